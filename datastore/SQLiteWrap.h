@@ -1,0 +1,117 @@
+#pragma once
+// The only code that talks to SQLite: a database object on one file, a forward-only query
+// result, named statement parameters, and the data store's one exception type.
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace sqlitewrap {
+
+// Every failure of the data store. The message carries the whole report (see RaiseError).
+class ESQLiteException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The symbolic name of an SQLite result code ("SQLITE_BUSY"), or
+// Unknown SQLite Error Code "N" for codes without one.
+std::string SQLiteErrorName(std::int32_t code);
+
+// Initialises the SQLite library for the life of the object (the program's start and end).
+class TSQLiteLibrary {
+public:
+    TSQLiteLibrary();
+    ~TSQLiteLibrary();
+    TSQLiteLibrary(const TSQLiteLibrary &) = delete;
+    TSQLiteLibrary &operator=(const TSQLiteLibrary &) = delete;
+};
+
+struct TSQliteParam {
+    enum class TTyp { Integer, Float, Text };
+
+    std::string Name;          // with its leading colon, as the statement writes it
+    TTyp ValueType = TTyp::Integer;
+    std::int64_t ValueInteger = 0;
+    double ValueFloat = 0;
+    std::string ValueData;     // UTF-8
+};
+
+class TSQLiteTable;
+
+class TSQLiteDatabase {
+public:
+    // Opens (and, when missing, creates) the file; raises ESQLiteException when that fails.
+    explicit TSQLiteDatabase(const std::string &fileName);
+    ~TSQLiteDatabase();
+    TSQLiteDatabase(const TSQLiteDatabase &) = delete;
+    TSQLiteDatabase &operator=(const TSQLiteDatabase &) = delete;
+
+    void ParamsClear();
+    void AddParamInt(const std::string &name, std::int64_t value);
+    void AddParamFloat(const std::string &name, double value);
+    void AddParamText(const std::string &name, const std::string &value);
+    const std::vector<TSQliteParam> &Params() const { return m_params; }
+
+    // Runs the first statement of the text, one that returns no rows.
+    void ExecSQL(const std::string &sql);
+    // Runs a query; the result is positioned on its first row (or at EOF).
+    std::unique_ptr<TSQLiteTable> GetTable(const std::string &sql);
+    // The first column of the first row as an integer; 0 when there is no row.
+    std::int64_t GetTableValue(const std::string &sql);
+    // Rows changed by the most recent INSERT, UPDATE or DELETE on this connection.
+    std::int32_t RowsChanged() const;
+
+    // Raises the exception that reports the connection's last error, unless there is none.
+    void RaiseError(const std::string &description, const std::string &sql) const;
+    // Binds the parameters to the statement, then empties the list.
+    void BindParams(sqlite3_stmt *stmt);
+
+    sqlite3 *Handle() const { return m_handle; }
+
+    // How often and how long a refused close is retried; tests may shorten the pause.
+    static constexpr int CloseAttempts = 50;
+    static int CloseRetryMs;
+
+private:
+    sqlite3 *m_handle = nullptr;
+    std::vector<TSQliteParam> m_params;
+};
+
+class TSQLiteTable {
+public:
+    // Prepares the query, records the column names, binds the parameters of db, steps once.
+    TSQLiteTable(TSQLiteDatabase &db, const std::string &sql);
+    ~TSQLiteTable();
+    TSQLiteTable(const TSQLiteTable &) = delete;
+    TSQLiteTable &operator=(const TSQLiteTable &) = delete;
+
+    void Next();
+    bool Eof() const { return m_eof; }
+    std::int32_t RowCount() const { return m_rowCount; }
+    std::int32_t ColCount() const { return m_colCount; }
+    const std::vector<std::string> &Cols() const { return m_cols; }
+
+    std::string FieldAsString(int i) const;
+    double FieldAsDouble(int i) const;
+    std::int64_t FieldAsInteger(int i) const;
+    std::string FieldName(int i) const;
+    int FieldIndex(const std::string &name) const;
+    std::string FieldAsStringByName(const std::string &name) const;
+
+private:
+    TSQLiteDatabase &m_db;
+    std::string m_sql;
+    sqlite3_stmt *m_stmt = nullptr;
+    std::vector<std::string> m_cols;
+    std::int32_t m_colCount = 0;
+    std::int32_t m_rowCount = 0;
+    bool m_eof = false;
+};
+
+} // namespace sqlitewrap

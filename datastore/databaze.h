@@ -1,0 +1,55 @@
+#pragma once
+// The cash-book's database functions. Each takes the period database's file name first,
+// opens its own connection, runs its statements and closes the connection before it returns.
+
+#include "common/funkce.h"
+#include "mrizka.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace databaze {
+
+// One cash-book entry as the application hands it to the store.
+struct TZazn {
+    std::int32_t Id = 0;
+    funkce::TDatum Datum{};
+    std::string CisloDokladu;
+    std::string Popis;
+    std::string Platce_prijemce;
+    std::string Pzn_kod;
+    std::string UctovaciPredpis;
+    double Prijem = 0;
+    double Vydaj = 0;
+};
+
+// Schema, opening balance, counts, totals and pages
+bool VytvorDatabazi(const std::string &soubor);
+std::int32_t VlozPocatecniStav(const std::string &soubor);
+std::int32_t ZmenPocatecniStav(const std::string &soubor, double pocatecniStav);
+double NactiPocatecniStav(const std::string &soubor);
+std::int32_t SpoctiZaznamy(const std::string &soubor);
+std::int32_t PosledniId(const std::string &soubor);
+void SoucetPrijmuVydaju(const std::string &soubor, double &prijmy, double &vydaje);
+void NactiHodnotyPole(const std::string &soubor, const std::string &pole,
+                      std::vector<std::string> &seznam);
+void NactiStranku(const std::string &soubor, std::int32_t strana, std::int32_t velikostStrany,
+                  TMrizka &mrizka);
+std::int32_t PocetStranek(std::int32_t pocetZaznamu, std::int32_t velikostStrany);
+
+// Record changes and document numbers
+std::int32_t VlozZaznam(const std::string &soubor, const TZazn &z);
+std::int32_t OpravZaznam(const std::string &soubor, const TZazn &z, std::int32_t id);
+std::int32_t OpravZaznamSCislem(const std::string &soubor, const TZazn &z, std::int32_t id);
+std::int32_t SmazZaznam(const std::string &soubor, std::int32_t id);
+
+// The next four-digit sequence number, or nothing when the series has reached 9999
+// and no four-digit number is left.
+std::optional<std::string> DalsiCisloDokladu(const std::string &soubor);
+// Kind 0: expenditures, 1: receipts, anything else: all records.
+std::optional<std::string> DalsiCisloDokladuDleTypu(const std::string &soubor, int typ);
+bool CisloDokladuExistuje(const std::string &soubor, const std::string &doklad);
+
+} // namespace databaze
