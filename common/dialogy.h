@@ -1,0 +1,29 @@
+#pragma once
+// Small modal windows built at run time: a whole number, a decimal number, a choice from a
+// list, and the about box. Each is centred on the main window and destroyed before the call
+// returns. An empty caption gives the application title.
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace dialogy {
+
+// True when closed with Ok; then Value holds the number, kept within Min..Max.
+// Storno, Esc and the close box give false and leave Value alone. An empty prompt gives
+// "Zadejte číslo v rozsahu od <Min> do <Max>".
+bool ZadejCeleCislo(std::int32_t &value, std::int32_t min, std::int32_t max,
+                    const QString &caption, const QString &prompt);
+bool ZadejCislo(double &value, double min, double max,
+                const QString &caption, const QString &prompt);
+
+// One radio button per item, Index preselected (-1: none). True when closed with Ok; then
+// Index is the chosen item, or -1 when none was chosen.
+bool VyberPolozku(const QStringList &items, int &index,
+                  const QString &caption, const QString &groupCaption);
+
+// The about box: the title, the version and the program's contact rows.
+void OProgramu(const QString &title, const QString &version);
+
+} // namespace dialogy
