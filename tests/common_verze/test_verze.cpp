@@ -1,0 +1,278 @@
+// The program version and the online lookup, the latter against a small HTTP server of the
+// test's own on 127.0.0.1.
+
+#include "common/verze.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// A listening socket on 127.0.0.1 with a free port, closed by its destructor.
+class TSoket {
+public:
+    TSoket()
+    {
+        m_fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = 0;
+        if (m_fd < 0 || bind(m_fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 ||
+            listen(m_fd, 16) != 0)
+            throw std::runtime_error("cannot listen on 127.0.0.1");
+        socklen_t delka = sizeof a;
+        getsockname(m_fd, reinterpret_cast<sockaddr *>(&a), &delka);
+        m_port = ntohs(a.sin_port);
+    }
+    ~TSoket() { Zavri(); }
+    TSoket(const TSoket &) = delete;
+    TSoket &operator=(const TSoket &) = delete;
+
+    void Zavri()
+    {
+        if (m_fd >= 0) {
+            shutdown(m_fd, SHUT_RDWR);
+            close(m_fd);
+            m_fd = -1;
+        }
+    }
+    int Fd() const { return m_fd; }
+    int Port() const { return m_port; }
+    std::string Adresa() const { return "http://127.0.0.1:" + std::to_string(m_port); }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+};
+
+// Answers every request with the raw response that the handler builds from the request's
+// target ("/produkty.php?..."), and records the request heads it received.
+class TServer {
+public:
+    using TObsluha = std::function<std::string(const std::string &cil)>;
+
+    explicit TServer(TObsluha obsluha) : m_obsluha(std::move(obsluha))
+    {
+        m_vlakno = std::thread([this] { Bez(); });
+    }
+    ~TServer()
+    {
+        m_konec = true;
+        m_soket.Zavri();
+        m_vlakno.join();
+    }
+
+    std::string Adresa() const { return m_soket.Adresa(); }
+    std::vector<std::string> Pozadavky()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_pozadavky;
+    }
+
+private:
+    void Bez()
+    {
+        while (!m_konec) {
+            const int klient = accept(m_soket.Fd(), nullptr, nullptr);
+            if (klient < 0)
+                return;
+            std::string pozadavek;
+            char buf[4096];
+            while (pozadavek.find("\r\n\r\n") == std::string::npos) {
+                const ssize_t n = recv(klient, buf, sizeof buf, 0);
+                if (n <= 0)
+                    break;
+                pozadavek.append(buf, static_cast<std::size_t>(n));
+            }
+            {
+                std::lock_guard lock(m_mutex);
+                m_pozadavky.push_back(pozadavek);
+            }
+            const auto mezera = pozadavek.find(' ');
+            const std::string cil =
+                pozadavek.substr(mezera + 1, pozadavek.find(' ', mezera + 1) - mezera - 1);
+            const std::string odpoved = m_obsluha(cil);
+            send(klient, odpoved.data(), odpoved.size(), MSG_NOSIGNAL);
+            close(klient);
+        }
+    }
+
+    TSoket m_soket;
+    TObsluha m_obsluha;
+    std::atomic<bool> m_konec{false};
+    std::mutex m_mutex;
+    std::vector<std::string> m_pozadavky;
+    std::thread m_vlakno;
+};
+
+std::string Odpoved(int status, const std::string &telo, const std::string &navic = {})
+{
+    return "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: " +
+           std::to_string(telo.size()) + "\r\nConnection: close\r\n" + navic + "\r\n" + telo;
+}
+
+verze::detail::TSluzba Sluzba(const std::string &adresa)
+{
+    return {adresa, 2000ms, 2000ms};
+}
+
+} // namespace
+
+TEST(VerzeProgramu, ThreeNumbersOfTheProjectVersion)
+{
+    EXPECT_EQ(verze::VerzeProgramu(), OCEKAVANA_VERZE);
+}
+
+TEST(VerzeZTextu, Table)
+{
+    struct {
+        const char *text;
+        const char *verze;
+    } const pripady[] = {
+        {"2025.2.17.0", "2025.2.17"},
+        {"2025.2.17.9", "2025.2.17"},
+        {"2025.2.17", "2025.2.17"},
+        {"1.0.0.0", "1.0.0"},
+        {"65535.65535.65535.65535", "65535.65535.65535"},
+        {"", ""},                      // no version recorded
+        {"65536.1.1.0", ""},           // not a 16-bit number
+        {"2025.2.17.0.1", ""},
+        {"2025..17.0", ""},
+        {"2025.2.x.0", ""},
+        {"2025.2.17.", ""},
+    };
+    for (const auto &p : pripady)
+        EXPECT_EQ(verze::detail::VerzeZTextu(p.text), p.verze) << p.text;
+}
+
+TEST(VerzeZOdpovedi, Table)
+{
+    struct {
+        const char *telo;
+        const char *vysledek;
+    } const pripady[] = {
+        {R"({"kod":"BV","verze":"2025.2.17"})", "2025.2.17"},
+        {R"({"verze":"2025.2.17"})", "verze,2025.2.17"},
+        {R"({"kod":"BV","cas":"12:30"})", "kod,BV,cas,12,30"},
+        {R"({"kod":"BV,CZ","verze":"2025.2.17"})", "kod,BV,CZ,verze,2025.2.17"},
+        {R"({"kod": "BV", "verze": "2025.2.17"})", " 2025.2.17"},
+        {R"({"kod":"BV","verze":"2025.2.17"})"
+         "\r\n",
+         "2025.2.17\r\n"},
+        {"", ""},
+        {"<html>chyba</html>", "<html>chyba</html>"},
+    };
+    for (const auto &p : pripady)
+        EXPECT_EQ(verze::detail::VerzeZOdpovedi(p.telo), p.vysledek) << p.telo;
+}
+
+TEST(AktualniVerze, ServiceAddressIsAReservedPlaceholderByDefault)
+{
+    const std::string adresa = verze::detail::VychoziSluzba().Adresa;
+    EXPECT_TRUE(adresa.starts_with("https://"));
+}
+
+TEST(AktualniVerze, AnswerOfTwoMembersGivesTheOfferedVersion)
+{
+    TServer server([](const std::string &) {
+        return Odpoved(200, R"({"kod":"BV","verze":"2025.2.17"})");
+    });
+    EXPECT_EQ(verze::detail::AktualniVerze("BV", Sluzba(server.Adresa())), "2025.2.17");
+}
+
+TEST(AktualniVerze, RequestTargetAndHeadersInTheirOrder)
+{
+    TServer server([](const std::string &) { return Odpoved(200, "{}"); });
+    verze::detail::AktualniVerze("BV", Sluzba(server.Adresa()));
+
+    const auto pozadavky = server.Pozadavky();
+    ASSERT_EQ(pozadavky.size(), 1u);
+    const std::string &p = pozadavky[0];
+    EXPECT_TRUE(p.starts_with("GET /produkty.php?typ=verze&kod=BV HTTP/1.1\r\n")) << p;
+
+    const auto ua = p.find("\r\nUser-Agent: Mozilla/5.0 (compatible; ");
+    const auto ct = p.find("\r\nContent-Type: text/plain; charset=UTF-8\r\n");
+    const auto ac = p.find("\r\nAccept: application/json\r\n");
+    ASSERT_NE(ua, std::string::npos) << p;
+    ASSERT_NE(ct, std::string::npos) << p;
+    ASSERT_NE(ac, std::string::npos) << p;
+    EXPECT_LT(ua, ct);
+    EXPECT_LT(ct, ac);
+    const std::string uaRadek = p.substr(ua + 2, p.find("\r\n", ua + 2) - ua - 2);
+    EXPECT_TRUE(uaRadek.ends_with(")")) << uaRadek;
+    // One User-Agent and one Accept: ours replace the client's defaults.
+    EXPECT_EQ(p.find("User-Agent:", ua + 3), std::string::npos);
+    EXPECT_EQ(p.find("Accept:"), ac + 2);
+}
+
+TEST(AktualniVerze, AnswerOfAnotherShapeGivesTheTransformedText)
+{
+    TServer server([](const std::string &) { return Odpoved(200, R"({"verze":"2025.2.17"})"); });
+    EXPECT_EQ(verze::detail::AktualniVerze("BV", Sluzba(server.Adresa())), "verze,2025.2.17");
+}
+
+TEST(AktualniVerze, ErrorStatusGivesEmptyTextWhateverTheBody)
+{
+    for (int status : {404, 500}) {
+        TServer server([status](const std::string &) {
+            return Odpoved(status, R"({"kod":"BV","verze":"2025.2.17"})");
+        });
+        EXPECT_EQ(verze::detail::AktualniVerze("BV", Sluzba(server.Adresa())), "") << status;
+    }
+}
+
+TEST(AktualniVerze, RedirectIsFollowed)
+{
+    TServer server([](const std::string &cil) {
+        if (cil.starts_with("/produkty.php"))
+            return Odpoved(302, "", "Location: /novy/produkty.php\r\n");
+        return Odpoved(200, R"({"kod":"BV","verze":"2026.1.2"})");
+    });
+    EXPECT_EQ(verze::detail::AktualniVerze("BV", Sluzba(server.Adresa())), "2026.1.2");
+    EXPECT_EQ(server.Pozadavky().size(), 2u);
+}
+
+TEST(AktualniVerze, EndlessRedirectsGiveEmptyText)
+{
+    TServer server([](const std::string &) {
+        return Odpoved(302, "", "Location: /produkty.php?typ=verze&kod=BV\r\n");
+    });
+    EXPECT_EQ(verze::detail::AktualniVerze("BV", Sluzba(server.Adresa())), "");
+}
+
+TEST(AktualniVerze, ClosedPortGivesEmptyText)
+{
+    std::string adresa;
+    {
+        TSoket volny;
+        adresa = volny.Adresa();
+    }
+    EXPECT_EQ(verze::detail::AktualniVerze("BV", Sluzba(adresa)), "");
+}
+
+TEST(AktualniVerze, ServerThatNeverAnswersGivesEmptyText)
+{
+    TSoket mlcici;   // accepts connections in its backlog, never replies
+    const verze::detail::TSluzba sluzba{mlcici.Adresa(), 500ms, 500ms};
+    EXPECT_EQ(verze::detail::AktualniVerze("BV", sluzba), "");
+}
+
+TEST(AktualniVerze, OversizedAnswerGivesEmptyText)
+{
+    TServer server([](const std::string &) { return Odpoved(200, std::string(1 << 20, 'x')); });
+    EXPECT_EQ(verze::detail::AktualniVerze("BV", Sluzba(server.Adresa())), "");
+}
