@@ -23,14 +23,11 @@ public:
 // Unknown SQLite Error Code "N" for codes without one.
 std::string SQLiteErrorName(std::int32_t code);
 
-// Initialises the SQLite library for the life of the object (the program's start and end).
-class TSQLiteLibrary {
-public:
-    TSQLiteLibrary();
-    ~TSQLiteLibrary();
-    TSQLiteLibrary(const TSQLiteLibrary &) = delete;
-    TSQLiteLibrary &operator=(const TSQLiteLibrary &) = delete;
-};
+// Whether the SQLite library the program runs on initialises and is at least the version
+// the program needs (minVersion as 3XXXYYY, e.g. 3007015 for 3.7.15).
+bool SQLiteKnihovnaPouzitelna(int minVersion);
+// The running SQLite library's file name for messages ("libsqlite3.so.0").
+std::string SQLiteKnihovnaNazev();
 
 struct TSQliteParam {
     enum class TTyp { Integer, Float, Text };
@@ -107,7 +104,10 @@ public:
 private:
     TSQLiteDatabase &m_db;
     std::string m_sql;
-    sqlite3_stmt *m_stmt = nullptr;
+    struct TFinalizer {
+        void operator()(sqlite3_stmt *stmt) const noexcept;
+    };
+    std::unique_ptr<sqlite3_stmt, TFinalizer> m_stmt;
     std::vector<std::string> m_cols;
     std::int32_t m_colCount = 0;
     std::int32_t m_rowCount = 0;

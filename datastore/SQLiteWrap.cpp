@@ -1,0 +1,364 @@
+#include "SQLiteWrap.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+#include <utility>
+
+namespace sqlitewrap {
+
+namespace {
+
+const char *const c_failopen = "Failed to open database";
+const char *const c_nomessage = "Unknown error description";
+const char *const c_errorsql = "Error executing SQL";
+const char *const c_errorprepare = "Could not prepare SQL statement";
+const char *const c_errorexec = "Error executing SQL statement";
+const char *const c_errordata = "Could not retrieve data";
+
+// The library is initialised when the program starts and shut down when it ends.
+struct TSQLiteModul {
+    TSQLiteModul() { sqlite3_initialize(); }
+    ~TSQLiteModul() { sqlite3_shutdown(); }
+} sqliteModul;
+
+// The second and third lines of every error report: "\r\n%s [%d]: %s\r\n%s".
+std::string ErrorLines(std::int32_t code, const std::string &message, const std::string &text)
+{
+    return "\r\n" + SQLiteErrorName(code) + " [" + std::to_string(code) + "]: " + message
+           + "\r\n" + text;
+}
+
+std::string DoubledPercent(const std::string &s)
+{
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s) {
+        out += c;
+        if (c == '%')
+            out += '%';
+    }
+    return out;
+}
+
+std::string AsciiUpper(std::string s)
+{
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : char(c);
+    });
+    return s;
+}
+
+// Prepares the first statement of the text; null when the text holds none.
+sqlite3_stmt *Prepare(const TSQLiteDatabase &db, const std::string &sql)
+{
+    sqlite3_stmt *stmt = nullptr;
+    const int rc = sqlite3_prepare_v2(db.Handle(), sql.c_str(), int(sql.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        db.RaiseError(c_errorsql, sql);
+        throw ESQLiteException(c_errorsql + ErrorLines(rc, sqlite3_errstr(rc), sql));
+    }
+    if (!stmt)
+        db.RaiseError(c_errorprepare, sql); // SQLite records no error for an empty text
+    return stmt;
+}
+
+// Empties the parameter list when binding ends, also when an exception passes.
+struct TParamsClearGuard {
+    TSQLiteDatabase &db;
+    ~TParamsClearGuard() { db.ParamsClear(); }
+};
+
+} // namespace
+
+std::string SQLiteErrorName(std::int32_t code)
+{
+    static const std::array<const char *, 27> primary = {
+        "SQLITE_OK",       "SQLITE_ERROR",    "SQLITE_INTERNAL", "SQLITE_PERM",
+        "SQLITE_ABORT",    "SQLITE_BUSY",     "SQLITE_LOCKED",   "SQLITE_NOMEM",
+        "SQLITE_READONLY", "SQLITE_INTERRUPT", "SQLITE_IOERR",   "SQLITE_CORRUPT",
+        "SQLITE_NOTFOUND", "SQLITE_FULL",     "SQLITE_CANTOPEN", "SQLITE_PROTOCOL",
+        "SQLITE_EMPTY",    "SQLITE_SCHEMA",   "SQLITE_TOOBIG",   "SQLITE_CONSTRAINT",
+        "SQLITE_MISMATCH", "SQLITE_MISUSE",   "SQLITE_NOLFS",    "SQLITE_AUTH",
+        "SQLITE_FORMAT",   "SQLITE_RANGE",    "SQLITE_NOTADB",
+    };
+    static const std::array<std::pair<std::int32_t, const char *>, 34> others = {{
+        {100, "SQLITE_ROW"},
+        {101, "SQLITE_DONE"},
+        {261, "SQLITE_BUSY_RECOVERY"},
+        {262, "SQLITE_LOCKED_SHAREDCACHE"},
+        {264, "SQLITE_READONLY_RECOVERY"},
+        {266, "SQLITE_IOERR_READ"},
+        {267, "SQLITE_CORRUPT_VTAB"},
+        {270, "SQLITE_CANTOPEN_NOTEMPDIR"},
+        {516, "SQLITE_ABORT_ROLLBACK"},
+        {520, "SQLITE_READONLY_CANTLOCK"},
+        {522, "SQLITE_IOERR_SHORT_READ"},
+        {526, "SQLITE_CANTOPEN_ISDIR"},
+        {778, "SQLITE_IOERR_WRITE"},
+        {782, "SQLITE_CANTOPEN_FULLPATH"},
+        {1034, "SQLITE_IOERR_FSYNC"},
+        {1290, "SQLITE_IOERR_DIR_FSYNC"},
+        {1546, "SQLITE_IOERR_TRUNCATE"},
+        {1802, "SQLITE_IOERR_FSTAT"},
+        {2058, "SQLITE_IOERR_UNLOCK"},
+        {2314, "SQLITE_IOERR_RDLOCK"},
+        {2570, "SQLITE_IOERR_DELETE"},
+        {2826, "SQLITE_IOERR_BLOCKED"},
+        {3082, "SQLITE_IOERR_NOMEM"},
+        {3338, "SQLITE_IOERR_ACCESS"},
+        {3594, "SQLITE_IOERR_CHECKRESERVEDLOCK"},
+        {3850, "SQLITE_IOERR_LOCK"},
+        {4106, "SQLITE_IOERR_CLOSE"},
+        {4362, "SQLITE_IOERR_DIR_CLOSE"},
+        {4618, "SQLITE_IOERR_SHMOPEN"},
+        {4874, "SQLITE_IOERR_SHMSIZE"},
+        {5130, "SQLITE_IOERR_SHMLOCK"},
+        {5386, "SQLITE_IOERR_SHMMAP"},
+        {5642, "SQLITE_IOERR_SEEK"},
+        {5898, "SQLITE_IOERR_DELETE_NOENT"},
+    }};
+
+    if (code >= 0 && code < std::int32_t(primary.size()))
+        return primary[std::size_t(code)];
+    for (const auto &[c, name] : others)
+        if (c == code)
+            return name;
+    return "Unknown SQLite Error Code \"" + std::to_string(code) + "\"";
+}
+
+bool SQLiteKnihovnaPouzitelna(int minVersion)
+{
+    return sqlite3_initialize() == SQLITE_OK && sqlite3_libversion_number() >= minVersion;
+}
+
+std::string SQLiteKnihovnaNazev()
+{
+    return "libsqlite3.so.0";
+}
+
+// ---------------------------------------------------------------------------------------------
+// TSQLiteDatabase
+
+int TSQLiteDatabase::CloseRetryMs = 100;
+
+TSQLiteDatabase::TSQLiteDatabase(const std::string &fileName)
+{
+    const int rc = sqlite3_open(fileName.c_str(), &m_handle);
+    if (rc == SQLITE_OK)
+        return;
+
+    // Build the report first: the connection SQLite may have returned is closed either way.
+    std::string message;
+    const int code = m_handle ? sqlite3_extended_errcode(m_handle) : SQLITE_OK;
+    if (m_handle && code != SQLITE_OK && code != SQLITE_DONE) {
+        const char *msg = sqlite3_errmsg(m_handle);
+        message = c_failopen + ErrorLines(code, msg ? msg : c_nomessage, DoubledPercent(fileName));
+    } else {
+        const char *msg = sqlite3_errstr(rc);
+        message = c_failopen + ErrorLines(rc, msg ? msg : c_nomessage, fileName);
+    }
+    sqlite3_close(m_handle);
+    m_handle = nullptr;
+    throw ESQLiteException(message);
+}
+
+TSQLiteDatabase::~TSQLiteDatabase()
+{
+    if (m_handle) {
+        int failed = 0;
+        while (sqlite3_close(m_handle) != SQLITE_OK && failed < CloseAttempts) {
+            ++failed;
+            std::this_thread::sleep_for(std::chrono::milliseconds(CloseRetryMs));
+        }
+    }
+}
+
+void TSQLiteDatabase::ParamsClear()
+{
+    m_params.clear();
+}
+
+void TSQLiteDatabase::AddParamInt(const std::string &name, std::int64_t value)
+{
+    TSQliteParam p;
+    p.Name = name;
+    p.ValueType = TSQliteParam::TTyp::Integer;
+    p.ValueInteger = value;
+    m_params.push_back(std::move(p));
+}
+
+void TSQLiteDatabase::AddParamFloat(const std::string &name, double value)
+{
+    TSQliteParam p;
+    p.Name = name;
+    p.ValueType = TSQliteParam::TTyp::Float;
+    p.ValueFloat = value;
+    m_params.push_back(std::move(p));
+}
+
+void TSQLiteDatabase::AddParamText(const std::string &name, const std::string &value)
+{
+    TSQliteParam p;
+    p.Name = name;
+    p.ValueType = TSQliteParam::TTyp::Text;
+    p.ValueData = value;
+    m_params.push_back(std::move(p));
+}
+
+void TSQLiteDatabase::RaiseError(const std::string &description, const std::string &sql) const
+{
+    const int code = sqlite3_extended_errcode(m_handle);
+    if (code == SQLITE_OK || code == SQLITE_DONE)
+        return;
+    const char *msg = sqlite3_errmsg(m_handle);
+    throw ESQLiteException(description
+                           + ErrorLines(code, msg ? msg : c_nomessage, DoubledPercent(sql)));
+}
+
+void TSQLiteDatabase::BindParams(sqlite3_stmt *stmt)
+{
+    TParamsClearGuard guard{*this};
+    for (const TSQliteParam &p : m_params) {
+        if (p.Name.empty())
+            continue;
+        const int i = sqlite3_bind_parameter_index(stmt, p.Name.c_str());
+        if (i == 0)
+            continue;
+        switch (p.ValueType) {
+        case TSQliteParam::TTyp::Integer:
+            sqlite3_bind_int64(stmt, i, p.ValueInteger);
+            break;
+        case TSQliteParam::TTyp::Float:
+            sqlite3_bind_double(stmt, i, p.ValueFloat);
+            break;
+        case TSQliteParam::TTyp::Text:
+            // A non-null pointer keeps an empty text from becoming NULL.
+            sqlite3_bind_text(stmt, i, p.ValueData.c_str(), int(p.ValueData.size()),
+                              SQLITE_TRANSIENT);
+            break;
+        }
+    }
+}
+
+void TSQLiteDatabase::ExecSQL(const std::string &sql)
+{
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> stmt(Prepare(*this, sql),
+                                                                 sqlite3_finalize);
+    if (!stmt) {
+        ParamsClear();
+        return;
+    }
+    BindParams(stmt.get());
+    const int rc = sqlite3_step(stmt.get());
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        sqlite3_reset(stmt.get());
+        RaiseError(c_errorexec, sql);
+    }
+}
+
+std::unique_ptr<TSQLiteTable> TSQLiteDatabase::GetTable(const std::string &sql)
+{
+    return std::make_unique<TSQLiteTable>(*this, sql);
+}
+
+std::int64_t TSQLiteDatabase::GetTableValue(const std::string &sql)
+{
+    const auto table = GetTable(sql);
+    return table->Eof() ? 0 : table->FieldAsInteger(0);
+}
+
+std::int32_t TSQLiteDatabase::RowsChanged() const
+{
+    return sqlite3_changes(m_handle);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TSQLiteTable
+
+void TSQLiteTable::TFinalizer::operator()(sqlite3_stmt *stmt) const noexcept
+{
+    sqlite3_finalize(stmt);
+}
+
+TSQLiteTable::TSQLiteTable(TSQLiteDatabase &db, const std::string &sql)
+    : m_db(db), m_sql(sql), m_stmt(Prepare(db, sql))
+{
+    if (!m_stmt) {
+        m_eof = true;
+        m_db.ParamsClear();
+        return;
+    }
+    m_colCount = sqlite3_column_count(m_stmt.get());
+    m_cols.reserve(std::size_t(m_colCount));
+    for (int i = 0; i < m_colCount; ++i) {
+        const char *name = sqlite3_column_name(m_stmt.get(), i);
+        m_cols.push_back(AsciiUpper(name ? name : ""));
+    }
+    m_db.BindParams(m_stmt.get());
+    Next();
+}
+
+TSQLiteTable::~TSQLiteTable() = default;
+
+void TSQLiteTable::Next()
+{
+    m_eof = true;
+    if (!m_stmt)
+        return;
+    const int rc = sqlite3_step(m_stmt.get());
+    if (rc == SQLITE_ROW) {
+        m_eof = false;
+        ++m_rowCount;
+    } else if (rc != SQLITE_DONE) {
+        sqlite3_reset(m_stmt.get());
+        m_db.RaiseError(c_errordata, m_sql);
+    }
+}
+
+std::string TSQLiteTable::FieldAsString(int i) const
+{
+    const auto *text = sqlite3_column_text(m_stmt.get(), i);
+    if (!text)
+        return {};
+    return std::string(reinterpret_cast<const char *>(text),
+                       std::size_t(sqlite3_column_bytes(m_stmt.get(), i)));
+}
+
+double TSQLiteTable::FieldAsDouble(int i) const
+{
+    return sqlite3_column_double(m_stmt.get(), i);
+}
+
+std::int64_t TSQLiteTable::FieldAsInteger(int i) const
+{
+    return sqlite3_column_int64(m_stmt.get(), i);
+}
+
+std::string TSQLiteTable::FieldName(int i) const
+{
+    return m_cols[std::size_t(i)];
+}
+
+int TSQLiteTable::FieldIndex(const std::string &name) const
+{
+    if (m_cols.empty())
+        throw ESQLiteException("Field " + name + " Not found. Empty dataset");
+    const std::string wanted = AsciiUpper(name);
+    const auto it = std::find(m_cols.begin(), m_cols.end(), wanted);
+    if (it == m_cols.end())
+        throw ESQLiteException("Field not found in dataset: " + name);
+    return int(it - m_cols.begin());
+}
+
+std::string TSQLiteTable::FieldAsStringByName(const std::string &name) const
+{
+    return FieldAsString(FieldIndex(name));
+}
+
+} // namespace sqlitewrap

@@ -1,0 +1,251 @@
+#include "databaze.h"
+
+#include "SQLiteWrap.h"
+#include "platform/format.h"
+
+using sqlitewrap::ESQLiteException;
+using sqlitewrap::TSQLiteDatabase;
+
+namespace databaze {
+
+namespace {
+
+const char *const sqlVlozZaznam =
+    "INSERT INTO Data(Datum, CisloDokladu, Popis, Platce_prijemce, Pzn_kod, UctovaciPredpis, "
+    "Prijem, Vydaj) VALUES(:Datum, :CisloDokladu, :Popis, :Platce_prijemce, :Pzn_kod, "
+    ":UctovaciPredpis, :Prijem, :Vydaj);";
+
+const char *const sqlDalsiCislo = "SELECT SUBSTR(Data.CisloDokladu, -4) AS NoveCislo FROM Data ";
+const char *const sqlDalsiCisloKonec = " ORDER BY NoveCislo DESC LIMIT 1";
+
+// The sequence part of a document number has four digits.
+constexpr std::int64_t nejvyssiPoradi = 9999;
+
+std::string DatumNaText(const funkce::TDatum &d)
+{
+    return platform::FormatDateTime("yyyy-mm-dd", platform::TDatumCas(d));
+}
+
+// The parameters that the insert and both updates share.
+void PridejPolozkyZaznamu(TSQLiteDatabase &db, const TZazn &z)
+{
+    db.AddParamText(":Datum", DatumNaText(z.Datum));
+    db.AddParamText(":Popis", z.Popis);
+    db.AddParamText(":Platce_prijemce", z.Platce_prijemce);
+    db.AddParamText(":Pzn_kod", z.Pzn_kod);
+    db.AddParamText(":UctovaciPredpis", z.UctovaciPredpis);
+    db.AddParamFloat(":Prijem", z.Prijem);
+    db.AddParamFloat(":Vydaj", z.Vydaj);
+}
+
+std::optional<std::string> DalsiCislo(const std::string &soubor, const std::string &sql)
+{
+    TSQLiteDatabase db(soubor);
+    db.ParamsClear();
+    const std::int64_t posledni = db.GetTableValue(sql);
+    if (posledni >= nejvyssiPoradi)
+        return std::nullopt;
+    return funkce::DoplnNulyZleva(std::to_string(posledni + 1), 4);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Schema, opening balance, counts, totals and pages
+
+bool VytvorDatabazi(const std::string &soubor)
+{
+    TSQLiteDatabase db(soubor);
+    try {
+        db.ExecSQL("CREATE TABLE Data (Id INTEGER PRIMARY KEY AUTOINCREMENT, Datum DATE NOT NULL, "
+                   "CisloDokladu VARCHAR(10) NOT NULL UNIQUE, Popis VARCHAR(100) NOT NULL, "
+                   "Platce_prijemce VARCHAR(80), Pzn_kod VARCHAR(40), UctovaciPredpis "
+                   "VARCHAR(100), Prijem NUMERIC(8, 2) NOT NULL DEFAULT 0, Vydaj NUMERIC(8, 2) "
+                   "NOT NULL DEFAULT 0 );");
+        db.ExecSQL("CREATE TABLE Stavy (PocatecniStav NUMERIC(8, 2) NOT NULL DEFAULT 0);");
+    } catch (const ESQLiteException &) {
+        return false;
+    }
+    return true;
+}
+
+std::int32_t VlozPocatecniStav(const std::string &soubor)
+{
+    TSQLiteDatabase db(soubor);
+    db.ParamsClear();
+    db.AddParamFloat(":PocStav", 0);
+    db.ExecSQL("INSERT INTO Stavy (PocatecniStav) VALUES(:PocStav);");
+    return db.RowsChanged();
+}
+
+std::int32_t ZmenPocatecniStav(const std::string &soubor, double pocatecniStav)
+{
+    TSQLiteDatabase db(soubor);
+    db.ParamsClear();
+    db.AddParamFloat(":PocStav", pocatecniStav);
+    db.ExecSQL("UPDATE Stavy SET PocatecniStav = :PocStav");
+    return db.RowsChanged();
+}
+
+double NactiPocatecniStav(const std::string &soubor)
+{
+    TSQLiteDatabase db(soubor);
+    db.ParamsClear();
+    const auto t = db.GetTable("SELECT Sum(PocatecniStav) AS PStav FROM Stavy");
+    return t->FieldAsDouble(0);
+}
+
+std::int32_t SpoctiZaznamy(const std::string &soubor)
+{
+    TSQLiteDatabase db(soubor);
+    db.ParamsClear();
+    return std::int32_t(db.GetTableValue("SELECT Count(*) FROM Data"));
+}
+
+std::int32_t PosledniId(const std::string &soubor)
+{
+    TSQLiteDatabase db(soubor);
+    db.ParamsClear();
+    return std::int32_t(db.GetTableValue("SELECT Max(id) FROM Data"));
+}
+
+void SoucetPrijmuVydaju(const std::string &soubor, double &prijmy, double &vydaje)
+{
+    TSQLiteDatabase db(soubor);
+    db.ParamsClear();
+    const auto t = db.GetTable(
+        "SELECT SUM(Prijem) AS CelkemPrijem, SUM(Vydaj) AS CelkemVydaj FROM Data");
+    prijmy = t->FieldAsDouble(0);
+    vydaje = t->FieldAsDouble(1);
+}
+
+void NactiHodnotyPole(const std::string &soubor, const std::string &pole,
+                      std::vector<std::string> &seznam)
+{
+    seznam.clear();
+    // The column name is one of the table's own, chosen by the program, never typed by a user.
+    TSQLiteDatabase db(soubor);
+    db.ParamsClear();
+    const auto t = db.GetTable("SELECT DISTINCT " + pole + " FROM Data " + "WHERE NOT (" + pole
+                               + " = " + "\"\"" + ")");
+    for (; !t->Eof(); t->Next())
+        seznam.push_back(t->FieldAsString(0));
+}
+
+void NactiStranku(const std::string &soubor, std::int32_t strana, std::int32_t velikostStrany,
+                  TMrizka &mrizka)
+{
+    for (int r = 0; r < mrizka.RowCount(); ++r)
+        for (int c = 0; c < mrizka.ColCount(); ++c)
+            mrizka.SetCell(c, r, std::string());
+    mrizka.SetRowCount(mrizka.FixedRows());
+
+    // 32-bit wrap-around as the page arithmetic has always had; SQLite reads a negative
+    // offset as 0.
+    const auto offset =
+        std::int32_t((std::uint32_t(strana) - 1u) * std::uint32_t(velikostStrany));
+
+    TSQLiteDatabase db(soubor);
+    db.ParamsClear();
+    db.AddParamInt(":offset", offset);
+    db.AddParamInt(":max", velikostStrany);
+    const auto t = db.GetTable("SELECT * FROM Data LIMIT :max OFFSET :offset");
+    for (; !t->Eof(); t->Next()) {
+        const int r = mrizka.RowCount();
+        mrizka.SetRowCount(r + 1);
+        for (int c = 0; c < 7; ++c)
+            mrizka.SetCell(c + 1, r, t->FieldAsString(c));
+        mrizka.SetCell(8, r, platform::FormatFloat("#,##0.00", t->FieldAsDouble(7)));
+        mrizka.SetCell(9, r, platform::FormatFloat("#,##0.00", t->FieldAsDouble(8)));
+    }
+}
+
+std::int32_t PocetStranek(std::int32_t pocetZaznamu, std::int32_t velikostStrany)
+{
+    if (velikostStrany < 1)
+        return 0;
+    std::int32_t q = pocetZaznamu / velikostStrany;
+    if (pocetZaznamu - q * velikostStrany > 0)
+        ++q;
+    return q;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Record changes and document numbers
+
+std::int32_t VlozZaznam(const std::string &soubor, const TZazn &z)
+{
+    TSQLiteDatabase db(soubor);
+    db.ParamsClear();
+    PridejPolozkyZaznamu(db, z);
+    db.AddParamText(":CisloDokladu", z.CisloDokladu);
+    db.ExecSQL(sqlVlozZaznam);
+    return db.RowsChanged();
+}
+
+std::int32_t OpravZaznam(const std::string &soubor, const TZazn &z, std::int32_t id)
+{
+    TSQLiteDatabase db(soubor);
+    db.ParamsClear();
+    PridejPolozkyZaznamu(db, z);
+    db.AddParamInt(":Id", id);
+    db.ExecSQL("UPDATE Data SET Datum = :Datum, Popis = :Popis, Platce_prijemce = "
+               ":Platce_prijemce, Pzn_kod = :Pzn_kod, UctovaciPredpis = :UctovaciPredpis, "
+               "Prijem = :Prijem, Vydaj = :Vydaj WHERE Id = :Id");
+    return db.RowsChanged();
+}
+
+std::int32_t OpravZaznamSCislem(const std::string &soubor, const TZazn &z, std::int32_t id)
+{
+    TSQLiteDatabase db(soubor);
+    db.ParamsClear();
+    PridejPolozkyZaznamu(db, z);
+    db.AddParamText(":CisloDokladu", z.CisloDokladu);
+    db.AddParamInt(":Id", id);
+    db.ExecSQL("UPDATE Data SET Datum = :Datum, CisloDokladu = :CisloDokladu, Popis = :Popis, "
+               "Platce_prijemce = :Platce_prijemce, Pzn_kod = :Pzn_kod, UctovaciPredpis = "
+               ":UctovaciPredpis, Prijem = :Prijem, Vydaj = :Vydaj WHERE Id = :Id");
+    return db.RowsChanged();
+}
+
+std::int32_t SmazZaznam(const std::string &soubor, std::int32_t id)
+{
+    TSQLiteDatabase db(soubor);
+    try {
+        db.ParamsClear();
+        db.AddParamInt(":id", id);
+        db.ExecSQL("DELETE FROM Data WHERE id = :id");
+    } catch (const std::exception &) {
+        // A failed delete is reported through the count of deleted rows.
+        return 0;
+    }
+    return db.RowsChanged();
+}
+
+std::optional<std::string> DalsiCisloDokladu(const std::string &soubor)
+{
+    return DalsiCislo(soubor, "SELECT SUBSTR(Data.CisloDokladu, -4) AS NoveCislo FROM Data ORDER "
+                              "BY NoveCislo DESC LIMIT 1");
+}
+
+std::optional<std::string> DalsiCisloDokladuDleTypu(const std::string &soubor, int typ)
+{
+    std::string podminka;
+    if (typ == 0)
+        podminka = "WHERE (Prijem < Vydaj)";
+    else if (typ == 1)
+        podminka = "WHERE (Prijem > Vydaj)";
+    return DalsiCislo(soubor, sqlDalsiCislo + podminka + sqlDalsiCisloKonec);
+}
+
+bool CisloDokladuExistuje(const std::string &soubor, const std::string &doklad)
+{
+    TSQLiteDatabase db(soubor);
+    db.ParamsClear();
+    db.AddParamText(":doklad", doklad);
+    return db.GetTableValue("SELECT Count(Id) as Celkem FROM Data WHERE Data.CisloDokladu = "
+                            ":doklad")
+           != 0;
+}
+
+} // namespace databaze

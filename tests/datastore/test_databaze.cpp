@@ -1,0 +1,285 @@
+#include "datastore/SQLiteWrap.h"
+#include "datastore/databaze.h"
+
+#include "docasna_slozka.h"
+#include "vektorova_mrizka.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+
+using namespace databaze;
+using namespace std::chrono;
+using sqlitewrap::ESQLiteException;
+using sqlitewrap::TSQLiteDatabase;
+using testpodpora::TDocasnaSlozka;
+
+namespace {
+
+const std::string nbsp = "\u00A0";
+
+class ObdobiTest : public ::testing::Test {
+protected:
+    TDocasnaSlozka slozka;
+    std::string soubor = slozka.Soubor("BrevantaLux2025.sqlite");
+
+    void SetUp() override
+    {
+        platform::FormatSettings() = platform::TFormatSettings::Czech();
+        ASSERT_TRUE(VytvorDatabazi(soubor));
+        ASSERT_EQ(VlozPocatecniStav(soubor), 1);
+    }
+
+    void Vloz(int poradi, double prijem, double vydaj, const std::string &pzn = {})
+    {
+        TZazn z;
+        z.Datum = 2025y / 3 / 5;
+        z.CisloDokladu = "PoD_" + funkce::DoplnNulyZleva(std::to_string(poradi), 4);
+        z.Popis = "Položka " + std::to_string(poradi);
+        z.Pzn_kod = pzn;
+        z.Prijem = prijem;
+        z.Vydaj = vydaj;
+        ASSERT_EQ(VlozZaznam(soubor, z), 1);
+    }
+};
+
+} // namespace
+
+TEST_F(ObdobiTest, CreatesBothTablesWithTheirExactSchema)
+{
+    TSQLiteDatabase db(soubor);
+    const auto t = db.GetTable("SELECT name, sql FROM sqlite_master WHERE type = 'table' "
+                               "AND name IN ('Data', 'Stavy') ORDER BY name");
+    EXPECT_EQ(t->FieldAsString(1),
+              "CREATE TABLE Data (Id INTEGER PRIMARY KEY AUTOINCREMENT, Datum DATE NOT NULL, "
+              "CisloDokladu VARCHAR(10) NOT NULL UNIQUE, Popis VARCHAR(100) NOT NULL, "
+              "Platce_prijemce VARCHAR(80), Pzn_kod VARCHAR(40), UctovaciPredpis VARCHAR(100), "
+              "Prijem NUMERIC(8, 2) NOT NULL DEFAULT 0, Vydaj NUMERIC(8, 2) NOT NULL DEFAULT 0 )");
+    t->Next();
+    EXPECT_EQ(t->FieldAsString(1),
+              "CREATE TABLE Stavy (PocatecniStav NUMERIC(8, 2) NOT NULL DEFAULT 0)");
+    t->Next();
+    EXPECT_TRUE(t->Eof());
+}
+
+TEST_F(ObdobiTest, CreatingTheTablesAgainFailsAndChangesNothing)
+{
+    Vloz(1, 100, 0);
+    EXPECT_FALSE(VytvorDatabazi(soubor));
+    EXPECT_EQ(SpoctiZaznamy(soubor), 1);
+    EXPECT_DOUBLE_EQ(NactiPocatecniStav(soubor), 0);
+}
+
+TEST(Obdobi, OpeningBalanceBeforeItsRowExistsAndWithTwoRows)
+{
+    TDocasnaSlozka slozka;
+    const std::string soubor = slozka.Soubor("BrevantaLux2024.sqlite");
+    ASSERT_TRUE(VytvorDatabazi(soubor));
+    EXPECT_DOUBLE_EQ(NactiPocatecniStav(soubor), 0);
+    EXPECT_EQ(ZmenPocatecniStav(soubor, 500), 0);
+
+    VlozPocatecniStav(soubor);
+    VlozPocatecniStav(soubor);
+    EXPECT_EQ(ZmenPocatecniStav(soubor, 1250.75), 2);
+    EXPECT_DOUBLE_EQ(NactiPocatecniStav(soubor), 2501.5);
+}
+
+TEST_F(ObdobiTest, AnEmptyPeriodHasNothingToCountTotalOrList)
+{
+    EXPECT_EQ(SpoctiZaznamy(soubor), 0);
+    EXPECT_EQ(PosledniId(soubor), 0);
+    double prijmy = -1, vydaje = -1;
+    SoucetPrijmuVydaju(soubor, prijmy, vydaje);
+    EXPECT_EQ(prijmy, 0);
+    EXPECT_EQ(vydaje, 0);
+    TVektorovaMrizka mrizka;
+    NactiStranku(soubor, 1, 20, mrizka);
+    EXPECT_EQ(mrizka.RowCount(), 1);
+    std::vector<std::string> hodnoty{"stará"};
+    NactiHodnotyPole(soubor, "Pzn_kod", hodnoty);
+    EXPECT_TRUE(hodnoty.empty());
+}
+
+TEST_F(ObdobiTest, CountsAndTotalsTheRecords)
+{
+    Vloz(1, 1000.5, 0);
+    Vloz(2, 0, 250.25);
+    Vloz(3, 20, 0);
+    EXPECT_EQ(SpoctiZaznamy(soubor), 3);
+    double prijmy = 0, vydaje = 0;
+    SoucetPrijmuVydaju(soubor, prijmy, vydaje);
+    EXPECT_DOUBLE_EQ(prijmy, 1020.5);
+    EXPECT_DOUBLE_EQ(vydaje, 250.25);
+}
+
+TEST_F(ObdobiTest, TheLastIdSurvivesDeletionButIsNeverReused)
+{
+    Vloz(1, 1, 0);
+    Vloz(2, 1, 0);
+    Vloz(3, 1, 0);
+    EXPECT_EQ(PosledniId(soubor), 3);
+    EXPECT_EQ(SmazZaznam(soubor, 3), 1);
+    EXPECT_EQ(PosledniId(soubor), 2);
+    Vloz(4, 1, 0);
+    EXPECT_EQ(PosledniId(soubor), 4);
+}
+
+TEST_F(ObdobiTest, LoadsOnePageIntoTheGridWithFormattedAmounts)
+{
+    for (int i = 1; i <= 25; ++i)
+        Vloz(i, i == 23 ? 1234.5 : 0, i == 23 ? 0 : 10);
+
+    TVektorovaMrizka mrizka;
+    mrizka.SetRowCount(30);
+    mrizka.SetCell(0, 0, "stará hlavička");
+    mrizka.SetCell(4, 12, "starý obsah");
+    NactiStranku(soubor, 2, 20, mrizka);
+
+    ASSERT_EQ(mrizka.RowCount(), 6);
+    EXPECT_EQ(mrizka.Cell(0, 0), "");
+    EXPECT_EQ(mrizka.Cell(1, 1), "21");
+    EXPECT_EQ(mrizka.Cell(1, 5), "25");
+    const std::vector<std::string> radek = {"",          "23", "2025-03-05", "PoD_0023",
+                                            "Položka 23", "",   "",           "",
+                                            "1" + nbsp + "234,50",  "0,00"};
+    for (int c = 0; c < 10; ++c)
+        EXPECT_EQ(mrizka.Cell(c, 3), radek[std::size_t(c)]) << "column " << c;
+}
+
+TEST_F(ObdobiTest, PageZeroShowsTheFirstPageAndAPageBeyondTheLastShowsNone)
+{
+    for (int i = 1; i <= 5; ++i)
+        Vloz(i, 1, 0);
+    TVektorovaMrizka mrizka;
+    NactiStranku(soubor, 0, 3, mrizka);
+    ASSERT_EQ(mrizka.RowCount(), 4);
+    EXPECT_EQ(mrizka.Cell(1, 1), "1");
+    NactiStranku(soubor, 3, 3, mrizka);
+    EXPECT_EQ(mrizka.RowCount(), 1);
+}
+
+TEST_F(ObdobiTest, AFailedPageLoadLeavesOnlyTheTitleRow)
+{
+    Vloz(1, 1, 0);
+    TVektorovaMrizka mrizka;
+    NactiStranku(soubor, 1, 20, mrizka);
+    ASSERT_EQ(mrizka.RowCount(), 2);
+    const std::string bezTabulek = slozka.Soubor("prazdny.sqlite");
+    EXPECT_THROW(NactiStranku(bezTabulek, 1, 20, mrizka), ESQLiteException);
+    EXPECT_EQ(mrizka.RowCount(), 1);
+}
+
+TEST_F(ObdobiTest, ListsEachNonEmptyValueOfAColumnOnce)
+{
+    Vloz(1, 1, 0, "A1");
+    Vloz(2, 1, 0, "");
+    Vloz(3, 1, 0, "A1");
+    Vloz(4, 1, 0, "B2");
+    {
+        TSQLiteDatabase db(soubor);
+        db.ExecSQL("INSERT INTO Data (Datum, CisloDokladu, Popis) VALUES ('2025-01-01', 'N', 'n')");
+    }
+    std::vector<std::string> hodnoty;
+    NactiHodnotyPole(soubor, "Pzn_kod", hodnoty);
+    EXPECT_EQ(hodnoty, (std::vector<std::string>{"A1", "B2"}));
+}
+
+TEST(PocetStranek, RoundsUpAndRefusesPageSizesBelowOne)
+{
+    const struct {
+        int zaznamy, velikost, stranky;
+    } pripady[] = {{0, 20, 0}, {20, 20, 1}, {21, 20, 2}, {25, 10, 3}, {1, 20, 1},
+                   {87, 20, 5}, {5, 0, 0},  {5, -3, 0}};
+    for (const auto &p : pripady)
+        EXPECT_EQ(PocetStranek(p.zaznamy, p.velikost), p.stranky)
+            << p.zaznamy << "/" << p.velikost;
+}
+
+// Every function on a file without tables creates the file and reports the missing table,
+// naming its statement exactly.
+TEST(ChybejiciTabulky, EveryFunctionReportsItsStatement)
+{
+    TDocasnaSlozka slozka;
+    const std::string soubor = slozka.Soubor("BrevantaLux2030.sqlite");
+    TZazn z;
+    z.Datum = 2030y / 1 / 1;
+    TVektorovaMrizka mrizka;
+    std::vector<std::string> seznam;
+    double a = 0, b = 0;
+
+    const struct {
+        std::function<void()> volani;
+        std::string popis;
+        std::string sql;
+    } pripady[] = {
+        {[&] { VlozPocatecniStav(soubor); }, "Error executing SQL",
+         "INSERT INTO Stavy (PocatecniStav) VALUES(:PocStav);"},
+        {[&] { ZmenPocatecniStav(soubor, 1); }, "Error executing SQL",
+         "UPDATE Stavy SET PocatecniStav = :PocStav"},
+        {[&] { NactiPocatecniStav(soubor); }, "Error executing SQL",
+         "SELECT Sum(PocatecniStav) AS PStav FROM Stavy"},
+        {[&] { SpoctiZaznamy(soubor); }, "Error executing SQL", "SELECT Count(*) FROM Data"},
+        {[&] { PosledniId(soubor); }, "Error executing SQL", "SELECT Max(id) FROM Data"},
+        {[&] { SoucetPrijmuVydaju(soubor, a, b); }, "Error executing SQL",
+         "SELECT SUM(Prijem) AS CelkemPrijem, SUM(Vydaj) AS CelkemVydaj FROM Data"},
+        {[&] { NactiHodnotyPole(soubor, "Popis", seznam); }, "Error executing SQL",
+         "SELECT DISTINCT Popis FROM Data WHERE NOT (Popis = \"\")"},
+        {[&] { NactiStranku(soubor, 1, 20, mrizka); }, "Error executing SQL",
+         "SELECT * FROM Data LIMIT :max OFFSET :offset"},
+        {[&] { VlozZaznam(soubor, z); }, "Error executing SQL",
+         "INSERT INTO Data(Datum, CisloDokladu, Popis, Platce_prijemce, Pzn_kod, "
+         "UctovaciPredpis, Prijem, Vydaj) VALUES(:Datum, :CisloDokladu, :Popis, "
+         ":Platce_prijemce, :Pzn_kod, :UctovaciPredpis, :Prijem, :Vydaj);"},
+        {[&] { OpravZaznam(soubor, z, 1); }, "Error executing SQL",
+         "UPDATE Data SET Datum = :Datum, Popis = :Popis, Platce_prijemce = :Platce_prijemce, "
+         "Pzn_kod = :Pzn_kod, UctovaciPredpis = :UctovaciPredpis, Prijem = :Prijem, Vydaj = "
+         ":Vydaj WHERE Id = :Id"},
+        {[&] { OpravZaznamSCislem(soubor, z, 1); }, "Error executing SQL",
+         "UPDATE Data SET Datum = :Datum, CisloDokladu = :CisloDokladu, Popis = :Popis, "
+         "Platce_prijemce = :Platce_prijemce, Pzn_kod = :Pzn_kod, UctovaciPredpis = "
+         ":UctovaciPredpis, Prijem = :Prijem, Vydaj = :Vydaj WHERE Id = :Id"},
+        {[&] { DalsiCisloDokladu(soubor); }, "Error executing SQL",
+         "SELECT SUBSTR(Data.CisloDokladu, -4) AS NoveCislo FROM Data ORDER BY NoveCislo DESC "
+         "LIMIT 1"},
+        {[&] { DalsiCisloDokladuDleTypu(soubor, 0); }, "Error executing SQL",
+         "SELECT SUBSTR(Data.CisloDokladu, -4) AS NoveCislo FROM Data WHERE (Prijem < Vydaj) "
+         "ORDER BY NoveCislo DESC LIMIT 1"},
+        {[&] { DalsiCisloDokladuDleTypu(soubor, 1); }, "Error executing SQL",
+         "SELECT SUBSTR(Data.CisloDokladu, -4) AS NoveCislo FROM Data WHERE (Prijem > Vydaj) "
+         "ORDER BY NoveCislo DESC LIMIT 1"},
+        {[&] { CisloDokladuExistuje(soubor, "x"); }, "Error executing SQL",
+         "SELECT Count(Id) as Celkem FROM Data WHERE Data.CisloDokladu = :doklad"},
+    };
+    for (const auto &p : pripady) {
+        try {
+            p.volani();
+            ADD_FAILURE() << "no exception for " << p.sql;
+        } catch (const ESQLiteException &e) {
+            const std::string zprava = e.what();
+            const std::string tabulka = p.sql.find("Stavy") != std::string::npos ? "Stavy"
+                                                                                  : "Data";
+            EXPECT_EQ(zprava, p.popis + "\r\nSQLITE_ERROR [1]: no such table: " + tabulka
+                                  + "\r\n" + p.sql);
+        }
+    }
+    EXPECT_TRUE(std::filesystem::exists(soubor));
+    EXPECT_EQ(SmazZaznam(soubor, 1), 0);
+}
+
+TEST(ChybejiciTabulky, AFileThatIsNoDatabaseIsReportedAndLeftAlone)
+{
+    TDocasnaSlozka slozka;
+    const std::string soubor = slozka.Soubor("BrevantaLux2025.sqlite");
+    const std::string obsah(4096, 'x');
+    {
+        FILE *f = std::fopen(soubor.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fwrite(obsah.data(), 1, obsah.size(), f);
+        std::fclose(f);
+    }
+    EXPECT_FALSE(VytvorDatabazi(soubor));
+    EXPECT_THROW(SpoctiZaznamy(soubor), ESQLiteException);
+    EXPECT_EQ(std::filesystem::file_size(soubor), obsah.size());
+}

@@ -1,0 +1,270 @@
+#include "datastore/SQLiteWrap.h"
+
+#include "docasna_slozka.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace sqlitewrap;
+using testpodpora::TDocasnaSlozka;
+
+namespace {
+
+// The message of the exception that the call raises; fails the test when it raises none.
+template <typename F>
+std::string ZpravaChyby(F &&f)
+{
+    try {
+        f();
+    } catch (const ESQLiteException &e) {
+        return e.what();
+    }
+    ADD_FAILURE() << "no ESQLiteException";
+    return {};
+}
+
+class SQLiteWrapTest : public ::testing::Test {
+protected:
+    TDocasnaSlozka slozka;
+    std::string soubor = slozka.Soubor("pokus.sqlite");
+
+    void SetUp() override
+    {
+        TSQLiteDatabase db(soubor);
+        db.ExecSQL("CREATE TABLE T (Id INTEGER PRIMARY KEY, Jmeno TEXT UNIQUE, Cislo NUMERIC)");
+    }
+};
+
+} // namespace
+
+TEST(SQLiteErrorName, NamesKnownCodesAndDescribesTheRest)
+{
+    const std::pair<int, std::string> pripady[] = {
+        {0, "SQLITE_OK"},
+        {5, "SQLITE_BUSY"},
+        {26, "SQLITE_NOTADB"},
+        {100, "SQLITE_ROW"},
+        {101, "SQLITE_DONE"},
+        {261, "SQLITE_BUSY_RECOVERY"},
+        {1290, "SQLITE_IOERR_DIR_FSYNC"},
+        {3594, "SQLITE_IOERR_CHECKRESERVEDLOCK"},
+        {5898, "SQLITE_IOERR_DELETE_NOENT"},
+        {27, "Unknown SQLite Error Code \"27\""},
+        {-1, "Unknown SQLite Error Code \"-1\""},
+        {2067, "Unknown SQLite Error Code \"2067\""},
+        {6154, "Unknown SQLite Error Code \"6154\""},
+    };
+    for (const auto &[kod, nazev] : pripady)
+        EXPECT_EQ(SQLiteErrorName(kod), nazev) << kod;
+}
+
+TEST(SQLiteOpen, CreatesAMissingFileAndReportsAFolderThatDoesNotExist)
+{
+    TDocasnaSlozka slozka;
+    const std::string novy = slozka.Soubor("novy.sqlite");
+    { TSQLiteDatabase db(novy); }
+    EXPECT_TRUE(std::filesystem::exists(novy));
+
+    const std::string chybny = slozka.Soubor("chybi/100%.sqlite");
+    EXPECT_EQ(ZpravaChyby([&] { TSQLiteDatabase db(chybny); }),
+              "Failed to open database\r\nSQLITE_CANTOPEN [14]: unable to open database file\r\n"
+                  + slozka.Soubor("chybi/100%%.sqlite"));
+}
+
+TEST(SQLiteOpen, AFileThatIsNoDatabaseFailsAtTheFirstStatement)
+{
+    TDocasnaSlozka slozka;
+    const std::string soubor = slozka.Soubor("text.sqlite");
+    std::ofstream(soubor) << "This is a plain text file, not a database at all.\n"
+                             "It is long enough to fill SQLite's header area........\n";
+    TSQLiteDatabase db(soubor);
+    EXPECT_EQ(ZpravaChyby([&] { db.GetTableValue("SELECT Count(*) FROM Data"); }),
+              "Error executing SQL\r\nSQLITE_NOTADB [26]: file is not a database\r\n"
+              "SELECT Count(*) FROM Data");
+}
+
+TEST_F(SQLiteWrapTest, UniqueViolationNamesTheExtendedCodeAndLeavesTheObjectUsable)
+{
+    TSQLiteDatabase db(soubor);
+    db.ExecSQL("INSERT INTO T (Jmeno) VALUES ('a')");
+    EXPECT_EQ(ZpravaChyby([&] { db.ExecSQL("INSERT INTO T (Jmeno) VALUES ('a')"); }),
+              "Error executing SQL statement\r\nUnknown SQLite Error Code \"2067\" [2067]: "
+              "UNIQUE constraint failed: T.Jmeno\r\nINSERT INTO T (Jmeno) VALUES ('a')");
+    db.ExecSQL("INSERT INTO T (Jmeno) VALUES ('b')");
+    EXPECT_EQ(db.RowsChanged(), 1);
+    EXPECT_EQ(db.GetTableValue("SELECT Count(*) FROM T"), 2);
+}
+
+TEST_F(SQLiteWrapTest, PercentSignsOfTheStatementAreDoubledInTheMessage)
+{
+    TSQLiteDatabase db(soubor);
+    EXPECT_EQ(ZpravaChyby([&] { db.GetTable("SELECT * FROM Chybi WHERE x LIKE '%a%'"); }),
+              "Error executing SQL\r\nSQLITE_ERROR [1]: no such table: Chybi\r\n"
+              "SELECT * FROM Chybi WHERE x LIKE '%%a%%'");
+}
+
+TEST_F(SQLiteWrapTest, BindsTextsIntegersAndFloatsByName)
+{
+    TSQLiteDatabase db(soubor);
+    db.ParamsClear();
+    db.AddParamText(":j", "");
+    db.AddParamFloat(":c", 1.5);
+    db.AddParamText(":nikde", "ignored");
+    db.ExecSQL("INSERT INTO T (Jmeno, Cislo) VALUES (:j, :c)");
+    db.AddParamInt(":j", 1);                // replaced by the next entry of the same name
+    db.AddParamText(":j", "Žluťoučký kůň");
+    db.ExecSQL("INSERT INTO T (Jmeno, Cislo) VALUES (:j, :c)"); // :c stays NULL
+
+    const auto t = db.GetTable("SELECT Jmeno, typeof(Jmeno), Cislo, typeof(Cislo) FROM T "
+                               "ORDER BY Id");
+    EXPECT_EQ(t->FieldAsString(0), "");
+    EXPECT_EQ(t->FieldAsString(1), "text");
+    EXPECT_EQ(t->FieldAsDouble(2), 1.5);
+    t->Next();
+    EXPECT_EQ(t->FieldAsString(0), "Žluťoučký kůň");
+    EXPECT_EQ(t->FieldAsString(3), "null");
+    EXPECT_EQ(t->FieldAsString(2), "");
+    EXPECT_EQ(t->FieldAsInteger(2), 0);
+}
+
+TEST_F(SQLiteWrapTest, ParametersServeOneStatementOnlyEvenWhenItFails)
+{
+    TSQLiteDatabase db(soubor);
+    db.AddParamText(":j", "x");
+    db.ExecSQL("INSERT INTO T (Jmeno) VALUES (:j)");
+    EXPECT_TRUE(db.Params().empty());
+
+    db.AddParamText(":j", "x");
+    EXPECT_THROW(db.ExecSQL("INSERT INTO T (Jmeno) VALUES (:j)"), ESQLiteException);
+    EXPECT_TRUE(db.Params().empty());
+
+    db.AddParamText(":j", "x");
+    db.GetTable("SELECT * FROM T WHERE Jmeno = :j");
+    EXPECT_TRUE(db.Params().empty());
+
+    // A statement that cannot be prepared never binds; its parameters stay.
+    db.AddParamText(":j", "x");
+    EXPECT_THROW(db.ExecSQL("INSERT INTO Chybi VALUES (:j)"), ESQLiteException);
+    EXPECT_EQ(db.Params().size(), 1u);
+}
+
+TEST_F(SQLiteWrapTest, RunsOnlyTheFirstStatementOfAText)
+{
+    TSQLiteDatabase db(soubor);
+    db.ExecSQL("INSERT INTO T (Jmeno) VALUES ('a'); INSERT INTO T (Jmeno) VALUES ('b')");
+    EXPECT_EQ(db.GetTableValue("SELECT Count(*) FROM T"), 1);
+}
+
+TEST_F(SQLiteWrapTest, ATextWithoutAStatementRaisesNothingAndYieldsAnEmptyResult)
+{
+    TSQLiteDatabase db(soubor);
+    db.AddParamInt(":x", 1);
+    EXPECT_NO_THROW(db.ExecSQL("  -- only a comment"));
+    EXPECT_TRUE(db.Params().empty());
+
+    const auto t = db.GetTable("   ");
+    EXPECT_TRUE(t->Eof());
+    EXPECT_EQ(t->ColCount(), 0);
+    EXPECT_EQ(t->RowCount(), 0);
+    EXPECT_EQ(ZpravaChyby([&] { t->FieldIndex("Celkem"); }),
+              "Field Celkem Not found. Empty dataset");
+}
+
+TEST_F(SQLiteWrapTest, ResultColumnsAreFoundWithoutRegardToCase)
+{
+    TSQLiteDatabase db(soubor);
+    db.ExecSQL("INSERT INTO T (Jmeno, Cislo) VALUES ('a', 2.25)");
+    db.ExecSQL("INSERT INTO T (Jmeno, Cislo) VALUES ('b', 3)");
+    const auto t = db.GetTable("SELECT Sum(Cislo) AS CelkemPrijem, Jmeno AS x, Id AS X FROM T");
+    EXPECT_EQ(t->FieldName(0), "CELKEMPRIJEM");
+    EXPECT_EQ(t->FieldIndex("celkemprijem"), 0);
+    EXPECT_EQ(t->FieldIndex("X"), 1);
+    EXPECT_EQ(t->FieldAsStringByName("CelkemPrijem"), "5.25");
+    EXPECT_EQ(ZpravaChyby([&] { t->FieldIndex("Nic"); }), "Field not found in dataset: Nic");
+}
+
+TEST_F(SQLiteWrapTest, CountsRowsAsItStepsForward)
+{
+    TSQLiteDatabase db(soubor);
+    EXPECT_EQ(db.GetTableValue("SELECT Max(Id) FROM T"), 0);
+    EXPECT_EQ(db.GetTableValue("SELECT Id FROM T"), 0);
+    for (const char *j : {"a", "b", "c"}) {
+        db.AddParamText(":j", j);
+        db.ExecSQL("INSERT INTO T (Jmeno) VALUES (:j)");
+    }
+    const auto t = db.GetTable("SELECT Jmeno FROM T ORDER BY Jmeno");
+    EXPECT_EQ(t->RowCount(), 1);
+    std::string vse;
+    for (; !t->Eof(); t->Next())
+        vse += t->FieldAsString(0);
+    EXPECT_EQ(vse, "abc");
+    EXPECT_EQ(t->RowCount(), 3);
+}
+
+TEST_F(SQLiteWrapTest, AWriteLockOfAnotherConnectionFailsAtOnceAndWritesNothing)
+{
+    TSQLiteDatabase drzitel(soubor);
+    drzitel.ExecSQL("BEGIN IMMEDIATE");
+    {
+        TSQLiteDatabase db(soubor);
+        EXPECT_EQ(ZpravaChyby([&] { db.ExecSQL("INSERT INTO T (Jmeno) VALUES ('z')"); }),
+                  "Error executing SQL statement\r\nSQLITE_BUSY [5]: database is locked\r\n"
+                  "INSERT INTO T (Jmeno) VALUES ('z')");
+    }
+    drzitel.ExecSQL("COMMIT");
+    EXPECT_EQ(drzitel.GetTableValue("SELECT Count(*) FROM T"), 0);
+}
+
+TEST_F(SQLiteWrapTest, AReadOnlyFileRefusesWrites)
+{
+    std::filesystem::permissions(slozka.Cesta(), std::filesystem::perms::all);
+    std::filesystem::permissions(soubor, std::filesystem::perms::owner_read
+                                             | std::filesystem::perms::group_read
+                                             | std::filesystem::perms::others_read);
+    // The superuser may write any file, so the check runs as an unprivileged user.
+    const pid_t pid = fork();
+    ASSERT_NE(pid, -1);
+    if (pid == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(2);
+        try {
+            TSQLiteDatabase db(soubor);
+            db.ExecSQL("INSERT INTO T (Jmeno) VALUES ('z')");
+        } catch (const ESQLiteException &e) {
+            _exit(std::string(e.what()).find("\r\nSQLITE_READONLY [8]: attempt to write a "
+                                             "readonly database\r\n")
+                          != std::string::npos
+                      ? 0
+                      : 3);
+        }
+        _exit(4);
+    }
+    int stav = 0;
+    waitpid(pid, &stav, 0);
+    ASSERT_TRUE(WIFEXITED(stav));
+    EXPECT_EQ(WEXITSTATUS(stav), 0);
+    TSQLiteDatabase db(soubor);
+    EXPECT_EQ(db.GetTableValue("SELECT Count(*) FROM T"), 0);
+}
+
+TEST_F(SQLiteWrapTest, ARefusedCloseIsRetriedAndThenGivenUp)
+{
+    TSQLiteDatabase::CloseRetryMs = 1;
+    sqlite3 *spojeni = nullptr;
+    sqlite3_stmt *visici = nullptr;
+    {
+        TSQLiteDatabase db(soubor);
+        spojeni = db.Handle();
+        // A statement left unfinalized makes SQLite refuse the close.
+        ASSERT_EQ(sqlite3_prepare_v2(spojeni, "SELECT 1", -1, &visici, nullptr), SQLITE_OK);
+    }
+    TSQLiteDatabase::CloseRetryMs = 100;
+    // The connection is still open; release it properly.
+    sqlite3_finalize(visici);
+    EXPECT_EQ(sqlite3_close(spojeni), SQLITE_OK);
+}
