@@ -1,0 +1,322 @@
+#include "format.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+
+namespace platform {
+
+TFormatSettings TFormatSettings::Czech()
+{
+    return TFormatSettings{
+        ",",
+        "\u00A0",
+        {"leden", "únor", "březen", "duben", "květen", "červen", "červenec", "srpen", "září",
+         "říjen", "listopad", "prosinec"},
+    };
+}
+
+TFormatSettings &FormatSettings()
+{
+    static TFormatSettings nastaveni = TFormatSettings::Czech();
+    return nastaveni;
+}
+
+namespace {
+
+bool JeCislice(char c) { return c >= '0' && c <= '9'; }
+
+bool JeZnakMasky(char c) { return c == '#' || c == '0' || c == ',' || c == '.'; }
+
+// The numeric part of a mask: how many digits to show on each side of the decimal point.
+struct TCiselnaMaska {
+    int MinCelych = 0;      // "0" placeholders before the point
+    int MinDesetin = 0;     // "0" placeholders after the point
+    int MaxDesetin = 0;     // all placeholders after the point
+    bool Tisice = false;    // a "," before the point asks for grouping
+};
+
+TCiselnaMaska RozeberMasku(const std::string &cast)
+{
+    TCiselnaMaska m;
+    bool zaTeckou = false;
+    for (char c : cast) {
+        if (c == '.') {
+            zaTeckou = true;
+        } else if (!zaTeckou) {
+            if (c == '0')
+                ++m.MinCelych;
+            else if (c == ',')
+                m.Tisice = true;
+        } else if (c == '0' || c == '#') {
+            if (c == '0')
+                m.MinDesetin = m.MaxDesetin + 1;
+            ++m.MaxDesetin;
+        }
+    }
+    return m;
+}
+
+// X as decimal digits rounded half away from zero at the given number of decimals, working
+// from 15 significant digits as the classic run-time library does (so 1.005 rounds to 1.01).
+// Returns the integer digits without leading zeros and exactly `desetin` decimal digits.
+void DesetinneCislice(double x, int desetin, std::string &cele, std::string &zlomek)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
+    // buf: d.dddddddddddddde±XX
+    std::string cislice;
+    cislice += buf[0];
+    cislice.append(buf + 2, 14);
+    const int exponent = std::atoi(buf + 17);
+
+    // Position of the decimal point within `cislice`, padded so that it lies inside.
+    int bod = exponent + 1;
+    if (bod < 0) {
+        cislice.insert(0, static_cast<std::size_t>(-bod), '0');
+        bod = 0;
+    }
+    const std::size_t potreba = static_cast<std::size_t>(bod) + static_cast<std::size_t>(desetin) + 1;
+    if (cislice.size() < potreba)
+        cislice.append(potreba - cislice.size(), '0');
+
+    // Round at bod + desetin, half away from zero.
+    const std::size_t konec = static_cast<std::size_t>(bod + desetin);
+    const bool nahoru = cislice[konec] >= '5';
+    cislice.resize(konec);
+    if (nahoru) {
+        std::size_t i = konec;
+        while (i > 0) {
+            --i;
+            if (cislice[i] != '9') {
+                ++cislice[i];
+                break;
+            }
+            cislice[i] = '0';
+            if (i == 0) {
+                cislice.insert(0, 1, '1');
+                ++bod;
+            }
+        }
+        if (konec == 0) {
+            cislice = "1";
+            ++bod;
+        }
+    }
+
+    cele = cislice.substr(0, static_cast<std::size_t>(bod));
+    zlomek = cislice.substr(static_cast<std::size_t>(bod));
+    const std::size_t prvni = cele.find_first_not_of('0');
+    cele.erase(0, prvni == std::string::npos ? cele.size() : prvni);
+}
+
+std::string Seskup(const std::string &cislice, const std::string &oddelovac)
+{
+    std::string vysledek;
+    for (std::size_t i = 0; i < cislice.size(); ++i) {
+        if (i > 0 && (cislice.size() - i) % 3 == 0)
+            vysledek += oddelovac;
+        vysledek += cislice[i];
+    }
+    return vysledek;
+}
+
+char Mala(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+std::string Dvoumistne(int n)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", n);
+    return buf;
+}
+
+} // namespace
+
+std::string FormatFloat(const std::string &mask, double x, const TFormatSettings &fs)
+{
+    if (std::isnan(x))
+        return "NAN";
+    if (std::isinf(x))
+        return x < 0 ? "-INF" : "INF";
+
+    // The numeric part is the first run of mask characters holding a digit placeholder;
+    // the text around it is copied as it stands.
+    std::size_t zacatek = mask.find_first_of("#0");
+    if (zacatek == std::string::npos)
+        return mask;
+    while (zacatek > 0 && JeZnakMasky(mask[zacatek - 1]))
+        --zacatek;
+    std::size_t konec = zacatek;
+    while (konec < mask.size() && JeZnakMasky(mask[konec]))
+        ++konec;
+
+    const TCiselnaMaska m = RozeberMasku(mask.substr(zacatek, konec - zacatek));
+    std::string cele, zlomek;
+    DesetinneCislice(x, m.MaxDesetin, cele, zlomek);
+
+    const bool nula = cele.empty() && zlomek.find_first_not_of('0') == std::string::npos;
+    if (cele.size() < static_cast<std::size_t>(m.MinCelych))
+        cele.insert(0, static_cast<std::size_t>(m.MinCelych) - cele.size(), '0');
+    while (zlomek.size() > static_cast<std::size_t>(m.MinDesetin) && zlomek.back() == '0')
+        zlomek.pop_back();
+
+    std::string cislo = m.Tisice ? Seskup(cele, fs.ThousandSeparator) : cele;
+    if (!zlomek.empty())
+        cislo += fs.DecimalSeparator + zlomek;
+
+    std::string vysledek = (x < 0 && !nula) ? "-" : "";
+    vysledek += mask.substr(0, zacatek);
+    vysledek += cislo;
+    vysledek += mask.substr(konec);
+    return vysledek;
+}
+
+std::string FormatDateTime(const std::string &mask, const TDatumCas &t, const TFormatSettings &fs)
+{
+    const int rok = static_cast<int>(t.Datum.year());
+    const int mesic = static_cast<int>(static_cast<unsigned>(t.Datum.month()));
+    const int den = static_cast<int>(static_cast<unsigned>(t.Datum.day()));
+
+    std::string vysledek;
+    char predchozi = 0;   // the last date or time token, so that "m" after an hour means minutes
+    std::size_t i = 0;
+    while (i < mask.size()) {
+        // Mask letters may be written in either case; a token is a run of one letter.
+        const char z = Mala(mask[i]);
+        std::size_t delka = 1;
+        while (i + delka < mask.size() && Mala(mask[i + delka]) == z)
+            ++delka;
+
+        switch (z) {
+        case 'y':
+            if (delka >= 3) {
+                char buf[16];
+                std::snprintf(buf, sizeof buf, "%04d", rok);
+                vysledek += buf;
+            } else {
+                vysledek += Dvoumistne(((rok % 100) + 100) % 100);
+            }
+            break;
+        case 'm':
+            if (predchozi == 'h') {
+                delka = std::min<std::size_t>(delka, 2);
+                vysledek += delka == 2 ? Dvoumistne(t.Minuta) : std::to_string(t.Minuta);
+            } else if (delka >= 3) {
+                delka = std::min<std::size_t>(delka, 4);
+                if (mesic >= 1 && mesic <= 12)
+                    vysledek += fs.LongMonthNames[static_cast<std::size_t>(mesic - 1)];
+            } else {
+                vysledek += delka == 2 ? Dvoumistne(mesic) : std::to_string(mesic);
+            }
+            break;
+        case 'd':
+            delka = std::min<std::size_t>(delka, 2);
+            vysledek += delka == 2 ? Dvoumistne(den) : std::to_string(den);
+            break;
+        case 'h':
+            delka = std::min<std::size_t>(delka, 2);
+            vysledek += delka == 2 ? Dvoumistne(t.Hodina) : std::to_string(t.Hodina);
+            break;
+        case 'n':
+            delka = std::min<std::size_t>(delka, 2);
+            vysledek += delka == 2 ? Dvoumistne(t.Minuta) : std::to_string(t.Minuta);
+            break;
+        case 's':
+            delka = std::min<std::size_t>(delka, 2);
+            vysledek += delka == 2 ? Dvoumistne(t.Sekunda) : std::to_string(t.Sekunda);
+            break;
+        default:
+            vysledek.append(mask, i, delka);
+            i += delka;
+            continue;
+        }
+        predchozi = z;
+        i += delka;
+    }
+    return vysledek;
+}
+
+std::chrono::year_month_day EncodeDate(int year, int month, int day)
+{
+    const auto chyba = [&] {
+        return EConvertError("Invalid date: year " + std::to_string(year) + ", month "
+                             + std::to_string(month) + ", day " + std::to_string(day));
+    };
+    // The range check comes first so that the chrono types only ever see small values.
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
+        throw chyba();
+    const std::chrono::year_month_day d{std::chrono::year{year},
+                                        std::chrono::month{static_cast<unsigned>(month)},
+                                        std::chrono::day{static_cast<unsigned>(day)}};
+    if (!d.ok())
+        throw chyba();
+    return d;
+}
+
+long long StrToInt64(const std::string &s)
+{
+    const char *zacatek = s.data();
+    const char *konec = s.data() + s.size();
+    if (zacatek != konec && *zacatek == '+')
+        ++zacatek;
+    long long hodnota = 0;
+    // from_chars takes a leading "-" itself but no "+"; "+-5" must still fail.
+    const bool znamenkoNavic = zacatek != s.data() && zacatek != konec && *zacatek == '-';
+    const auto [p, chyba] = std::from_chars(zacatek, konec, hodnota);
+    if (znamenkoNavic || chyba != std::errc() || p != konec)
+        throw EConvertError("'" + s + "' is not a valid integer value");
+    return hodnota;
+}
+
+double StrToFloat(const std::string &s, const TFormatSettings &fs)
+{
+    const auto chyba = [&s] { return EConvertError("'" + s + "' is not a valid floating point value"); };
+
+    // Rewrite into the "C" notation: sign, digits, optional separator and digits, optional exponent.
+    std::string c;
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        if (s[i] == '-')
+            c += '-';
+        ++i;
+    }
+    int cislic = 0;
+    while (i < s.size() && JeCislice(s[i])) {
+        c += s[i++];
+        ++cislic;
+    }
+    if (!fs.DecimalSeparator.empty() && s.compare(i, fs.DecimalSeparator.size(), fs.DecimalSeparator) == 0) {
+        c += '.';
+        i += fs.DecimalSeparator.size();
+        while (i < s.size() && JeCislice(s[i])) {
+            c += s[i++];
+            ++cislic;
+        }
+    }
+    if (cislic == 0)
+        throw chyba();
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        c += 'e';
+        ++i;
+        if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+            c += s[i++];
+        const std::size_t prvni = i;
+        while (i < s.size() && JeCislice(s[i]))
+            c += s[i++];
+        if (i == prvni)
+            throw chyba();
+    }
+    if (i != s.size())
+        throw chyba();
+
+    double hodnota = 0;
+    const auto [p, err] = std::from_chars(c.data(), c.data() + c.size(), hodnota);
+    if (err != std::errc() || p != c.data() + c.size())
+        throw chyba();
+    return hodnota;
+}
+
+} // namespace platform
