@@ -1,0 +1,241 @@
+#include "funkce.h"
+
+#include "platform/hodiny.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace funkce {
+
+namespace {
+
+bool JeCislice(char c) { return c >= '0' && c <= '9'; }
+
+// Splits S at every occurrence of the separator; always one piece more than separators.
+std::vector<std::string> Rozdel(const std::string &s, char oddelovac)
+{
+    std::vector<std::string> casti(1);
+    for (char c : s) {
+        if (c == oddelovac)
+            casti.emplace_back();
+        else
+            casti.back() += c;
+    }
+    return casti;
+}
+
+// Builds the date from the first three parts of a date text; the error names the whole text.
+TDatum SestavDatum(const std::string &text, const std::string &rok, const std::string &mesic,
+                   const std::string &den)
+{
+    try {
+        const long long r = platform::StrToInt64(rok);
+        const long long m = platform::StrToInt64(mesic);
+        const long long d = platform::StrToInt64(den);
+        const auto vInt = [](long long x) { return x >= INT_MIN && x <= INT_MAX; };
+        if (vInt(r) && vInt(m) && vInt(d))
+            return platform::EncodeDate(static_cast<int>(r), static_cast<int>(m), static_cast<int>(d));
+    } catch (const EConvertError &) {
+        // reported below with the whole text
+    }
+    throw EConvertError("'" + text + "' is not a valid date");
+}
+
+// Appends the code point CP as UTF-8.
+void PridejUtf8(std::string &s, char32_t cp)
+{
+    if (cp < 0x80) {
+        s += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        s += static_cast<char>(0xC0 | (cp >> 6));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Lower-case counterpart of an upper-case letter of ASCII, Latin-1 and Latin Extended-A
+// (which holds every letter of Czech and Slovak); any other code point is returned as it is.
+char32_t MalePismeno(char32_t cp)
+{
+    if (cp >= U'A' && cp <= U'Z')
+        return cp + 32;
+    if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)
+        return cp + 32;
+    if (cp == 0x178)
+        return 0xFF;
+    const bool sudeVelke = (cp >= 0x100 && cp <= 0x137) || (cp >= 0x14A && cp <= 0x177);
+    const bool licheVelke = (cp >= 0x139 && cp <= 0x148) || (cp >= 0x179 && cp <= 0x17E);
+    if ((sudeVelke && cp % 2 == 0) || (licheVelke && cp % 2 == 1))
+        return cp + 1;
+    return cp;
+}
+
+// S with its letters in lower case, for comparisons that ignore letter case. Only two-byte
+// sequences can hold letters that change; every other byte is kept as it is.
+std::string BezVelkychPismen(const std::string &s)
+{
+    std::string vysledek;
+    vysledek.reserve(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        if (b < 0x80) {
+            vysledek += static_cast<char>(MalePismeno(b));
+        } else if ((b & 0xE0) == 0xC0 && i + 1 < s.size()
+                   && (static_cast<unsigned char>(s[i + 1]) & 0xC0) == 0x80) {
+            const char32_t cp = (static_cast<char32_t>(b & 0x1F) << 6)
+                                | (static_cast<unsigned char>(s[i + 1]) & 0x3F);
+            PridejUtf8(vysledek, MalePismeno(cp));
+            ++i;
+        } else {
+            vysledek += s[i];
+        }
+    }
+    return vysledek;
+}
+
+} // namespace
+
+std::string OpakujZnak(char ch, int n)
+{
+    return n > 0 ? std::string(static_cast<std::size_t>(n), ch) : std::string();
+}
+
+std::string ZarovnejVpravo(const std::string &s, int w)
+{
+    if (w <= 0)
+        return {};
+    const auto sirka = static_cast<std::size_t>(w);
+    if (s.size() >= sirka)
+        return s.substr(0, sirka);
+    return std::string(sirka - s.size(), ' ') + s;
+}
+
+std::string DoplnNulyZleva(const std::string &s, int w)
+{
+    if (w <= 0)
+        return {};
+    const auto sirka = static_cast<std::size_t>(w);
+    if (s.size() >= sirka)
+        return s.substr(0, sirka);
+    return std::string(sirka - s.size(), '0') + s;
+}
+
+void RozdelText(const std::string &s, std::vector<std::string> &l)
+{
+    l = Rozdel(s, '|');
+}
+
+int PocetZnaku(char ch, const std::string &s)
+{
+    return static_cast<int>(std::count(s.begin(), s.end(), ch));
+}
+
+char BoolNaZnak(bool b)
+{
+    return b ? '1' : '0';
+}
+
+double TextNaCislo(const std::string &s)
+{
+    if (s.empty() || s == "0")
+        return 0;
+    std::string cislo;
+    for (char c : s)
+        if (JeCislice(c) || c == ',')
+            cislo += c;
+    try {
+        return platform::StrToFloat(cislo);
+    } catch (const EConvertError &) {
+        return 0;   // unusable text counts as zero
+    }
+}
+
+std::int32_t TextNaCeleCislo(const std::string &s)
+{
+    if (s.empty() || s == "0")
+        return 0;
+    std::string cislo;
+    for (char c : s)
+        if (JeCislice(c) || c == '+' || c == '-')
+            cislo += c;
+    if (cislo.empty())
+        cislo = "0";
+    try {
+        const long long hodnota = platform::StrToInt64(cislo);
+        if (hodnota < INT32_MIN || hodnota > INT32_MAX)
+            return 0;
+        return static_cast<std::int32_t>(hodnota);
+    } catch (const EConvertError &) {
+        return 0;   // unusable text counts as zero
+    }
+}
+
+double Zaokrouhli(double x, int digit)
+{
+    // The default floating-point rounding mode sends ties to the even neighbour.
+    const double faktor = std::pow(10.0, digit);
+    return std::nearbyint(x / faktor) * faktor;
+}
+
+TDatum TextNaDatum(const std::string &s)
+{
+    std::string text;
+    const auto prvni = std::find_if(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) > ' '; });
+    const auto posledni = std::find_if(s.rbegin(), s.rend(), [](char c) { return static_cast<unsigned char>(c) > ' '; });
+    if (prvni != s.end())
+        text.assign(prvni, posledni.base());
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+
+    const std::vector<std::string> casti = Rozdel(text, '.');
+    if (casti.size() < 3)
+        throw EConvertError("'" + s + "' is not a valid date");
+    return SestavDatum(s, casti[2], casti[1], casti[0]);
+}
+
+TDatum ISONaDatum(const std::string &s)
+{
+    if (s.size() < 8)
+        return platform::Dnes();
+    const std::vector<std::string> casti = Rozdel(s, '-');
+    if (casti.size() < 3)
+        throw EConvertError("'" + s + "' is not a valid date");
+    return SestavDatum(s, casti[0], casti[1], casti[2]);
+}
+
+std::uint16_t CastData(const TDatum &d, char part)
+{
+    switch (part) {
+    case 'd':
+        return static_cast<std::uint16_t>(static_cast<unsigned>(d.day()));
+    case 'm':
+        return static_cast<std::uint16_t>(static_cast<unsigned>(d.month()));
+    case 'y':
+        return static_cast<std::uint16_t>(static_cast<int>(d.year()));
+    default:
+        return 0;
+    }
+}
+
+int AktualniRok()
+{
+    return static_cast<int>(platform::Dnes().year());
+}
+
+void PridejDoHistorie(std::vector<std::string> &l, const std::string &s, int m)
+{
+    if (m < 1)
+        return;   // a history that may hold nothing takes nothing in
+    const std::string hledany = BezVelkychPismen(s);
+    const auto nalezeny = std::find_if(l.begin(), l.end(),
+                                       [&](const std::string &x) { return BezVelkychPismen(x) == hledany; });
+    if (nalezeny != l.end()) {
+        // The old entry goes, the items above it move down a place.
+        l.erase(nalezeny);
+    } else if (l.size() >= static_cast<std::size_t>(m)) {
+        // A full list drops its last item and keeps its size.
+        l.pop_back();
+    }
+    l.insert(l.begin(), s);
+}
+
+} // namespace funkce
