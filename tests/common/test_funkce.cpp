@@ -1,0 +1,274 @@
+#include "common/funkce.h"
+#include "platform/hodiny.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace std::chrono;
+using funkce::EConvertError;
+using funkce::TDatum;
+
+namespace {
+
+const TDatum Dnes = 2031y / March / 7d;
+
+// Every test runs with the Czech settings and a fixed "today".
+class Funkce : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::FormatSettings() = platform::TFormatSettings::Czech();
+        platform::NastavHodiny([] { return platform::TDatumCas(Dnes, 10, 0, 0); });
+    }
+    void TearDown() override
+    {
+        platform::FormatSettings() = platform::TFormatSettings::Czech();
+        platform::NastavHodiny({});
+    }
+};
+
+template <class T>
+class FunkceTab : public Funkce, public testing::WithParamInterface<T> {};
+
+// OpakujZnak
+
+struct OpakujCase {
+    char ch;
+    int n;
+    std::string expected;
+};
+using OpakujZnak = FunkceTab<OpakujCase>;
+TEST_P(OpakujZnak, Repeats) { EXPECT_EQ(funkce::OpakujZnak(GetParam().ch, GetParam().n), GetParam().expected); }
+INSTANTIATE_TEST_SUITE_P(Cases, OpakujZnak,
+                         testing::Values(OpakujCase{'-', 0, ""}, OpakujCase{'-', -3, ""}, OpakujCase{'-', 3, "---"},
+                                         OpakujCase{'x', 1, "x"}));
+
+// ZarovnejVpravo and DoplnNulyZleva
+
+struct SirkaCase {
+    std::string s;
+    int w;
+    std::string expected;
+};
+
+using ZarovnejVpravo = FunkceTab<SirkaCase>;
+TEST_P(ZarovnejVpravo, Aligns) { EXPECT_EQ(funkce::ZarovnejVpravo(GetParam().s, GetParam().w), GetParam().expected); }
+INSTANTIATE_TEST_SUITE_P(Cases, ZarovnejVpravo,
+                         testing::Values(SirkaCase{"Příjem", 10, "  Příjem"}, SirkaCase{"abc", 5, "  abc"},
+                                         SirkaCase{"abc", 3, "abc"}, SirkaCase{"abcdef", 3, "abc"},
+                                         SirkaCase{"", 2, "  "}, SirkaCase{"abc", 0, ""},
+                                         SirkaCase{"abc", -1, ""}));
+
+using DoplnNulyZleva = FunkceTab<SirkaCase>;
+TEST_P(DoplnNulyZleva, Fills) { EXPECT_EQ(funkce::DoplnNulyZleva(GetParam().s, GetParam().w), GetParam().expected); }
+INSTANTIATE_TEST_SUITE_P(Cases, DoplnNulyZleva,
+                         testing::Values(SirkaCase{"5", 4, "0005"}, SirkaCase{"", 4, "0000"},
+                                         SirkaCase{"12345", 4, "1234"}, SirkaCase{"0012", 4, "0012"},
+                                         SirkaCase{"12", 0, ""}, SirkaCase{"12", -2, ""}));
+
+// RozdelText
+
+struct RozdelCase {
+    std::string s;
+    std::vector<std::string> expected;
+};
+using RozdelText = FunkceTab<RozdelCase>;
+TEST_P(RozdelText, Splits)
+{
+    std::vector<std::string> l{"stale", "lines"};
+    funkce::RozdelText(GetParam().s, l);
+    EXPECT_EQ(l, GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(Cases, RozdelText,
+                         testing::Values(RozdelCase{"", {""}}, RozdelCase{"a|b", {"a", "b"}},
+                                         RozdelCase{"a|", {"a", ""}}, RozdelCase{"|", {"", ""}},
+                                         RozdelCase{"511=100|", {"511=100", ""}},
+                                         RozdelCase{" a | b ", {" a ", " b "}},
+                                         RozdelCase{"511=100|512=50,5|513|", {"511=100", "512=50,5", "513", ""}}));
+
+// PocetZnaku and BoolNaZnak
+
+TEST_F(Funkce, PocetZnakuCountsBytes)
+{
+    EXPECT_EQ(funkce::PocetZnaku('.', "5. 1. 2025"), 2);
+    EXPECT_EQ(funkce::PocetZnaku('-', "2025-01-05"), 2);
+    EXPECT_EQ(funkce::PocetZnaku('|', ""), 0);
+    EXPECT_EQ(funkce::PocetZnaku('\xC5', "řš"), 2);   // both letters start with this byte
+}
+
+TEST_F(Funkce, BoolNaZnak)
+{
+    EXPECT_EQ(funkce::BoolNaZnak(true), '1');
+    EXPECT_EQ(funkce::BoolNaZnak(false), '0');
+}
+
+// TextNaCislo
+
+struct CisloCase {
+    std::string s;
+    double expected;
+};
+using TextNaCislo = FunkceTab<CisloCase>;
+TEST_P(TextNaCislo, Converts) { EXPECT_DOUBLE_EQ(funkce::TextNaCislo(GetParam().s), GetParam().expected) << GetParam().s; }
+INSTANTIATE_TEST_SUITE_P(Cases, TextNaCislo,
+                         testing::Values(CisloCase{"", 0}, CisloCase{"0", 0}, CisloCase{"0,00", 0},
+                                         CisloCase{"1,5,0", 0}, CisloCase{"abc", 0}, CisloCase{"12.50", 1250},
+                                         CisloCase{"-5", 5}, CisloCase{"1 234,50 CZK", 1234.5},
+                                         CisloCase{"1\u00A0234,50", 1234.5}, CisloCase{"3,14", 3.14},
+                                         CisloCase{",5", 0.5}, CisloCase{"15", 15}, CisloCase{",", 0}));
+
+TEST_F(Funkce, TextNaCisloUnderAPointLocale)
+{
+    platform::FormatSettings().DecimalSeparator = ".";
+    platform::FormatSettings().ThousandSeparator = ",";
+    EXPECT_DOUBLE_EQ(funkce::TextNaCislo("1,5"), 0);
+    EXPECT_DOUBLE_EQ(funkce::TextNaCislo("15"), 15);
+    EXPECT_DOUBLE_EQ(funkce::TextNaCislo("12.50"), 1250);
+}
+
+// TextNaCeleCislo
+
+struct CeleCase {
+    std::string s;
+    std::int32_t expected;
+};
+using TextNaCeleCislo = FunkceTab<CeleCase>;
+TEST_P(TextNaCeleCislo, Converts) { EXPECT_EQ(funkce::TextNaCeleCislo(GetParam().s), GetParam().expected) << GetParam().s; }
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextNaCeleCislo,
+    testing::Values(CeleCase{"", 0}, CeleCase{"x", 0}, CeleCase{"0", 0}, CeleCase{"+5", 5}, CeleCase{"-7 ks", -7},
+                    CeleCase{"12-3", 0}, CeleCase{"+-1", 0}, CeleCase{"-", 0}, CeleCase{"1 234", 1234},
+                    CeleCase{"2025", 2025}, CeleCase{"2147483647", std::numeric_limits<std::int32_t>::max()},
+                    CeleCase{"-2147483648", std::numeric_limits<std::int32_t>::min()},
+                    CeleCase{"2147483648", 0}, CeleCase{"99999999999999999999", 0}));
+
+// Zaokrouhli
+
+struct ZaokrouhliCase {
+    double x;
+    int digit;
+    double expected;
+};
+using Zaokrouhli = FunkceTab<ZaokrouhliCase>;
+TEST_P(Zaokrouhli, Rounds)
+{
+    EXPECT_DOUBLE_EQ(funkce::Zaokrouhli(GetParam().x, GetParam().digit), GetParam().expected)
+        << GetParam().x << " " << GetParam().digit;
+}
+INSTANTIATE_TEST_SUITE_P(Cases, Zaokrouhli,
+                         testing::Values(ZaokrouhliCase{2.5, 0, 2}, ZaokrouhliCase{3.5, 0, 4},
+                                         ZaokrouhliCase{-2.5, 0, -2}, ZaokrouhliCase{2.6, 0, 3},
+                                         ZaokrouhliCase{1234.5678, -2, 1234.57},
+                                         ZaokrouhliCase{-1234.5678, -2, -1234.57},
+                                         ZaokrouhliCase{1.125, -2, 1.12}, ZaokrouhliCase{1.375, -2, 1.38},
+                                         ZaokrouhliCase{1250, 2, 1200}, ZaokrouhliCase{1350, 2, 1400},
+                                         ZaokrouhliCase{0, -2, 0}));
+
+// TextNaDatum and ISONaDatum
+
+struct DatumCase {
+    std::string s;
+    bool ok;
+    TDatum expected;
+};
+
+using TextNaDatum = FunkceTab<DatumCase>;
+TEST_P(TextNaDatum, ReadsOrRaises)
+{
+    if (GetParam().ok)
+        EXPECT_EQ(funkce::TextNaDatum(GetParam().s), GetParam().expected) << GetParam().s;
+    else
+        EXPECT_THROW(funkce::TextNaDatum(GetParam().s), EConvertError) << GetParam().s;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TextNaDatum,
+    testing::Values(DatumCase{" 5. 1. 2025 ", true, 2025y / 1 / 5}, DatumCase{"5.1.2025", true, 2025y / 1 / 5},
+                    DatumCase{"31. 12. 2024", true, 2024y / 12 / 31}, DatumCase{"\t05. 01. 2025\r\n", true, 2025y / 1 / 5},
+                    DatumCase{"29.2.2024", true, 2024y / 2 / 29}, DatumCase{"5.1.2025.7", true, 2025y / 1 / 5},
+                    DatumCase{"31.2.2025", false, {}}, DatumCase{"5.13.2025", false, {}},
+                    DatumCase{"a.1.2025", false, {}}, DatumCase{"5..2025", false, {}},
+                    DatumCase{"5.1.", false, {}}, DatumCase{"5.1", false, {}}, DatumCase{"", false, {}}));
+
+using ISONaDatum = FunkceTab<DatumCase>;
+TEST_P(ISONaDatum, ReadsOrRaises)
+{
+    if (GetParam().ok)
+        EXPECT_EQ(funkce::ISONaDatum(GetParam().s), GetParam().expected) << GetParam().s;
+    else
+        EXPECT_THROW(funkce::ISONaDatum(GetParam().s), EConvertError) << GetParam().s;
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ISONaDatum,
+    testing::Values(DatumCase{"2025-01-05", true, 2025y / 1 / 5}, DatumCase{"2025-1-5", true, 2025y / 1 / 5},
+                    DatumCase{"2026-12-13", true, 2026y / 12 / 13}, DatumCase{"2025-01-05-x", true, 2025y / 1 / 5},
+                    DatumCase{"2025-1", true, Dnes}, DatumCase{"", true, Dnes}, DatumCase{"2025-1-", true, Dnes},
+                    DatumCase{"2025-13-01", false, {}}, DatumCase{"2025-02-29", false, {}},
+                    DatumCase{" 2025-01-05", false, {}}, DatumCase{"2025-01-05 ", false, {}},
+                    DatumCase{"20250105", false, {}}, DatumCase{"2025-0105", false, {}},
+                    DatumCase{"9999999999-1-1", false, {}}));
+
+TEST_F(Funkce, DateErrorNamesTheText)
+{
+    try {
+        funkce::TextNaDatum("31.2.2025");
+        FAIL() << "no exception";
+    } catch (const EConvertError &e) {
+        EXPECT_STREQ(e.what(), "'31.2.2025' is not a valid date");
+    }
+}
+
+// CastData and AktualniRok
+
+TEST_F(Funkce, CastData)
+{
+    const TDatum d = 2025y / January / 5d;
+    EXPECT_EQ(funkce::CastData(d, 'd'), 5);
+    EXPECT_EQ(funkce::CastData(d, 'm'), 1);
+    EXPECT_EQ(funkce::CastData(d, 'y'), 2025);
+    EXPECT_EQ(funkce::CastData(d, 'Y'), 0);
+    EXPECT_EQ(funkce::CastData(d, 'D'), 0);
+    EXPECT_EQ(funkce::CastData(d, 'x'), 0);
+}
+
+TEST_F(Funkce, AktualniRokFollowsTheClock)
+{
+    EXPECT_EQ(funkce::AktualniRok(), 2031);
+    platform::NastavHodiny([] { return platform::TDatumCas(2024y / December / 31d, 23, 59, 59); });
+    EXPECT_EQ(funkce::AktualniRok(), 2024);
+}
+
+// PridejDoHistorie
+
+struct HistorieCase {
+    std::vector<std::string> l;
+    std::string s;
+    int m;
+    std::vector<std::string> expected;
+};
+using PridejDoHistorie = FunkceTab<HistorieCase>;
+TEST_P(PridejDoHistorie, Updates)
+{
+    std::vector<std::string> l = GetParam().l;
+    funkce::PridejDoHistorie(l, GetParam().s, GetParam().m);
+    EXPECT_EQ(l, GetParam().expected);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PridejDoHistorie,
+    testing::Values(
+        HistorieCase{{"x", "abc", "y"}, "Abc", 20, {"Abc", "x", "y"}},
+        HistorieCase{{}, "a", 20, {"a"}},
+        HistorieCase{{"a", "b"}, "c", 3, {"c", "a", "b"}},
+        HistorieCase{{"a", "b", "c"}, "d", 3, {"d", "a", "b"}},
+        HistorieCase{{"a", "b", "c", "d"}, "e", 3, {"e", "a", "b", "c"}},
+        HistorieCase{{"a", "b", "c"}, "a", 3, {"a", "b", "c"}},
+        HistorieCase{{"a", "b", "c"}, "C", 3, {"C", "a", "b"}},
+        HistorieCase{{"x", "Účet = 'ŘEŠENÍ ŽÁDOSTÍ'"}, "účet = 'řešení žádostí'", 20,
+                     {"účet = 'řešení žádostí'", "x"}},
+        HistorieCase{{"ďábel ťuk ňouma ěů"}, "ĎÁBEL ŤUK ŇOUMA ĚŮ", 20, {"ĎÁBEL ŤUK ŇOUMA ĚŮ"}},
+        HistorieCase{{"ľaľa ĺôŕä"}, "ĽAĽA ĹÔŔÄ", 20, {"ĽAĽA ĹÔŔÄ"}},
+        HistorieCase{{"e"}, "é", 20, {"é", "e"}},
+        HistorieCase{{"a", "b"}, "c", 0, {"a", "b"}},
+        HistorieCase{{}, "c", -1, {}}));
+
+} // namespace
