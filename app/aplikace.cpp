@@ -1,0 +1,64 @@
+#include "aplikace.h"
+
+#include "common/rozhrani.h"
+#include "platform/format.h"
+
+#include <QLocale>
+
+namespace aplikace {
+
+namespace {
+
+void ZobrazChybovouZpravu(const QString &text)
+{
+    rozhrani::TZprava z;
+    z.Titulek = rozhrani::TitulekAplikace();
+    z.Text = text;
+    z.Ikona = QMessageBox::Critical;
+    rozhrani::Rozhrani().Zprava(z);
+}
+
+} // namespace
+
+void ZobrazChybu(const std::exception &e)
+{
+    ZobrazChybovouZpravu(QString::fromUtf8(e.what()));
+}
+
+bool Proved(const std::function<void()> &prikaz)
+{
+    try {
+        prikaz();
+        return true;
+    } catch (const std::exception &e) {
+        ZobrazChybu(e);
+    } catch (...) {
+        ZobrazChybovouZpravu(QStringLiteral("Neznámá chyba."));
+    }
+    return false;
+}
+
+void NastavFormatZProstredi()
+{
+    const QLocale jazyk = QLocale::system();
+    platform::TFormatSettings &fs = platform::FormatSettings();
+    fs.DecimalSeparator = jazyk.decimalPoint().toStdString();
+    fs.ThousandSeparator = jazyk.groupSeparator().toStdString();
+    for (int m = 1; m <= 12; ++m)
+        fs.LongMonthNames[std::size_t(m - 1)] =
+            jazyk.standaloneMonthName(m, QLocale::LongFormat).toStdString();
+}
+
+TAplikace::TAplikace(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool TAplikace::notify(QObject *receiver, QEvent *event)
+{
+    bool vysledek = false;
+    Proved([&] { vysledek = QApplication::notify(receiver, event); });
+    return vysledek;
+}
+
+} // namespace aplikace

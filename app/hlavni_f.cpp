@@ -1,0 +1,499 @@
+#include "hlavni_f.h"
+#include "ui_hlavni_f.h"
+
+#include "aplikace.h"
+#include "mrizka_sgrid.h"
+
+#include "common/dialogy.h"
+#include "common/zpravy.h"
+#include "datastore/SQLiteWrap.h"
+#include "datastore/databaze.h"
+#include "platform/format.h"
+#include "platform/hodiny.h"
+#include "platform/ini.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+
+#include <filesystem>
+#include <system_error>
+
+Thlavni *hlavni = nullptr;
+
+namespace {
+
+const char *const Produkt = "BrevantaLux";
+// The oldest SQLite the data store works with: 3.7.15 brought sqlite3_errstr.
+const int MinimalniVerzeSQLite = 3007015;
+
+const int VychoziSirky[9] = {50, 80, 80, 150, 150, 100, 100, 70, 70};
+const int SloupecUctovacihoPredpisu = 7;
+const int SirkaPevnehoSloupce = 12;
+
+const char *const SouboryCiselniku[] = {
+    "CisPopis.txt", "CisPlatcePrijemce.txt", "CisPznKod.txt", "CisUcto.txt",
+};
+
+QString Q(const std::string &s) { return QString::fromStdString(s); }
+
+std::string KlicSloupce(int i) { return "Sl_" + std::to_string(i); }
+
+} // namespace
+
+Thlavni::Thlavni(const QString &programDir, QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::Thlavni>())
+{
+    hlavni = this;
+    ui->setupUi(this);
+    mrizka_ = std::make_unique<TMrizkaSGrid>(ui->SGrid);
+    PripojAkce();
+    NastavObrazky();
+    aplikace::Proved([&] { FormCreate(programDir); });
+}
+
+Thlavni::~Thlavni()
+{
+    if (hlavni == this)
+        hlavni = nullptr;
+}
+
+void Thlavni::PripojAkce()
+{
+    // Buttons take caption, picture, hint and enabled state from their actions.
+    const std::pair<QToolButton *, QAction *> tlacitka[] = {
+        {ui->Tl_NovyZaznam, ui->Akce_NovyZaznam},
+        {ui->Tl_OpravaZaznamu, ui->Akce_OpravaZaznamu},
+        {ui->Tl_TiskDokladu, ui->Akce_TiskDokladu},
+        {ui->Tl_TiskPokladniKnihy, ui->Akce_TiskPokladniKnihy},
+        {ui->Tl_Nastav_Programu, ui->Akce_Nastav_Programu},
+        {ui->Tl_Konec, ui->Akce_Konec},
+        {ui->SB_NaZacatek, ui->Akce_NaZacatek},
+        {ui->SB_Vzad, ui->Akce_Vzad},
+        {ui->SB_Skok, ui->Akce_Skok},
+        {ui->SB_Vpred, ui->Akce_Vpred},
+        {ui->SB_NaKonec, ui->Akce_NaKonec},
+    };
+    for (const auto &[tlacitko, akce] : tlacitka)
+        tlacitko->setDefaultAction(akce);
+    for (QToolButton *t : {ui->Tl_NovyZaznam, ui->Tl_OpravaZaznamu, ui->Tl_TiskDokladu,
+                           ui->Tl_TiskPokladniKnihy, ui->Tl_Nastav_Programu, ui->Tl_Konec})
+        t->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // The settings button shows no hint.
+    ui->Tl_Nastav_Programu->installEventFilter(this);
+
+    // Tags tell a shared handler which variant runs.
+    ui->Akce_TiskPokladniKnihy->setData(1);
+    ui->Akce_TiskPokladniKnihy2->setData(2);
+    ui->Akce_TiskPokladniKnihy3->setData(3);
+    ui->Akce_TiskPrijmyVydajeZaObdobi->setData(0);
+    ui->Akce_TiskPrijmyZaObdobi->setData(1);
+    ui->Akce_TiskVydajeZaObdobi->setData(2);
+    ui->HMenu_RezimNahled->setData(0);
+    ui->HMenu_RezimEdit->setData(3);
+
+    const auto prikaz = [this](QAction *akce, void (Thlavni::*obsluha)()) {
+        connect(akce, &QAction::triggered, this, [this, obsluha] {
+            aplikace::Proved([&] { (this->*obsluha)(); });
+        });
+    };
+    prikaz(ui->Akce_NaZacatek, &Thlavni::Akce_NaZacatekExecute);
+    prikaz(ui->Akce_Vzad, &Thlavni::Akce_VzadExecute);
+    prikaz(ui->Akce_Vpred, &Thlavni::Akce_VpredExecute);
+    prikaz(ui->Akce_NaKonec, &Thlavni::Akce_NaKonecExecute);
+    prikaz(ui->Akce_Skok, &Thlavni::Akce_SkokExecute);
+    prikaz(ui->Akce_Konec, &Thlavni::Akce_KonecExecute);
+
+    // A double-click on a record edits it.
+    connect(ui->SGrid, &QTableWidget::cellDoubleClicked, ui->Akce_OpravaZaznamu,
+            &QAction::trigger);
+    connect(ui->SGrid, &QTableWidget::currentCellChanged, this,
+            [this] { aplikace::Proved([&] { SGridSelection(); }); });
+}
+
+void Thlavni::NastavObrazky()
+{
+    const auto obrazek = [this](QAction *akce, QStyle::StandardPixmap p) {
+        akce->setIcon(style()->standardIcon(p));
+    };
+    obrazek(ui->Akce_NovyZaznam, QStyle::SP_FileIcon);
+    obrazek(ui->Akce_OpravaZaznamu, QStyle::SP_FileDialogDetailedView);
+    obrazek(ui->Akce_SmazatZaznam, QStyle::SP_TrashIcon);
+    obrazek(ui->Akce_NaZacatek, QStyle::SP_MediaSkipBackward);
+    obrazek(ui->Akce_Vzad, QStyle::SP_MediaSeekBackward);
+    obrazek(ui->Akce_Skok, QStyle::SP_FileDialogContentsView);
+    obrazek(ui->Akce_Vpred, QStyle::SP_MediaSeekForward);
+    obrazek(ui->Akce_NaKonec, QStyle::SP_MediaSkipForward);
+    obrazek(ui->Akce_VybratObdobi, QStyle::SP_DialogOpenButton);
+    obrazek(ui->Akce_NoveObdobi, QStyle::SP_FileDialogNewFolder);
+    obrazek(ui->Akce_Konec, QStyle::SP_DialogCloseButton);
+    obrazek(ui->Akce_Nastav_Programu, QStyle::SP_ComputerIcon);
+    obrazek(ui->Akce_Napoveda, QStyle::SP_DialogHelpButton);
+    obrazek(ui->Akce_OProgramu, QStyle::SP_MessageBoxInformation);
+    for (QAction *tisk : {ui->Akce_TiskDokladu, ui->Akce_TiskPruvodky, ui->Akce_TiskPokladniKnihy,
+                          ui->Akce_TiskPokladniKnihy2, ui->Akce_TiskPokladniKnihy3,
+                          ui->Akce_TiskPrijmyVydajeZaObdobi, ui->Akce_TiskPrijmyZaObdobi,
+                          ui->Akce_TiskVydajeZaObdobi, ui->Akce_InventarizacniZapis,
+                          ui->Akce_Vycetka, ui->HMenu_RezimNahled})
+        obrazek(tisk, QStyle::SP_FileDialogInfoView);
+    obrazek(ui->HMenu_RezimEdit, QStyle::SP_DialogApplyButton);
+}
+
+std::string Thlavni::SouborDatabaze() const
+{
+    return AdresarProgramu + Produkt + std::to_string(UcetniObdobi) + ".sqlite";
+}
+
+std::string Thlavni::SouborNastaveni() const
+{
+    return AdresarProgramu + Produkt + ".ini";
+}
+
+void Thlavni::NactiNastaveni(QRect &okno, int (&sirky)[9])
+{
+    const platform::TIniFile ini(SouborNastaveni());
+    const auto text = [&](const char *sekce, const char *klic, const char *vychozi) {
+        return ini.ReadString(sekce, klic, vychozi);
+    };
+    Nazev = text("Subjekt", "Nazev", "");
+    Ulice = text("Subjekt", "Ulice", "");
+    PSC = text("Subjekt", "PSC", "");
+    Mesto = text("Subjekt", "Mesto", "");
+    ICO = text("Subjekt", "ICO", "");
+    Tel = text("Subjekt", "Tel", "");
+    Email = text("Subjekt", "Email", "");
+    WEB = text("Subjekt", "WEB", "");
+    PrikazceOperace = text("Subjekt", "PrikazceOperace", "");
+    SpravceRozpoctu = text("Subjekt", "SpravceRozpoctu", "");
+    Pokladnik = text("Subjekt", "Pokladnik", "");
+
+    UcetniObdobi = ini.ReadInteger("Nastaveni", "UcetniObdobi", funkce::AktualniRok());
+    JednotkaMeny = text("Nastaveni", "JednotkaMeny", "CZK");
+    Jazyk = text("Nastaveni", "Jazyk", "Czech");
+    StrankaLimit = ini.ReadInteger("Nastaveni", "StrankaLimit", 20);
+    if (StrankaLimit < 1)
+        StrankaLimit = 20;   // the page count divides by it
+    VychoziDatum = ini.ReadInteger("Nastaveni", "VychoziDatum", 0);
+    RezimVkladaniCislaDokladu = ini.ReadInteger("Nastaveni", "RezimVkladaniCislaDokladu", 1);
+    PrefixPrijemVydaj = text("Nastaveni", "PrefixPrijemVydaj", "PoD_");
+    PrefixPrijem = text("Nastaveni", "PrefixPrijem", "PPD_");
+    PrefixVydaj = text("Nastaveni", "PrefixVydaj", "VPD_");
+    CislovaniProKazdouRadu = ini.ReadBool("Nastaveni", "CislovaniProKazdouRadu", true);
+    PouzivatUctovaciPredpis = ini.ReadBool("Nastaveni", "PouzivatUctovaciPredpis", false);
+    UvadetPznNaDoklad = ini.ReadBool("Nastaveni", "UvadetPznNaDoklad", false);
+    PocetDokladu = ini.ReadInteger("Nastaveni", "PocetDokladu", 1);
+    UkladatFormular = ini.ReadBool("Nastaveni", "UkladatFormular", false);
+
+    const int zleva = ini.ReadInteger("Formular", "Zleva", 150);
+    const int zhora = ini.ReadInteger("Formular", "Zhora", 70);
+    const int sirka = ini.ReadInteger("Formular", "Sirka", 900);
+    const int vyska = ini.ReadInteger("Formular", "Vyska", 560);
+    okno = QRect(zleva, zhora, sirka, vyska);
+
+    for (int i = 0; i < 9; ++i)
+        sirky[i] = ini.ReadInteger("Grid", KlicSloupce(i), VychoziSirky[i]);
+}
+
+void Thlavni::NastavMrizku(const int (&sirky)[9])
+{
+    QTableWidget *g = ui->SGrid;
+    g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
+    g->setColumnWidth(0, SirkaPevnehoSloupce);
+    for (int i = 0; i < 9; ++i)
+        g->setColumnWidth(i + 1, sirky[i]);
+    g->setColumnHidden(SloupecUctovacihoPredpisu, !PouzivatUctovaciPredpis);
+}
+
+void Thlavni::FormCreate(const QString &programDir)
+{
+    setWindowTitle(Produkt);
+
+    AdresarProgramu = QDir(programDir).absolutePath().toStdString();
+    if (AdresarProgramu.empty() || AdresarProgramu.back() != '/')
+        AdresarProgramu += '/';
+
+    QRect okno;
+    int sirky[9];
+    NactiNastaveni(okno, sirky);
+
+    if (UkladatFormular) {
+        move(okno.topLeft());
+        resize(okno.size());
+    } else {
+        const QRect obrazovka = QGuiApplication::primaryScreen()->geometry();
+        move((obrazovka.width() - width()) / 2, (obrazovka.height() - height()) / 2);
+        std::copy(std::begin(VychoziSirky), std::end(VychoziSirky), std::begin(sirky));
+    }
+    EditaceZleva = x() + 120;
+    EditaceZhora = y() + 100;
+    NastavMrizku(sirky);
+
+    setWindowTitle(Nazev.empty() ? QString(Produkt)
+                                 : QString(Produkt) + QStringLiteral(" - ") + Q(Nazev));
+
+    if (!sqlitewrap::SQLiteKnihovnaPouzitelna(MinimalniVerzeSQLite)) {
+        UkonciStart(QStringLiteral("Není nalezena dll knihovna \"%1\" nezbytná pro spuštění "
+                                   "programu.\r\nChyba vznikla pravděpodobně nesprávnou "
+                                   "instalací programu.\r\nAplikace bude ukončena. ")
+                        .arg(Q(sqlitewrap::SQLiteKnihovnaNazev())));
+        return;
+    }
+
+    if (!QFile::exists(Q(SouborDatabaze()))) {
+        if (!databaze::VytvorDatabazi(SouborDatabaze())) {
+            UkonciStart(QStringLiteral("Není nalezen soubor databáze a pokus o založení nové "
+                                       "selhal. \r\nAplikace bude ukončena.\r\nKontaktujte "
+                                       "administrátora."));
+            return;
+        }
+        databaze::VlozPocatecniStav(SouborDatabaze());
+    }
+
+    PocetZaznamu = databaze::SpoctiZaznamy(SouborDatabaze());
+    AktualniStrana = databaze::PocetStranek(PocetZaznamu, StrankaLimit);
+    PocatecniStav = databaze::NactiPocatecniStav(SouborDatabaze());
+    databaze::NactiStranku(SouborDatabaze(), AktualniStrana, StrankaLimit, *mrizka_);
+
+    NastavNapovedy();
+
+    const QString adresarCiselniku = Q(AdresarProgramu) + QStringLiteral("Cis");
+    if (!QFileInfo(adresarCiselniku).isDir() && !QDir().mkdir(adresarCiselniku)) {
+        UkonciStart(QStringLiteral("Není nalezen adresář s číselníky. Pokus o jeho založení "
+                                   "selhal. \r\nAplikace bude ukončena.\r\nKontaktujte "
+                                   "administrátora."));
+        return;
+    }
+    PrevezmiStaryCiselnik();
+    ZalozCiselniky();
+
+    RezimTisku = 0;
+    DatumPoslednihoZaznamu = platform::Dnes();
+
+    AktualizujSoucty();
+    ui->La_Obdobi->setText(QString::number(UcetniObdobi));
+}
+
+void Thlavni::UkonciStart(const QString &zprava)
+{
+    funkce::Upozorneni(QStringLiteral("Upozornění"), zprava);
+    ukonceniPozadovano_ = true;
+}
+
+void Thlavni::PrevezmiStaryCiselnik()
+{
+    namespace fs = std::filesystem;
+    const fs::path stary = fs::u8path(AdresarProgramu + "Ciselnik.txt");
+    const fs::path novy = fs::u8path(AdresarProgramu + "Cis/CisPlatcePrijemce.txt");
+    std::error_code chyba;
+    if (!fs::exists(stary, chyba))
+        return;
+    if (fs::copy_file(stary, novy, fs::copy_options::overwrite_existing, chyba) && !chyba)
+        fs::remove(stary, chyba);
+}
+
+void Thlavni::ZalozCiselniky()
+{
+    for (const char *nazev : SouboryCiselniku) {
+        QFile soubor(Q(AdresarProgramu) + QStringLiteral("Cis/") + QString::fromLatin1(nazev));
+        if (!soubor.exists())
+            soubor.open(QIODevice::WriteOnly);   // a file that cannot be made is passed over
+    }
+}
+
+void Thlavni::NastavNapovedy()
+{
+    const std::pair<QAction *, const char *> napovedy[] = {
+        {ui->Akce_NovyZaznam, "Založení nového záznamu"},
+        {ui->Akce_OpravaZaznamu, "Oprava záznamu"},
+        {ui->Akce_SmazatZaznam, "Smazání záznamu"},
+        {ui->Akce_NaZacatek, "Přechod na první stránku"},
+        {ui->Akce_Vzad, "Přechod na předchozí stránku"},
+        {ui->Akce_Vpred, "Přechod na následující stránku"},
+        {ui->Akce_NaKonec, "Přechod na poslední stránku"},
+        {ui->Akce_Skok, "Přechod na stránku podle zadání pozice"},
+        {ui->Akce_VybratObdobi, "Otevřít soubor jiného účetního období"},
+        {ui->Akce_NoveObdobi, "Založit nové účetní období"},
+        {ui->Akce_NastavPocStavu, "Nastavení počátečního stavu"},
+        {ui->Akce_Konec, "Ukončení aplikace"},
+        {ui->Akce_TiskDokladu, "Tisk příjmového / výdajového dokladu"},
+        {ui->Akce_TiskPruvodky, "Tisk průvodky (košilky)"},
+        {ui->Akce_TiskPokladniKnihy, "Tisk pokladní knihy"},
+        {ui->Akce_TiskPokladniKnihy2, "Tisk pokladní knihy rozšířené"},
+        {ui->Akce_TiskPokladniKnihy3, "Tisk pokladní knihy úplné"},
+        {ui->Akce_TiskPrijmyVydajeZaObdobi, "Příjmy a výdaje za období"},
+        {ui->Akce_TiskPrijmyZaObdobi, "Pouze příjmy za období"},
+        {ui->Akce_TiskVydajeZaObdobi, "Pouze výdaje za období"},
+        {ui->Akce_InventarizacniZapis, "Inventarizační zápis"},
+        {ui->Akce_Vycetka, "Výčetka do banky"},
+        {ui->Akce_Nastav_Programu, "Nastavení prostředí programu"},
+        {ui->Akce_Nastav_Subjektu, "Údaje o subjektu (přenáší se do tiskových výstupů)"},
+        {ui->Akce_Prehledy, "Přehledy, výběry, sumáře"},
+        {ui->Akce_VypisKonecnehoStavu, "Výpis konečného stavu"},
+        {ui->Akce_VypisDBPole, "Výpis DB pole"},
+        {ui->Akce_SpravaCiselniku, "Správa číselníků"},
+        {ui->Akce_Napoveda, "Nápověda (on-line)"},
+        {ui->Akce_DomovskaStranka, "Domovská stránka (on-line)"},
+        {ui->Akce_KontrolaNoveVerze, "Kontrola nové verze programu (on-line)"},
+        {ui->Akce_OProgramu, "O programu"},
+    };
+    for (const auto &[akce, napoveda] : napovedy)
+        akce->setToolTip(QString::fromUtf8(napoveda));
+}
+
+void Thlavni::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!event->spontaneous())
+        aplikace::Proved([&] { FormShow(); });
+}
+
+void Thlavni::FormShow()
+{
+    AktualizujPocitadla();
+    if (ui->Akce_NaKonec->isEnabled())
+        Akce_NaKonecExecute();
+}
+
+void Thlavni::closeEvent(QCloseEvent *event)
+{
+    aplikace::Proved([&] { FormClose(); });
+    event->accept();
+}
+
+void Thlavni::FormClose()
+{
+    if (!UkladatFormular)
+        return;
+    platform::TIniFile ini(SouborNastaveni());
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
+        return;
+    ini.WriteInteger("Formular", "Zleva", x());
+    ini.WriteInteger("Formular", "Zhora", y());
+    ini.WriteInteger("Formular", "Sirka", width());
+    ini.WriteInteger("Formular", "Vyska", height());
+    for (int i = 0; i < 9; ++i) {
+        const int sloupec = i + 1;
+        if (sloupec == SloupecUctovacihoPredpisu && !PouzivatUctovaciPredpis)
+            continue;
+        ini.WriteInteger("Grid", KlicSloupce(i), ui->SGrid->columnWidth(sloupec));
+    }
+}
+
+bool Thlavni::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->Tl_Nastav_Programu && event->type() == QEvent::ToolTip)
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void Thlavni::SGridSelection()
+{
+    AktualizujPocitadla();
+}
+
+void Thlavni::AktualizujPocitadla()
+{
+    const std::int32_t n = databaze::PocetStranek(PocetZaznamu, StrankaLimit);
+
+    std::int64_t prvni = 0;
+    std::int64_t posledni = 0;
+    if (AktualniStrana >= 1) {
+        const std::int64_t zacatek = std::int64_t(AktualniStrana - 1) * StrankaLimit;
+        prvni = zacatek + 1;
+        posledni = zacatek + ui->SGrid->rowCount();
+    }
+    ui->La_PocitadloZaz->setText(QStringLiteral("%1 (%2 - %3)")
+                                     .arg(PocetZaznamu).arg(prvni).arg(posledni));
+    ui->La_Pocitadlo1->setText(QStringLiteral("Strana: %1 z %2").arg(AktualniStrana).arg(n));
+
+    if (StrankaLimit > PocetZaznamu) {
+        for (QAction *a : {ui->Akce_NaZacatek, ui->Akce_Vzad, ui->Akce_Vpred, ui->Akce_NaKonec,
+                           ui->Akce_Skok})
+            a->setEnabled(false);
+    } else {
+        ui->Akce_NaZacatek->setEnabled(AktualniStrana > 1);
+        ui->Akce_Vzad->setEnabled(AktualniStrana > 1);
+        ui->Akce_Vpred->setEnabled(AktualniStrana < n);
+        ui->Akce_NaKonec->setEnabled(AktualniStrana < n);
+        ui->Akce_Skok->setEnabled(true);
+    }
+
+    if (mrizka_->Row() == 0) {
+        const QString mena = Q(JednotkaMeny);
+        ui->La_PocatecnyStav->setText(
+            Q(platform::FormatFloat("#,##0.00", PocatecniStav)) + QLatin1Char(' ') + mena);
+        const QString nula = QStringLiteral("0,00 ") + mena;
+        ui->La_Prijem->setText(nula);
+        ui->La_Vydaj->setText(nula);
+        ui->La_Zustatek->setText(nula);
+    }
+}
+
+void Thlavni::AktualizujSoucty()
+{
+    double prijmy = 0;
+    double vydaje = 0;
+    databaze::SoucetPrijmuVydaju(SouborDatabaze(), prijmy, vydaje);
+    const double zustatek = PocatecniStav + prijmy - vydaje;
+    const std::string maska = "#,##0.00 " + JednotkaMeny;
+    ui->La_PocatecnyStav->setText(Q(platform::FormatFloat(maska, PocatecniStav)));
+    ui->La_Prijem->setText(Q(platform::FormatFloat(maska, prijmy)));
+    ui->La_Vydaj->setText(Q(platform::FormatFloat(maska, vydaje)));
+    ui->La_Zustatek->setText(Q(platform::FormatFloat(maska, zustatek)));
+}
+
+void Thlavni::NactiAktualniStranu()
+{
+    databaze::NactiStranku(SouborDatabaze(), AktualniStrana, StrankaLimit, *mrizka_);
+    AktualizujPocitadla();
+}
+
+void Thlavni::Akce_NaZacatekExecute()
+{
+    if (AktualniStrana == 1)
+        return;
+    AktualniStrana = 1;
+    NactiAktualniStranu();
+}
+
+void Thlavni::Akce_VzadExecute()
+{
+    if (AktualniStrana > 1)
+        --AktualniStrana;
+    NactiAktualniStranu();
+}
+
+void Thlavni::Akce_VpredExecute()
+{
+    if (AktualniStrana < databaze::PocetStranek(PocetZaznamu, StrankaLimit))
+        ++AktualniStrana;
+    NactiAktualniStranu();
+}
+
+void Thlavni::Akce_NaKonecExecute()
+{
+    const std::int32_t n = databaze::PocetStranek(PocetZaznamu, StrankaLimit);
+    if (n > AktualniStrana)
+        AktualniStrana = n;
+    NactiAktualniStranu();
+}
+
+void Thlavni::Akce_SkokExecute()
+{
+    const std::int32_t n = databaze::PocetStranek(PocetZaznamu, StrankaLimit);
+    std::int32_t strana = AktualniStrana;
+    if (!dialogy::ZadejCeleCislo(strana, 1, n, QStringLiteral("Skok na stránku"),
+                                 QStringLiteral("Zadejte číslo stránky od 1 do %1").arg(n)))
+        return;
+    AktualniStrana = strana;
+    NactiAktualniStranu();
+}
+
+void Thlavni::Akce_KonecExecute()
+{
+    close();
+}

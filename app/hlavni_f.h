@@ -1,0 +1,99 @@
+#pragma once
+// The main window: its actions and menu, the record grid with paging, status line and totals,
+// and the application state that every other form reads through the global `hlavni`.
+
+#include "common/funkce.h"
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Ui {
+class Thlavni;
+}
+class TMrizkaSGrid;
+class QTableWidget;
+
+class Thlavni : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // ProgramDir is the executable's directory: every file of the program lives there.
+    explicit Thlavni(const QString &programDir, QWidget *parent = nullptr);
+    ~Thlavni() override;
+
+    // Application state (filled at start-up; texts are UTF-8).
+    std::string AdresarProgramu;   // ends with the path separator
+    std::string Nazev, Ulice, PSC, Mesto, ICO, Tel, Email, WEB;
+    std::string PrikazceOperace, SpravceRozpoctu, Pokladnik;
+    std::int32_t UcetniObdobi = 0;
+    std::string JednotkaMeny;
+    std::string Jazyk;
+    std::int32_t StrankaLimit = 20;
+    std::int32_t VychoziDatum = 0;
+    std::int32_t RezimVkladaniCislaDokladu = 1;
+    std::string PrefixPrijemVydaj, PrefixPrijem, PrefixVydaj;
+    bool CislovaniProKazdouRadu = true;
+    bool PouzivatUctovaciPredpis = false;
+    bool UvadetPznNaDoklad = false;
+    std::int32_t PocetDokladu = 1;
+    bool UkladatFormular = false;
+    double PocatecniStav = 0;
+    std::int32_t PocetZaznamu = 0;
+    std::int32_t AktualniStrana = 0;
+    std::int32_t RezimTisku = 0;
+    funkce::TDatum DatumPoslednihoZaznamu{};
+    std::int32_t EditaceZleva = 0;
+    std::int32_t EditaceZhora = 0;
+
+    // The open period's database file.
+    std::string SouborDatabaze() const;
+    // The settings file.
+    std::string SouborNastaveni() const;
+
+    // Page line, record counter and paging actions; zero totals for an empty page.
+    void AktualizujPocitadla();
+    // Opening balance, receipts, expenditures and balance of the whole period.
+    void AktualizujSoucty();
+    // Sets the hint of every action.
+    void NastavNapovedy();
+
+    // The start-up failed in a way that ends the program once the window was shown.
+    bool UkonceniPozadovano() const { return ukonceniPozadovano_; }
+
+    // Paging commands.
+    void Akce_NaZacatekExecute();
+    void Akce_VzadExecute();
+    void Akce_VpredExecute();
+    void Akce_NaKonecExecute();
+    void Akce_SkokExecute();
+    void Akce_KonecExecute();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void PripojAkce();
+    void NastavObrazky();
+    void FormCreate(const QString &programDir);
+    void FormShow();
+    void FormClose();
+    void SGridSelection();
+    void NactiNastaveni(QRect &okno, int (&sirky)[9]);
+    void NastavMrizku(const int (&sirky)[9]);
+    void PrevezmiStaryCiselnik();
+    void ZalozCiselniky();
+    void UkonciStart(const QString &zprava);
+    void NactiAktualniStranu();
+
+    std::unique_ptr<Ui::Thlavni> ui;
+    std::unique_ptr<TMrizkaSGrid> mrizka_;
+    bool ukonceniPozadovano_ = false;
+};
+
+// The one main window of the program, set before its start-up runs.
+extern Thlavni *hlavni;

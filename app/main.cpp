@@ -1,0 +1,18 @@
+// The program's entry: the application object, the main window, the event loop.
+#include "aplikace.h"
+#include "hlavni_f.h"
+
+#include <QTimer>
+
+int main(int argc, char *argv[])
+{
+    // Qt 6 scales every window to the screen's pixel density by itself.
+    aplikace::TAplikace app(argc, argv);
+    aplikace::NastavFormatZProstredi();
+
+    Thlavni okno(QCoreApplication::applicationDirPath());
+    okno.show();
+    if (okno.UkonceniPozadovano())
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    return app.exec();
+}

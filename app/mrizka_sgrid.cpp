@@ -1,0 +1,77 @@
+#include "mrizka_sgrid.h"
+
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include <array>
+
+namespace {
+
+// Cell alignment of the ten columns: the empty fixed column, then Id, Datum, Číslo dokladu,
+// Popis, Plátce/příjemce, Pzn. / kód, Účtovací předpis, Příjem, Výdaj.
+const std::array<Qt::Alignment, 10> ZarovnaniSloupcu = {
+    Qt::AlignLeft,  Qt::AlignRight, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignLeft,
+    Qt::AlignLeft,  Qt::AlignLeft,  Qt::AlignLeft,  Qt::AlignRight,   Qt::AlignRight,
+};
+
+} // namespace
+
+TMrizkaSGrid::TMrizkaSGrid(QTableWidget *tabulka)
+    : tabulka_(tabulka)
+{
+}
+
+int TMrizkaSGrid::RowCount() const
+{
+    return tabulka_->rowCount() + FixedRows();
+}
+
+void TMrizkaSGrid::SetRowCount(int rows)
+{
+    const bool bylaPrazdna = tabulka_->rowCount() == 0;
+    const int radky = rows > FixedRows() ? rows - FixedRows() : 0;
+    tabulka_->setRowCount(radky);
+    if (bylaPrazdna && radky > 0) {
+        const QSignalBlocker blokace(tabulka_);
+        tabulka_->setCurrentCell(0, 1);
+    }
+}
+
+int TMrizkaSGrid::ColCount() const
+{
+    return tabulka_->columnCount();
+}
+
+std::string TMrizkaSGrid::Cell(int col, int row) const
+{
+    if (row < FixedRows())
+        return {};
+    const QTableWidgetItem *polozka = tabulka_->item(row - FixedRows(), col);
+    return polozka ? polozka->text().toStdString() : std::string();
+}
+
+void TMrizkaSGrid::SetCell(int col, int row, const std::string &text)
+{
+    if (row < FixedRows() || col < 0 || col >= tabulka_->columnCount())
+        return;
+    const QString hodnota = QString::fromStdString(text);
+    QTableWidgetItem *polozka = tabulka_->item(row - FixedRows(), col);
+    if (polozka) {
+        polozka->setText(hodnota);
+        return;
+    }
+    if (hodnota.isEmpty())
+        return;   // an empty cell needs no item
+    polozka = new QTableWidgetItem(hodnota);
+    const Qt::Alignment zarovnani =
+        col < static_cast<int>(ZarovnaniSloupcu.size()) ? ZarovnaniSloupcu[col] : Qt::AlignLeft;
+    polozka->setTextAlignment(zarovnani | Qt::AlignVCenter);
+    tabulka_->setItem(row - FixedRows(), col, polozka);
+}
+
+int TMrizkaSGrid::Row() const
+{
+    if (tabulka_->rowCount() == 0 || tabulka_->currentRow() < 0)
+        return 0;
+    return tabulka_->currentRow() + FixedRows();
+}
