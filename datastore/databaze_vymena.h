@@ -1,0 +1,44 @@
+#pragma once
+// Moving records between a period database and files: the records XML (export and import)
+// and the HTML listing of a SELECT statement.
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace databaze {
+
+// A file of the exchange that cannot be read, is no well-formed XML, or cannot be written.
+class EChybaSouboru : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The organisation name and the currency code that head and close the HTML listing.
+struct TUdajeVypisu {
+    std::string Nazev;
+    std::string JednotkaMeny;
+};
+
+// The application installs where the listing takes those two items from; until then
+// (or after an empty function) both are empty.
+void NastavZdrojUdajuVypisu(std::function<TUdajeVypisu()> zdroj);
+
+// Inserts the records of the file that belong to the year rok; records that cannot be inserted
+// are skipped. Raises EChybaSouboru, before any insert, when the file cannot be read or is no
+// well-formed XML, and EConvertError for a dotted date that is no calendar date.
+void ImportujXML(const std::string &soubor, const std::string &souborXML, std::int32_t rok);
+
+// Writes the rows of the statement as a records XML file (its columns those of table Data).
+void ExportujXML(const std::string &soubor, const std::string &sql, const std::string &vystup);
+
+// Writes the rows of the statement as the HTML listing with totals and a time stamp.
+void ExportujHTML(const std::string &soubor, const std::string &sql, const std::string &vystup);
+
+// The import's date text in the database's form "yyyy-mm-dd" ("2000-01-01" for other texts).
+std::string DatumNaISO(const std::string &text);
+// The year of the import's date text; 9999 when the text is no date.
+std::int32_t RokZData(const std::string &text);
+
+} // namespace databaze

@@ -1,0 +1,501 @@
+// The records XML export and import and the HTML listing, on real period databases and files.
+
+#include "datastore/SQLiteWrap.h"
+#include "datastore/databaze.h"
+#include "datastore/databaze_vymena.h"
+#include "docasna_slozka.h"
+#include "platform/format.h"
+#include "platform/hodiny.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace std::chrono;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string CtiSoubor(const std::string &soubor)
+{
+    std::ifstream in(soubor, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void ZapisSoubor(const std::string &soubor, const std::string &text)
+{
+    std::ofstream(soubor, std::ios::binary) << text;
+}
+
+std::string Vzor(const std::string &nazev)
+{
+    return CtiSoubor(std::string(VYMENA_DATA) + "/" + nazev);
+}
+
+// A records XML file of the given records, each a sequence of element lines.
+std::string XML(const std::vector<std::string> &zaznamy)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<data>\n";
+    for (const auto &z : zaznamy)
+        text += "<zaznam>" + z + "</zaznam>\n";
+    return text + "</data>\n";
+}
+
+// A complete record of 2025 with the given document number and extra or overriding elements.
+std::string Zaznam(const std::string &cislo, const std::string &navic = {})
+{
+    return "<Datum>2025-03-05</Datum><CisloDokladu>" + cislo +
+           "</CisloDokladu><Popis>Tržba</Popis><Prijem>10,00</Prijem><Vydaj>0,00</Vydaj>" + navic;
+}
+
+struct TRadek {
+    std::string Datum, CisloDokladu, Popis, Platce_prijemce, Pzn_kod, UctovaciPredpis;
+    std::string Prijem, Vydaj;   // as "typeof:value"
+    bool operator==(const TRadek &) const = default;
+};
+
+std::ostream &operator<<(std::ostream &os, const TRadek &r)
+{
+    return os << r.Datum << '|' << r.CisloDokladu << '|' << r.Popis << '|' << r.Platce_prijemce
+              << '|' << r.Pzn_kod << '|' << r.UctovaciPredpis << '|' << r.Prijem << '|' << r.Vydaj;
+}
+
+class Vymena : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::FormatSettings() = platform::TFormatSettings::Czech();
+        platform::NastavHodiny([] {
+            return platform::TDatumCas(year{2025} / 3 / 5, 14, 7, 9);
+        });
+        databaze::NastavZdrojUdajuVypisu([] {
+            return databaze::TUdajeVypisu{"Spolek Brevanta & syn", "CZK"};
+        });
+        ASSERT_TRUE(databaze::VytvorDatabazi(m_db));
+        ASSERT_EQ(databaze::VlozPocatecniStav(m_db), 1);
+    }
+
+    void TearDown() override
+    {
+        platform::FormatSettings() = platform::TFormatSettings::Czech();
+        platform::NastavHodiny({});
+        databaze::NastavZdrojUdajuVypisu({});
+    }
+
+    static void Vloz(const std::string &db, year_month_day datum, const std::string &cislo,
+                     const std::string &popis, double prijem, double vydaj,
+                     const std::string &platce = {}, const std::string &pzn = {},
+                     const std::string &ucto = {})
+    {
+        databaze::TZazn z;
+        z.Datum = datum;
+        z.CisloDokladu = cislo;
+        z.Popis = popis;
+        z.Platce_prijemce = platce;
+        z.Pzn_kod = pzn;
+        z.UctovaciPredpis = ucto;
+        z.Prijem = prijem;
+        z.Vydaj = vydaj;
+        ASSERT_EQ(databaze::VlozZaznam(db, z), 1);
+    }
+
+    void VlozDvaZaznamy()
+    {
+        Vloz(m_db, year{2025} / 3 / 5, "PPD_0012", "Tržba", 1250, 0);
+        Vloz(m_db, year{2025} / 3 / 6, "VPD_0001", "  Nákup <papír> & obálky  ", 0, 99.5, "   ",
+             "a>b", "501=99,5");
+    }
+
+    static std::vector<TRadek> Radky(const std::string &db)
+    {
+        sqlitewrap::TSQLiteDatabase d(db);
+        auto t = d.GetTable(
+            "SELECT Datum, CisloDokladu, Popis, Platce_prijemce, Pzn_kod, UctovaciPredpis, "
+            "typeof(Prijem) || ':' || Prijem, typeof(Vydaj) || ':' || Vydaj FROM Data ORDER BY Id");
+        std::vector<TRadek> radky;
+        for (; !t->Eof(); t->Next())
+            radky.push_back({t->FieldAsString(0), t->FieldAsString(1), t->FieldAsString(2),
+                             t->FieldAsString(3), t->FieldAsString(4), t->FieldAsString(5),
+                             t->FieldAsString(6), t->FieldAsString(7)});
+        return radky;
+    }
+
+    // Imports the text as a file into this fixture's period 2025.
+    void Importuj(const std::string &text)
+    {
+        ZapisSoubor(m_xml, text);
+        databaze::ImportujXML(m_db, m_xml, 2025);
+    }
+
+    testpodpora::TDocasnaSlozka m_slozka;
+    const std::string m_db = m_slozka.Soubor("BrevantaLux2025.sqlite");
+    const std::string m_xml = m_slozka.Soubor("zaznamy.xml");
+    const std::string m_html = m_slozka.Soubor("report.html");
+};
+
+// --- export of the records XML ---
+
+TEST_F(Vymena, ExportXMLMatchesTheGoldenFile)
+{
+    VlozDvaZaznamy();
+    databaze::ExportujXML(m_db, "SELECT * FROM Data", m_xml);
+    EXPECT_EQ(CtiSoubor(m_xml), Vzor("zaznamy.xml"));
+}
+
+TEST_F(Vymena, ExportXMLOfAnEmptyResultHasThreeLines)
+{
+    databaze::ExportujXML(m_db, "SELECT * FROM Data", m_xml);
+    EXPECT_EQ(CtiSoubor(m_xml), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<data>\r\n</data>\r\n");
+}
+
+TEST_F(Vymena, ExportXMLWritesAmountsWithTheLocaleSeparatorAndReplacesTheFile)
+{
+    ZapisSoubor(m_xml, std::string(10000, 'x'));
+    Vloz(m_db, year{2025} / 1 / 2, "PPD_0001", "Vklad", 1250.5, 0);
+    platform::FormatSettings().DecimalSeparator = ".";
+    databaze::ExportujXML(m_db, "SELECT * FROM Data", m_xml);
+
+    const std::string text = CtiSoubor(m_xml);
+    EXPECT_TRUE(text.starts_with("<?xml")) << text;
+    EXPECT_NE(text.find("    <Prijem>1250.50</Prijem>\r\n    <Vydaj>0.00</Vydaj>\r\n"),
+              std::string::npos) << text;
+}
+
+TEST_F(Vymena, ExportXMLOfARejectedStatementRaisesAndWritesNoFile)
+{
+    EXPECT_THROW(databaze::ExportujXML(m_db, "SELECT * FROM Neni", m_xml),
+                 sqlitewrap::ESQLiteException);
+    EXPECT_FALSE(fs::exists(m_xml));
+}
+
+TEST_F(Vymena, ExportToAFolderThatDoesNotExistRaisesNamingTheFile)
+{
+    const std::string soubor = m_slozka.Soubor("neni/zaznamy.xml");
+    for (auto exportuj : {databaze::ExportujXML, databaze::ExportujHTML}) {
+        try {
+            exportuj(m_db, "SELECT * FROM Data", soubor);
+            ADD_FAILURE() << "no error";
+        } catch (const databaze::EChybaSouboru &e) {
+            EXPECT_NE(std::string(e.what()).find(soubor), std::string::npos) << e.what();
+        }
+    }
+}
+
+// --- the HTML listing ---
+
+TEST_F(Vymena, ListingMatchesTheGoldenFile)
+{
+    VlozDvaZaznamy();
+    databaze::ExportujHTML(m_db, "SELECT * FROM Data", m_html);
+    EXPECT_EQ(CtiSoubor(m_html), Vzor("vypis.html"));
+}
+
+TEST_F(Vymena, ListingOfAnEmptyResultShowsZeroTotals)
+{
+    databaze::ExportujHTML(m_db, "SELECT * FROM Data", m_html);
+    const std::string text = CtiSoubor(m_html);
+    EXPECT_NE(text.find("<thead>\r\n  <tr>\r\n    <th>id</th>\r\n"), std::string::npos);
+    EXPECT_NE(text.find("  <tbody>\r\n  </tbody>\r\n</table>\r\n<p>Celkem záznamů: 0</p>\r\n"
+                        "<p>Celkem příjem: 0,00 CZK</p>\r\n<p>Celkem výdaj: 0,00 CZK</p>\r\n"),
+              std::string::npos) << text;
+}
+
+TEST_F(Vymena, ListingWithoutAmountColumnsHasNoClassesAndNoTotals)
+{
+    VlozDvaZaznamy();
+    databaze::ExportujHTML(m_db, "SELECT Id, Popis FROM Data WHERE Id = 1", m_html);
+    const std::string text = CtiSoubor(m_html);
+    EXPECT_NE(text.find("  <tr>\r\n    <td>1</td>\r\n    <td>Tržba</td>\r\n  </tr>\r\n"),
+              std::string::npos) << text;
+    EXPECT_EQ(text.find("class="), std::string::npos);
+    EXPECT_NE(text.find("</table>\r\n<p>Celkem záznamů: 1</p>\r\n<p>SQL dotaz: "),
+              std::string::npos) << text;
+}
+
+TEST_F(Vymena, ListingMarksAmountColumnsWhateverTheirCaseAndTotalsThemInColumnOrder)
+{
+    VlozDvaZaznamy();
+    databaze::ExportujHTML(m_db, "SELECT Vydaj AS VYDAJ, Prijem FROM Data", m_html);
+    const std::string text = CtiSoubor(m_html);
+    EXPECT_NE(text.find("    <th>vydaj</th>\r\n    <th>prijem</th>\r\n"), std::string::npos);
+    EXPECT_NE(text.find("    <td class=\"doprava\">99.5</td>\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("<p>Celkem výdaj: 99,50 CZK</p>\r\n<p>Celkem příjem: 1250,00 CZK</p>\r\n"),
+              std::string::npos) << text;
+}
+
+TEST_F(Vymena, ListingShowsNullAndBlankCellsAsNoBreakSpaces)
+{
+    VlozDvaZaznamy();
+    databaze::ExportujHTML(m_db, "SELECT NULL AS a, ' ' AS b, '' AS c FROM Data LIMIT 1", m_html);
+    const std::string text = CtiSoubor(m_html);
+    EXPECT_NE(text.find("  <tr>\r\n    <td>&nbsp;</td>\r\n    <td>&nbsp;</td>\r\n"
+                        "    <td>&nbsp;</td>\r\n  </tr>\r\n"),
+              std::string::npos) << text;
+}
+
+TEST_F(Vymena, ListingCannotBeGivenMarkupByNameCurrencyStatementOrData)
+{
+    databaze::NastavZdrojUdajuVypisu([] {
+        return databaze::TUdajeVypisu{"<script>alert(1)</script> & Co", "<b>"};
+    });
+    Vloz(m_db, year{2025} / 3 / 5, "PPD_0001", "<img src=x onerror=alert(1)>", 5, 0);
+    databaze::ExportujHTML(
+        m_db, "SELECT Popis AS \"<i>\", Prijem FROM Data WHERE Popis <> '<u>' AND 1 > 0", m_html);
+
+    const std::string text = CtiSoubor(m_html);
+    EXPECT_NE(text.find("<h2>&lt;script&gt;alert(1)&lt;/script&gt; &amp; Co</h2>"),
+              std::string::npos) << text;
+    EXPECT_NE(text.find("    <th>&lt;i&gt;</th>"), std::string::npos) << text;
+    EXPECT_NE(text.find("    <td>&lt;img src=x onerror=alert(1)&gt;</td>"), std::string::npos);
+    EXPECT_NE(text.find("<p>Celkem příjem: 5,00 &lt;b&gt;</p>"), std::string::npos) << text;
+    EXPECT_NE(text.find("<p>SQL dotaz: SELECT Popis AS \"&lt;i&gt;\", Prijem FROM Data WHERE "
+                        "Popis &lt;&gt; '&lt;u&gt;' AND 1 &gt; 0</p>"),
+              std::string::npos) << text;
+    for (const char *znacka : {"<script", "<b>", "<i>", "<img", "<u>"})
+        EXPECT_EQ(text.find(znacka), std::string::npos) << znacka;
+}
+
+TEST_F(Vymena, ListingWithoutAnInstalledSourceHasEmptyNameAndCurrency)
+{
+    databaze::NastavZdrojUdajuVypisu({});
+    databaze::ExportujHTML(m_db, "SELECT * FROM Data", m_html);
+    const std::string text = CtiSoubor(m_html);
+    EXPECT_NE(text.find("<h2></h2>"), std::string::npos);
+    EXPECT_NE(text.find("<p>Celkem příjem: 0,00 </p>"), std::string::npos);
+}
+
+TEST_F(Vymena, ListingOfARejectedStatementRaisesAndWritesNoFile)
+{
+    EXPECT_THROW(databaze::ExportujHTML(m_db, "SELEC * FROM Data", m_html),
+                 sqlitewrap::ESQLiteException);
+    EXPECT_FALSE(fs::exists(m_html));
+}
+
+// --- import ---
+
+TEST_F(Vymena, ExportImportRoundTripKeepsEveryFieldAndTheTotals)
+{
+    VlozDvaZaznamy();
+    Vloz(m_db, year{2025} / 12 / 31, "PPD_0013", "Haléře", 1250.5, 0, "Jan & Jana", "K<1>",
+         "211=1000|221=250,5");
+    Vloz(m_db, year{2025} / 1 / 1, "VPD_0002", "Výdej", 0, 0.01);
+    databaze::ExportujXML(m_db, "SELECT * FROM Data", m_xml);
+
+    const std::string cil = m_slozka.Soubor("BrevantaLux2025-kopie.sqlite");
+    ASSERT_TRUE(databaze::VytvorDatabazi(cil));
+    databaze::ImportujXML(cil, m_xml, 2025);
+
+    std::vector<TRadek> ocekavane = Radky(m_db);
+    // Export trims texts, and a text of spaces becomes an empty element.
+    ocekavane[1].Popis = "Nákup <papír> & obálky";
+    ocekavane[1].Platce_prijemce = "";
+    ocekavane[0].Platce_prijemce = ocekavane[0].Pzn_kod = ocekavane[0].UctovaciPredpis = "";
+    ocekavane[3].Platce_prijemce = ocekavane[3].Pzn_kod = ocekavane[3].UctovaciPredpis = "";
+    EXPECT_EQ(Radky(cil), ocekavane);
+
+    double prijmy = 0, vydaje = 0, prijmyKopie = 0, vydajeKopie = 0;
+    databaze::SoucetPrijmuVydaju(m_db, prijmy, vydaje);
+    databaze::SoucetPrijmuVydaju(cil, prijmyKopie, vydajeKopie);
+    EXPECT_DOUBLE_EQ(prijmyKopie, prijmy);
+    EXPECT_DOUBLE_EQ(vydajeKopie, vydaje);
+    EXPECT_DOUBLE_EQ(prijmyKopie, 2500.5);
+    EXPECT_DOUBLE_EQ(vydajeKopie, 99.51);
+}
+
+TEST_F(Vymena, ImportReadsAmountsWithCommaOrPointAsNumbers)
+{
+    Importuj(XML({
+        Zaznam("A1", "<Prijem>1250,50</Prijem>"),
+        Zaznam("A2", "<Prijem>1250.50</Prijem>"),
+        Zaznam("A3", "<Prijem> 7 </Prijem>"),
+        Zaznam("A4", "<Prijem/>"),
+        Zaznam("A5", "<Prijem>abc</Prijem>"),
+        Zaznam("A6", "<Prijem>1 250,50</Prijem>"),
+        Zaznam("A7", "<Prijem>1,2,3</Prijem>"),
+        Zaznam("A8", "<Prijem>abc</Prijem><Prijem>3,5</Prijem>"),
+        Zaznam("A9", "<Vydaj>1e3</Vydaj>"),
+    }));
+    const auto radky = Radky(m_db);
+    std::vector<std::pair<std::string, std::string>> castky;
+    for (const auto &r : radky)
+        castky.emplace_back(r.CisloDokladu, r.Prijem);
+    EXPECT_EQ(castky, (std::vector<std::pair<std::string, std::string>>{
+                          {"A1", "real:1250.5"},
+                          {"A2", "real:1250.5"},
+                          {"A3", "integer:7"},
+                          {"A4", "integer:0"},
+                          {"A8", "real:3.5"},
+                      }));
+}
+
+TEST_F(Vymena, ImportSkipsWhatCannotBeInsertedAndStoresTheRest)
+{
+    Vloz(m_db, year{2025} / 1 / 1, "JE_0001", "Už v období", 1, 0);
+    Importuj(XML({
+        Zaznam("B1"),
+        Zaznam("JE_0001"),                                       // the period has it
+        Zaznam("B1"),                                            // twice in the file
+        "<Datum>2025-03-05</Datum><Popis>x</Popis><Prijem>1</Prijem><Vydaj>0</Vydaj>",
+        "<Datum>2025-03-05</Datum><CisloDokladu/><Popis>x</Popis><Prijem>1</Prijem>"
+        "<Vydaj>0</Vydaj>",
+        "<Datum>2025-03-05</Datum><CisloDokladu>B2</CisloDokladu><Prijem>1</Prijem>"
+        "<Vydaj>0</Vydaj>",                                      // no description
+        "<Datum>2025-03-05</Datum><CisloDokladu>B3</CisloDokladu><Popis>x</Popis>"
+        "<Vydaj>0</Vydaj>",                                      // no receipt
+        "<CisloDokladu>B4</CisloDokladu><Popis>x</Popis><Prijem>1</Prijem><Vydaj>0</Vydaj>",
+        "<Datum/><CisloDokladu>B5</CisloDokladu><Popis>x</Popis><Prijem>1</Prijem>"
+        "<Vydaj>0</Vydaj>",
+        Zaznam("B6", "<Datum>2024-12-31</Datum>"),               // another year
+        Zaznam("B7", "<Datum>5/3/2025</Datum>"),                 // no date
+        Zaznam("B8", "<Popis/><Id>999</Id><Neznamy>1</Neznamy>"),
+    }));
+    const auto radky = Radky(m_db);
+    ASSERT_EQ(radky.size(), 3u);
+    EXPECT_EQ(radky[0].Popis, "Už v období");
+    EXPECT_EQ(radky[1].CisloDokladu, "B1");
+    EXPECT_EQ(radky[2].CisloDokladu, "B8");
+    EXPECT_EQ(radky[2].Popis, "-");
+    EXPECT_EQ(databaze::PosledniId(m_db), 3);
+}
+
+TEST_F(Vymena, ImportTakesElementsByExactNameAndDecodesEntities)
+{
+    Importuj("<?xml version=\"1.0\"?>\n<koren>\n<cokoli><Id>7</Id>"
+             "<Datum>2025-06-01</Datum><CisloDokladu>C1</CisloDokladu>"
+             "<Popis>A &amp; B &lt;C&gt;<![CDATA[ <D>]]></Popis><popis>ignored</popis>"
+             "<Platce_prijemce>Jan <b>Novák</b></Platce_prijemce>"
+             "<Pzn_kod>první</Pzn_kod><Pzn_kod>druhý</Pzn_kod>"
+             "<Prijem>1</Prijem><Vydaj>0</Vydaj></cokoli>\n</koren>\n");
+    const auto radky = Radky(m_db);
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].Popis, "A & B <C> <D>");
+    EXPECT_EQ(radky[0].Platce_prijemce, "Jan Novák");
+    EXPECT_EQ(radky[0].Pzn_kod, "druhý");
+    EXPECT_EQ(radky[0].UctovaciPredpis, "");
+}
+
+TEST_F(Vymena, ImportStoresDatesInTheDatabaseForm)
+{
+    Importuj(XML({
+        Zaznam("D1", "<Datum>2025-1-5</Datum>"),
+        Zaznam("D2", "<Datum>5.3.2025</Datum>"),
+        Zaznam("D3", "<Datum>5. 3. 2025</Datum>"),
+        Zaznam("D4", "<Datum>2025-13-45</Datum>"),
+        Zaznam("D5", "<Datum>2025-03-05T10:00:00</Datum>"),
+    }));
+    std::vector<std::string> data;
+    for (const auto &r : Radky(m_db))
+        data.push_back(r.CisloDokladu + " " + r.Datum);
+    EXPECT_EQ(data, (std::vector<std::string>{"D1 2025-01-05", "D2 2025-03-05", "D3 2025-03-05",
+                                              "D4 2025-13-45", "D5 2025-03-05"}));
+}
+
+TEST_F(Vymena, ImportStopsAtADottedDateThatIsNoDateKeepingEarlierRecords)
+{
+    EXPECT_THROW(Importuj(XML({
+                     Zaznam("E1"),
+                     Zaznam("E2", "<Datum>31.02.2025</Datum>"),
+                     Zaznam("E3"),
+                 })),
+                 platform::EConvertError);
+    const auto radky = Radky(m_db);
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].CisloDokladu, "E1");
+}
+
+TEST_F(Vymena, UnreadableOrMalformedFileRaisesNamingItBeforeAnyInsert)
+{
+    struct {
+        const char *nazev;
+        std::string text;
+    } const pripady[] = {
+        {"empty", ""},
+        {"not XML", "Datum;CisloDokladu\n2025-03-05;PPD_0001\n"},
+        {"unclosed", XML({Zaznam("F1"), Zaznam("F2")}) + "<zaznam>"},
+        {"broken at the end", XML({Zaznam("F1")}).substr(0, 80)},
+        {"declaration only", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"},
+    };
+    for (const auto &p : pripady) {
+        ZapisSoubor(m_xml, p.text);
+        try {
+            databaze::ImportujXML(m_db, m_xml, 2025);
+            ADD_FAILURE() << p.nazev << ": no error";
+        } catch (const databaze::EChybaSouboru &e) {
+            EXPECT_NE(std::string(e.what()).find(m_xml), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(databaze::SpoctiZaznamy(m_db), 0) << p.nazev;
+    }
+
+    const std::string chybi = m_slozka.Soubor("neni.xml");
+    try {
+        databaze::ImportujXML(m_db, chybi, 2025);
+        ADD_FAILURE() << "missing file: no error";
+    } catch (const databaze::EChybaSouboru &e) {
+        EXPECT_NE(std::string(e.what()).find(chybi), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(Vymena, ImportOfAFileWithoutRecordsStoresNothing)
+{
+    Importuj("<data/>");
+    EXPECT_EQ(databaze::SpoctiZaznamy(m_db), 0);
+}
+
+TEST_F(Vymena, ImportOfTenThousandRecords)
+{
+    std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<data>\r\n";
+    for (int i = 1; i <= 10000; ++i)
+        text += "  <zaznam><Datum>2025-02-03</Datum><CisloDokladu>G" + std::to_string(i) +
+                "</CisloDokladu><Popis>Položka</Popis><Prijem>" + std::to_string(i) +
+                ",25</Prijem><Vydaj>0,00</Vydaj></zaznam>\r\n";
+    Importuj(text + "</data>\r\n");
+
+    EXPECT_EQ(databaze::SpoctiZaznamy(m_db), 10000);
+    double prijmy = 0, vydaje = 0;
+    databaze::SoucetPrijmuVydaju(m_db, prijmy, vydaje);
+    EXPECT_DOUBLE_EQ(prijmy, 10000.0 * 10001 / 2 + 2500);
+}
+
+// --- the import's date routines ---
+
+TEST(DatumNaISO, Table)
+{
+    struct {
+        const char *text;
+        const char *datum;
+        int rok;
+    } const pripady[] = {
+        {"2025-03-05", "2025-03-05", 2025},
+        {"2025-1-5", "2025-01-05", 2025},
+        {"2024-2-29", "2024-02-29", 2024},
+        {"2025-02-29", "2025-02-29", 2025},      // no date: kept as it is
+        {"2025-13-45", "2025-13-45", 2025},
+        {"2025-03-05 10:30:00", "2025-03-05", 2025},
+        {"abcd-ef-gh", "abcd-ef-gh", 0},
+        {"25-1-5", "25-1-5", 0},
+        {"5.3.2025", "2025-03-05", 2025},
+        {"5. 3. 2025", "2025-03-05", 2025},
+        {" 05.03.2025 ", "2025-03-05", 2025},
+        {"5/3/2025", "2000-01-01", 9999},
+        {"2025-03-05-1", "2000-01-01", 9999},
+        {"", "2000-01-01", 9999},
+    };
+    for (const auto &p : pripady) {
+        EXPECT_EQ(databaze::DatumNaISO(p.text), p.datum) << p.text;
+        EXPECT_EQ(databaze::RokZData(p.text), p.rok) << p.text;
+    }
+}
+
+TEST(DatumNaISO, DottedTextThatIsNoDateRaises)
+{
+    EXPECT_THROW(databaze::DatumNaISO("31.02.2025"), platform::EConvertError);
+    EXPECT_THROW(databaze::RokZData("a.b.c"), platform::EConvertError);
+}
+
+} // namespace
