@@ -1,0 +1,267 @@
+#include "dialogy.h"
+
+#include "funkce.h"
+#include "platform/format.h"
+#include "rozhrani.h"
+#include "spousteni.h"
+
+#include <QButtonGroup>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QEnterEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace dialogy {
+
+namespace {
+
+constexpr int VyskaPanelu = 41;
+constexpr int PrvniRokPrav = 2026;  // the year of the first release
+
+// A fixed-size white dialog, centred on the main window. Sizes are of the client area.
+std::unique_ptr<QDialog> vytvorOkno(const QString &caption, int sirka, int vyska)
+{
+    auto okno = std::make_unique<QDialog>(
+        rozhrani::HlavniOkno(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    okno->setWindowTitle(caption.isEmpty() ? rozhrani::TitulekAplikace() : caption);
+    okno->setFixedSize(sirka, vyska);
+    QPalette paleta = okno->palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    okno->setPalette(paleta);
+    okno->setAutoFillBackground(true);
+    return okno;
+}
+
+QPushButton *tlacitko(QWidget *rodic, const char *jmeno, const QString &text, int vlevo, int nahore)
+{
+    auto *t = new QPushButton(text, rodic);
+    t->setObjectName(QLatin1String(jmeno));
+    t->setGeometry(QRect(QPoint(vlevo, nahore), t->sizeHint()));
+    return t;
+}
+
+// The grey strip along the bottom with Ok (accepts, default) and Storno (rejects, Esc).
+void spodniPanel(QDialog &okno, int vlevoOk, int vlevoStorno)
+{
+    auto *panel = new QFrame(&okno);
+    panel->setObjectName(QStringLiteral("SpodniPanel"));
+    panel->setGeometry(0, okno.height() - VyskaPanelu, okno.width(), VyskaPanelu);
+    QPalette paleta = panel->palette();
+    paleta.setColor(QPalette::Window, okno.style()->standardPalette().color(QPalette::Button));
+    panel->setPalette(paleta);
+    panel->setAutoFillBackground(true);
+
+    auto *ok = tlacitko(panel, "Tl_Ok", QStringLiteral("Ok"), vlevoOk, 8);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &okno, &QDialog::accept);
+    auto *storno = tlacitko(panel, "Tl_Storno", QStringLiteral("Storno"), vlevoStorno, 8);
+    QObject::connect(storno, &QPushButton::clicked, &okno, &QDialog::reject);
+}
+
+QLabel *popiska(QDialog &okno, const QString &prompt, const QString &od, const QString &po)
+{
+    auto *l = new QLabel(prompt.isEmpty()
+                             ? QStringLiteral("Zadejte číslo v rozsahu od %1 do %2").arg(od, po)
+                             : prompt,
+                         &okno);
+    l->setObjectName(QStringLiteral("La_Popiska"));
+    l->setWordWrap(true);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setGeometry(8, 8, 201, 33);
+    return l;
+}
+
+// General format, up to 15 significant digits, the program's decimal separator.
+QString obecneCislo(double x)
+{
+    QString s = QString::number(x, 'g', 15);
+    s.replace(QLatin1Char('.'), QString::fromStdString(platform::FormatSettings().DecimalSeparator));
+    return s;
+}
+
+template <typename Edit>
+void umistiEdit(Edit *e, int vyska)
+{
+    e->setObjectName(QStringLiteral("Ed_Cislo"));
+    e->setAlignment(Qt::AlignCenter);
+    e->setGeometry(56, 56, 104, vyska);
+}
+
+// A link label: a click opens its own text; the underline goes while the mouse is over it.
+class TOdkaz : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void enterEvent(QEnterEvent *e) override
+    {
+        podtrzeni(false);
+        QLabel::enterEvent(e);
+    }
+    void leaveEvent(QEvent *e) override
+    {
+        podtrzeni(true);
+        QLabel::leaveEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent *e) override
+    {
+        QLabel::mouseReleaseEvent(e);
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+            funkce::OtevriURL(text());
+    }
+
+private:
+    void podtrzeni(bool zapnout)
+    {
+        QFont f = font();
+        f.setUnderline(zapnout);
+        setFont(f);
+    }
+};
+
+QString domovskaStranka()
+{
+    return QStringLiteral("https://" BREVANTALUX_WEB_HOST "/BrevantaLux.html");
+}
+
+QString prava()
+{
+    const int letos = funkce::AktualniRok();
+    const QString roky = letos > PrvniRokPrav ? QStringLiteral("%1–%2").arg(PrvniRokPrav).arg(letos)
+                                              : QString::number(PrvniRokPrav);
+    return QStringLiteral("© %1, držitel práv není nastaven").arg(roky);
+}
+
+} // namespace
+
+bool ZadejCeleCislo(std::int32_t &value, std::int32_t min, std::int32_t max,
+                    const QString &caption, const QString &prompt)
+{
+    auto okno = vytvorOkno(caption, 220, 169);
+    popiska(*okno, prompt, QString::number(min), QString::number(max));
+    auto *edit = new QSpinBox(okno.get());
+    edit->setRange(min, max);
+    edit->setValue(value);
+    umistiEdit(edit, edit->sizeHint().height());
+    spodniPanel(*okno, 32, 120);
+    if (okno->exec() != QDialog::Accepted)
+        return false;
+    value = edit->value();
+    return true;
+}
+
+bool ZadejCislo(double &value, double min, double max, const QString &caption, const QString &prompt)
+{
+    auto okno = vytvorOkno(caption, 220, 169);
+    popiska(*okno, prompt, obecneCislo(min), obecneCislo(max));
+    auto *edit = new QDoubleSpinBox(okno.get());
+    edit->setDecimals(2);
+    edit->setRange(min, max);
+    edit->setValue(value);
+    umistiEdit(edit, 23);
+    spodniPanel(*okno, 32, 120);
+    if (okno->exec() != QDialog::Accepted)
+        return false;
+    value = edit->value();
+    return true;
+}
+
+bool VyberPolozku(const QStringList &items, int &index, const QString &caption,
+                  const QString &groupCaption)
+{
+    const int h = 24 * int(items.size()) + 9;
+    auto okno = vytvorOkno(caption, 376, h + 58);
+    auto *skupina = new QGroupBox(groupCaption, okno.get());
+    skupina->setObjectName(QStringLiteral("RadioGroup1"));
+    skupina->setGeometry(8, 8, 353, h);
+    auto *rozlozeni = new QVBoxLayout(skupina);
+    rozlozeni->setSpacing(0);
+    auto *volby = new QButtonGroup(skupina);
+    for (int i = 0; i < items.size(); ++i) {
+        auto *volba = new QRadioButton(items[i], skupina);
+        volby->addButton(volba, i);
+        rozlozeni->addWidget(volba);
+        volba->setChecked(i == index);
+    }
+    spodniPanel(*okno, 184, 264);
+    if (okno->exec() != QDialog::Accepted)
+        return false;
+    index = volby->checkedId();
+    return true;
+}
+
+void OProgramu(const QString &title, const QString &version)
+{
+    constexpr int Vlevo = 48;
+    constexpr int VlevoHodnota = Vlevo + 140;
+    auto okno = vytvorOkno(QStringLiteral("O programu"), 550, 0);
+
+    auto *titul = new QLabel(title, okno.get());
+    titul->setObjectName(QStringLiteral("La_Titul"));
+    QFont pismo = titul->font();
+    pismo.setPointSize(24);
+    pismo.setBold(true);
+    pismo.setItalic(true);
+    titul->setFont(pismo);
+    QPalette paleta = titul->palette();
+    paleta.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    titul->setPalette(paleta);
+    titul->adjustSize();
+    titul->move(Vlevo, 16);
+    int nahore = 16 + 56;
+
+    struct Radek {
+        const char *popisek, *nadpis, *hodnota;
+        QString text;
+    };
+    const Radek radky[] = {
+        {"La_VerzeProgramu", "Verze programu:", "La_CisloVerze", version},
+        {"La_AutorProgramu", "Autor programu:", "La_Autor", QStringLiteral("není nastaven")},
+        {"La_HotLine", "HotLine:", "La_Telefon", QStringLiteral("není nastavena")},
+        {"La_DomovskaStranka", "Domovská stránka:", "La_URL", domovskaStranka()},
+        {"La_PravaProgramu", "Autorská práva:", "La_Prava", prava()},
+    };
+    for (const auto &r : radky) {
+        auto *nadpis = new QLabel(QString::fromUtf8(r.nadpis), okno.get());
+        nadpis->setObjectName(QLatin1String(r.popisek));
+        nadpis->adjustSize();
+        nadpis->move(Vlevo, nahore);
+        QLabel *hodnota = QLatin1String(r.hodnota) == QLatin1String("La_URL")
+                              ? new TOdkaz(r.text, okno.get())
+                              : new QLabel(r.text, okno.get());
+        hodnota->setObjectName(QLatin1String(r.hodnota));
+        hodnota->move(VlevoHodnota, nahore);
+        nahore += 24;
+    }
+
+    auto *url = okno->findChild<QLabel *>(QStringLiteral("La_URL"));
+    url->setCursor(Qt::PointingHandCursor);
+    QFont podtrzene = url->font();
+    podtrzene.setUnderline(true);
+    url->setFont(podtrzene);
+    QPalette kastanova = url->palette();
+    kastanova.setColor(QPalette::WindowText, QColor(128, 0, 0));
+    url->setPalette(kastanova);
+    for (auto *l : okno->findChildren<QLabel *>())
+        l->adjustSize();
+
+    auto *ok = new QPushButton(QStringLiteral("Ok"), okno.get());
+    ok->setObjectName(QStringLiteral("Tl_Ok"));
+    ok->setGeometry(QRect(QPoint(380, nahore + 20), ok->sizeHint()));
+    QObject::connect(ok, &QPushButton::clicked, okno.get(), &QDialog::reject);
+    okno->setFixedSize(550, nahore + 69);
+    okno->exec();
+}
+
+} // namespace dialogy

@@ -1,0 +1,121 @@
+#include "rozhrani.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace rozhrani {
+
+namespace {
+
+TRozhrani vychozi;
+TRozhrani *aktualni = &vychozi;
+
+void nastavPosuvniky(QPlainTextEdit &edit, TPosuvniky p)
+{
+    auto vodorovny = Qt::ScrollBarAlwaysOff;
+    auto svisly = Qt::ScrollBarAlwaysOff;
+    switch (p) {
+    case TPosuvniky::Oba:
+        vodorovny = svisly = Qt::ScrollBarAlwaysOn;
+        break;
+    case TPosuvniky::Vodorovny:
+        vodorovny = Qt::ScrollBarAlwaysOn;
+        break;
+    case TPosuvniky::Zadny:
+        break;
+    case TPosuvniky::Svisly:
+        svisly = Qt::ScrollBarAlwaysOn;
+        break;
+    case TPosuvniky::ObaPodlePotreby:
+        vodorovny = svisly = Qt::ScrollBarAsNeeded;
+        break;
+    case TPosuvniky::VodorovnyPodlePotreby:
+        vodorovny = Qt::ScrollBarAsNeeded;
+        break;
+    case TPosuvniky::SvislyPodlePotreby:
+        svisly = Qt::ScrollBarAsNeeded;
+        break;
+    }
+    edit.setHorizontalScrollBarPolicy(vodorovny);
+    edit.setVerticalScrollBarPolicy(svisly);
+}
+
+} // namespace
+
+QMessageBox::StandardButton TRozhrani::Zprava(const TZprava &z)
+{
+    QMessageBox box(z.Ikona, z.Titulek, z.Text, z.Tlacitka, HlavniOkno());
+    box.setDefaultButton(z.Vychozi);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void TRozhrani::Text(const TTextoveOkno &t)
+{
+    QDialog okno(HlavniOkno(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    okno.setWindowTitle(t.Titulek);
+    okno.setFixedSize(t.Sirka, t.Vyska);
+
+    auto *edit = new QPlainTextEdit(&okno);
+    edit->setLineWrapMode(t.Zalamovani ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    nastavPosuvniky(*edit, t.Posuvniky);
+    if (t.Neproporcionalni) {
+        QFont pismo(QStringLiteral("Courier New"), 10);
+        pismo.setStyleHint(QFont::Monospace);
+        edit->setFont(pismo);
+    }
+    edit->setReadOnly(t.JenCteni);
+    edit->setPlainText(t.Text);
+
+    auto *rozlozeni = new QVBoxLayout(&okno);
+    rozlozeni->setContentsMargins(0, 0, 0, 0);
+    rozlozeni->addWidget(edit);
+    okno.exec();
+}
+
+QString TRozhrani::OtevritSoubor(const TSouborovyDialog &d)
+{
+    return QFileDialog::getOpenFileName(HlavniOkno(), d.Titulek, d.Adresar, d.Filtr);
+}
+
+QString TRozhrani::UlozitSoubor(const TSouborovyDialog &d)
+{
+    return QFileDialog::getSaveFileName(HlavniOkno(), d.Titulek, d.Adresar, d.Filtr);
+}
+
+bool TRozhrani::OtevritUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+TRozhrani &Rozhrani()
+{
+    return *aktualni;
+}
+
+void NastavRozhrani(TRozhrani *r)
+{
+    aktualni = r ? r : &vychozi;
+}
+
+QWidget *HlavniOkno()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow *>(w))
+            return w;
+    return nullptr;
+}
+
+QString TitulekAplikace()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+}
+
+} // namespace rozhrani

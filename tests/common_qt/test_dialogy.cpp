@@ -1,0 +1,345 @@
+#include "common/dialogy.h"
+#include "modalni.h"
+#include "zaznam_rozhrani.h"
+
+#include <QDoubleSpinBox>
+#include <QEnterEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace dialogy;
+using testqt::TObsluhaModalu;
+using testqt::TZaznamRozhrani;
+
+namespace {
+
+template <typename T>
+T *prvek(QWidget *okno, const char *jmeno)
+{
+    auto *p = okno->findChild<T *>(QLatin1String(jmeno));
+    if (!p)
+        ADD_FAILURE() << "missing " << jmeno;
+    return p;
+}
+
+// Ways of closing an input dialog.
+enum class Zavreni { Ok, Enter, Storno, Esc, ZaviraciTlacitko };
+
+void zavri(QWidget *okno, Zavreni jak)
+{
+    switch (jak) {
+    case Zavreni::Ok:
+        prvek<QPushButton>(okno, "Tl_Ok")->click();
+        break;
+    case Zavreni::Enter:
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : okno, Qt::Key_Return);
+        break;
+    case Zavreni::Storno:
+        prvek<QPushButton>(okno, "Tl_Storno")->click();
+        break;
+    case Zavreni::Esc:
+        QTest::keyClick(okno, Qt::Key_Escape);
+        break;
+    case Zavreni::ZaviraciTlacitko:
+        okno->close();
+        break;
+    }
+}
+
+void nastavText(QAbstractSpinBox *edit, const QString &text)
+{
+    auto *radek = edit->findChild<QLineEdit *>();
+    radek->selectAll();
+    QTest::keyClicks(radek, text);
+}
+
+TEST(ZadejCeleCislo, LayoutPromptAndCaption)
+{
+    QString titulek, popis;
+    QRect geoPopis, geoEdit, geoPanel, geoOk, geoStorno;
+    QSize velikost;
+    Qt::Alignment zarovnani;
+    bool pevna = false, vychozi = false;
+    TObsluhaModalu o([&](QWidget *w) {
+        titulek = w->windowTitle();
+        velikost = w->size();
+        pevna = w->minimumSize() == w->maximumSize();
+        auto *l = prvek<QLabel>(w, "La_Popiska");
+        popis = l->text();
+        geoPopis = l->geometry();
+        auto *e = prvek<QSpinBox>(w, "Ed_Cislo");
+        geoEdit = e->geometry();
+        zarovnani = e->alignment();
+        geoPanel = prvek<QFrame>(w, "SpodniPanel")->geometry();
+        auto *ok = prvek<QPushButton>(w, "Tl_Ok");
+        geoOk = ok->geometry();
+        vychozi = ok->isDefault();
+        EXPECT_EQ(ok->text(), QStringLiteral("Ok"));
+        EXPECT_EQ(ok->parentWidget()->objectName(), QStringLiteral("SpodniPanel"));
+        auto *storno = prvek<QPushButton>(w, "Tl_Storno");
+        geoStorno = storno->geometry();
+        EXPECT_EQ(storno->text(), QStringLiteral("Storno"));
+        zavri(w, Zavreni::Storno);
+    });
+    std::int32_t hodnota = 5;
+    EXPECT_FALSE(ZadejCeleCislo(hodnota, 1, 12, {}, {}));
+    ASSERT_TRUE(o.Provedeno());
+    EXPECT_EQ(titulek, QStringLiteral("test_common_qt"));
+    EXPECT_EQ(popis, QStringLiteral("Zadejte číslo v rozsahu od 1 do 12"));
+    EXPECT_EQ(velikost, QSize(220, 169));
+    EXPECT_TRUE(pevna);
+    EXPECT_EQ(geoPopis, QRect(8, 8, 201, 33));
+    EXPECT_EQ(geoEdit.topLeft(), QPoint(56, 56));
+    EXPECT_EQ(geoEdit.width(), 104);
+    EXPECT_TRUE(zarovnani & Qt::AlignHCenter);
+    EXPECT_EQ(geoPanel, QRect(0, 169 - 41, 220, 41));
+    EXPECT_EQ(geoOk.topLeft(), QPoint(32, 8));
+    EXPECT_EQ(geoStorno.topLeft(), QPoint(120, 8));
+    EXPECT_TRUE(vychozi);
+}
+
+TEST(ZadejCeleCislo, OkAndEnterReturnTheNumber)
+{
+    for (auto jak : {Zavreni::Ok, Zavreni::Enter}) {
+        TObsluhaModalu o([&](QWidget *w) {
+            nastavText(prvek<QSpinBox>(w, "Ed_Cislo"), "7");
+            zavri(w, jak);
+        });
+        std::int32_t hodnota = 3;
+        EXPECT_TRUE(ZadejCeleCislo(hodnota, 1, 12, "Přechod na stránku", "Zadejte stránku"));
+        ASSERT_TRUE(o.Provedeno());
+        EXPECT_EQ(hodnota, 7);
+    }
+}
+
+TEST(ZadejCeleCislo, PresetValueIsShownAndKeptInRange)
+{
+    std::int32_t zobrazeno = 0;
+    TObsluhaModalu o([&](QWidget *w) {
+        zobrazeno = prvek<QSpinBox>(w, "Ed_Cislo")->value();
+        nastavText(prvek<QSpinBox>(w, "Ed_Cislo"), "99");
+        zavri(w, Zavreni::Ok);
+    });
+    std::int32_t rok = 2026;
+    EXPECT_TRUE(ZadejCeleCislo(rok, 2016, 2027, "Nové období", "Zadejte rok pro nové období"));
+    ASSERT_TRUE(o.Provedeno());
+    EXPECT_EQ(zobrazeno, 2026);
+    EXPECT_GE(rok, 2016);
+    EXPECT_LE(rok, 2027);
+}
+
+TEST(ZadejCeleCislo, StornoEscAndCloseBoxLeaveTheValue)
+{
+    for (auto jak : {Zavreni::Storno, Zavreni::Esc, Zavreni::ZaviraciTlacitko}) {
+        TObsluhaModalu o([&](QWidget *w) {
+            nastavText(prvek<QSpinBox>(w, "Ed_Cislo"), "9");
+            zavri(w, jak);
+        });
+        std::int32_t hodnota = 4;
+        EXPECT_FALSE(ZadejCeleCislo(hodnota, 1, 12, "Skok", {}));
+        ASSERT_TRUE(o.Provedeno());
+        EXPECT_EQ(hodnota, 4);
+    }
+}
+
+TEST(ZadejCislo, PromptUsesGeneralFormatWithDecimalComma)
+{
+    struct Pripad {
+        double od, po;
+        const char *popis;
+    };
+    const Pripad pripady[] = {
+        {0, 9999999, "Zadejte číslo v rozsahu od 0 do 9999999"},
+        {-1.5, 0.25, "Zadejte číslo v rozsahu od -1,5 do 0,25"},
+    };
+    for (const auto &p : pripady) {
+        QString popis;
+        int desetin = 0;
+        TObsluhaModalu o([&](QWidget *w) {
+            popis = prvek<QLabel>(w, "La_Popiska")->text();
+            desetin = prvek<QDoubleSpinBox>(w, "Ed_Cislo")->decimals();
+            zavri(w, Zavreni::Esc);
+        });
+        double hodnota = 0;
+        EXPECT_FALSE(ZadejCislo(hodnota, p.od, p.po, "Počáteční stav", {}));
+        ASSERT_TRUE(o.Provedeno());
+        EXPECT_EQ(popis, QString::fromUtf8(p.popis));
+        EXPECT_EQ(desetin, 2);
+    }
+}
+
+TEST(ZadejCislo, OkReturnsTheNumberAndStornoLeavesIt)
+{
+    TObsluhaModalu o([&](QWidget *w) {
+        prvek<QDoubleSpinBox>(w, "Ed_Cislo")->setValue(1234.5);
+        zavri(w, Zavreni::Ok);
+    });
+    double hodnota = 10;
+    EXPECT_TRUE(ZadejCislo(hodnota, 0, 9999999, {}, "Počáteční stav"));
+    ASSERT_TRUE(o.Provedeno());
+    EXPECT_DOUBLE_EQ(hodnota, 1234.5);
+
+    TObsluhaModalu o2([&](QWidget *w) {
+        prvek<QDoubleSpinBox>(w, "Ed_Cislo")->setValue(1);
+        zavri(w, Zavreni::Storno);
+    });
+    EXPECT_FALSE(ZadejCislo(hodnota, 0, 9999999, {}, "Počáteční stav"));
+    ASSERT_TRUE(o2.Provedeno());
+    EXPECT_DOUBLE_EQ(hodnota, 1234.5);
+}
+
+QStringList mesice()
+{
+    QStringList l;
+    for (int i = 1; i <= 12; ++i)
+        l << QString::number(i);
+    return l;
+}
+
+TEST(VyberPolozku, LayoutForTwelveItemsWithNothingPreselected)
+{
+    QSize velikost;
+    QRect skupina, ok, storno;
+    QString nadpis;
+    int voleb = 0, zaskrtnuto = 0;
+    TObsluhaModalu o([&](QWidget *w) {
+        velikost = w->size();
+        auto *g = prvek<QGroupBox>(w, "RadioGroup1");
+        skupina = g->geometry();
+        nadpis = g->title();
+        for (auto *r : g->findChildren<QRadioButton *>()) {
+            ++voleb;
+            zaskrtnuto += r->isChecked();
+        }
+        ok = prvek<QPushButton>(w, "Tl_Ok")->geometry();
+        storno = prvek<QPushButton>(w, "Tl_Storno")->geometry();
+        zavri(w, Zavreni::Ok);
+    });
+    int index = -1;
+    EXPECT_TRUE(VyberPolozku(mesice(), index, "Měsíc", "Vyberte měsíc"));
+    ASSERT_TRUE(o.Provedeno());
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(velikost, QSize(376, 355));
+    EXPECT_EQ(skupina, QRect(8, 8, 353, 297));
+    EXPECT_EQ(nadpis, QStringLiteral("Vyberte měsíc"));
+    EXPECT_EQ(voleb, 12);
+    EXPECT_EQ(zaskrtnuto, 0);
+    EXPECT_EQ(ok.topLeft(), QPoint(184, 8));
+    EXPECT_EQ(storno.topLeft(), QPoint(264, 8));
+}
+
+TEST(VyberPolozku, PreselectsAndReturnsTheChoice)
+{
+    bool predvoleno = false;
+    TObsluhaModalu o([&](QWidget *w) {
+        const auto volby = prvek<QGroupBox>(w, "RadioGroup1")->findChildren<QRadioButton *>();
+        predvoleno = volby.at(1)->isChecked();
+        volby.at(3)->click();
+        zavri(w, Zavreni::Ok);
+    });
+    int index = 1;
+    EXPECT_TRUE(VyberPolozku({"Popis", "Plátce", "Pzn", "Účto"}, index, {}, "Sloupec"));
+    ASSERT_TRUE(o.Provedeno());
+    EXPECT_TRUE(predvoleno);
+    EXPECT_EQ(index, 3);
+}
+
+TEST(VyberPolozku, StornoEscAndCloseBoxLeaveTheIndex)
+{
+    for (auto jak : {Zavreni::Storno, Zavreni::Esc, Zavreni::ZaviraciTlacitko}) {
+        TObsluhaModalu o([&](QWidget *w) {
+            prvek<QGroupBox>(w, "RadioGroup1")->findChildren<QRadioButton *>().at(0)->click();
+            zavri(w, jak);
+        });
+        int index = 2;
+        EXPECT_FALSE(VyberPolozku({"a", "b", "c"}, index, {}, {}));
+        ASSERT_TRUE(o.Provedeno());
+        EXPECT_EQ(index, 2);
+    }
+}
+
+TEST(OProgramu, LayoutAndRows)
+{
+    struct Radek {
+        const char *popisek, *nadpis, *hodnota;
+        int nahore;
+    };
+    const Radek radky[] = {
+        {"La_VerzeProgramu", "Verze programu:", "La_CisloVerze", 72},
+        {"La_AutorProgramu", "Autor programu:", "La_Autor", 96},
+        {"La_HotLine", "HotLine:", "La_Telefon", 120},
+        {"La_DomovskaStranka", "Domovská stránka:", "La_URL", 144},
+        {"La_PravaProgramu", "Autorská práva:", "La_Prava", 168},
+    };
+    TObsluhaModalu o([&](QWidget *w) {
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("O programu"));
+        EXPECT_EQ(w->size(), QSize(550, 261));
+        auto *titul = prvek<QLabel>(w, "La_Titul");
+        EXPECT_EQ(titul->text(), QStringLiteral("BrevantaLux"));
+        EXPECT_EQ(titul->pos(), QPoint(48, 16));
+        EXPECT_EQ(titul->font().pointSize(), 24);
+        EXPECT_TRUE(titul->font().bold() && titul->font().italic());
+        EXPECT_EQ(titul->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        for (const auto &r : radky) {
+            SCOPED_TRACE(r.popisek);
+            auto *popisek = prvek<QLabel>(w, r.popisek);
+            EXPECT_EQ(popisek->text(), QString::fromUtf8(r.nadpis));
+            EXPECT_EQ(popisek->pos(), QPoint(48, r.nahore));
+            EXPECT_EQ(prvek<QLabel>(w, r.hodnota)->pos(), QPoint(188, r.nahore));
+        }
+        EXPECT_EQ(prvek<QLabel>(w, "La_CisloVerze")->text(), QStringLiteral("2026.12.13"));
+        EXPECT_TRUE(prvek<QLabel>(w, "La_Autor")->text().contains(QStringLiteral("není")));
+        EXPECT_TRUE(prvek<QLabel>(w, "La_Telefon")->text().contains(QStringLiteral("není")));
+        auto *ok = prvek<QPushButton>(w, "Tl_Ok");
+        EXPECT_EQ(ok->pos(), QPoint(380, 212));
+        EXPECT_EQ(ok->text(), QStringLiteral("Ok"));
+        zavri(w, Zavreni::Esc);
+    });
+    OProgramu("BrevantaLux", "2026.12.13");
+    EXPECT_TRUE(o.Provedeno());
+}
+
+TEST(OProgramu, HomePageLinkUnderlineAndClick)
+{
+    TZaznamRozhrani hak;
+    QString adresa;
+    bool podtrzeno = false, poNajeti = true, poOdjeti = false;
+    QColor barva;
+    Qt::CursorShape kurzor{};
+    TObsluhaModalu o([&](QWidget *w) {
+        auto *url = prvek<QLabel>(w, "La_URL");
+        adresa = url->text();
+        podtrzeno = url->font().underline();
+        barva = url->palette().color(QPalette::WindowText);
+        kurzor = url->cursor().shape();
+        QEnterEvent najeti(QPointF(2, 2), QPointF(2, 2), url->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(url, &najeti);
+        poNajeti = url->font().underline();
+        QEvent odjeti(QEvent::Leave);
+        QApplication::sendEvent(url, &odjeti);
+        poOdjeti = url->font().underline();
+        QTest::mouseClick(url, Qt::LeftButton, {}, QPoint(2, 2));
+        prvek<QPushButton>(w, "Tl_Ok")->click();
+    });
+    OProgramu("BrevantaLux", "2026.12.13");
+    ASSERT_TRUE(o.Provedeno());
+    EXPECT_EQ(adresa, QStringLiteral("https://" BREVANTALUX_WEB_HOST "/BrevantaLux.html"));
+    EXPECT_TRUE(podtrzeno);
+    EXPECT_FALSE(poNajeti);
+    EXPECT_TRUE(poOdjeti);
+    EXPECT_EQ(barva, QColor(128, 0, 0));
+    EXPECT_EQ(kurzor, Qt::PointingHandCursor);
+    ASSERT_EQ(hak.Adresy.size(), 1u);
+    EXPECT_EQ(hak.Adresy[0], QUrl(adresa));
+    EXPECT_TRUE(hak.Zpravy.empty());
+}
+
+} // namespace
