@@ -1,0 +1,439 @@
+// The main window's actions, menu and record grid, paging, status line, totals, and the
+// error dialog that ends a failing command.
+#include "hledani.h"
+#include "hlavni_f.h"
+#include "modalni.h"
+#include "program_slozka.h"
+#include "zaznam_rozhrani.h"
+
+#include "datastore/databaze.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+using testapp::Najdi;
+
+namespace {
+
+QString U(const char *s) { return QString::fromUtf8(s); }
+
+// ---------------------------------------------------------------------------------------------
+// Actions and menu
+
+struct TAkce {
+    const char *nazev;
+    const char *popis;
+    const char *zkratka;
+    const char *napoveda;
+};
+
+const TAkce TabulkaAkci[] = {
+    {"Akce_NovyZaznam", "Nový záznam", "Ins", "Založení nového záznamu"},
+    {"Akce_OpravaZaznamu", "Oprava záznamu", "Shift+Ins", "Oprava záznamu"},
+    {"Akce_SmazatZaznam", "Smazat záznam", "Shift+Del", "Smazání záznamu"},
+    {"Akce_NaZacatek", "První stránka", "", "Přechod na první stránku"},
+    {"Akce_Vzad", "Předchozí stránka", "", "Přechod na předchozí stránku"},
+    {"Akce_Vpred", "Následující stránka", "", "Přechod na následující stránku"},
+    {"Akce_NaKonec", "Poslední stránka", "", "Přechod na poslední stránku"},
+    {"Akce_Skok", "Přechod na stránku", "Ctrl+G", "Přechod na stránku podle zadání pozice"},
+    {"Akce_VybratObdobi", "Vybrat období", "Ctrl+O", "Otevřít soubor jiného účetního období"},
+    {"Akce_NoveObdobi", "Nové období", "", "Založit nové účetní období"},
+    {"Akce_NastavPocStavu", "Nastavení počátečního stavu", "", "Nastavení počátečního stavu"},
+    {"Akce_Konec", "Konec", "", "Ukončení aplikace"},
+    {"Akce_TiskDokladu", "Tisk dokladu", "Ctrl+P", "Tisk příjmového / výdajového dokladu"},
+    {"Akce_TiskPruvodky", "Průvodka (košilka)", "", "Tisk průvodky (košilky)"},
+    {"Akce_TiskPokladniKnihy", "Tisk pokladní knihy", "Ctrl+Alt+P", "Tisk pokladní knihy"},
+    {"Akce_TiskPokladniKnihy2", "Tisk pokladní knihy rozšířené", "",
+     "Tisk pokladní knihy rozšířené"},
+    {"Akce_TiskPokladniKnihy3", "Tisk pokladní knihy úplné", "", "Tisk pokladní knihy úplné"},
+    {"Akce_TiskPrijmyVydajeZaObdobi", "Příjmy a výdaje za období", "",
+     "Příjmy a výdaje za období"},
+    {"Akce_TiskPrijmyZaObdobi", "Pouze příjmy za období", "", "Pouze příjmy za období"},
+    {"Akce_TiskVydajeZaObdobi", "Pouze výdaje za období", "", "Pouze výdaje za období"},
+    {"Akce_InventarizacniZapis", "Inventarizační zápis", "", "Inventarizační zápis"},
+    {"Akce_Vycetka", "Výčetka", "", "Výčetka do banky"},
+    {"Akce_Nastav_Programu", "Nastavení prostředí", "", "Nastavení prostředí programu"},
+    {"Akce_Nastav_Subjektu", "Údaje o subjektu", "",
+     "Údaje o subjektu (přenáší se do tiskových výstupů)"},
+    {"Akce_Prehledy", "Přehledy, výběry, sumáře", "", "Přehledy, výběry, sumáře"},
+    {"Akce_VypisKonecnehoStavu", "Výpis konečného stavu", "", "Výpis konečného stavu"},
+    {"Akce_VypisDBPole", "Výpis DB pole", "", "Výpis DB pole"},
+    {"Akce_SpravaCiselniku", "Správa číselníků", "", "Správa číselníků"},
+    {"Akce_Import", "Import dat", "", nullptr},
+    {"Akce_Export", "Export záznamů", "", "Export záznamů"},
+    {"Akce_Napoveda", "Nápověda (on-line)", "F1", "Nápověda (on-line)"},
+    {"Akce_DomovskaStranka", "Domovská stránka", "", "Domovská stránka (on-line)"},
+    {"Akce_KontrolaNoveVerze", "Kontrola nové verze programu", "",
+     "Kontrola nové verze programu (on-line)"},
+    {"Akce_OProgramu", "O programu", "", "O programu"},
+};
+
+class Okno : public ::testing::Test {
+protected:
+    std::string Text(const Thlavni &okno, const char *nazev) const
+    {
+        return Najdi<QLabel>(okno, nazev)->text().toStdString();
+    }
+    QAction *Akce(const Thlavni &okno, const char *nazev) const
+    {
+        return Najdi<QAction>(okno, nazev);
+    }
+    // The enabled state of first, previous, next, last and jump.
+    std::string Strankovani(const Thlavni &okno) const
+    {
+        std::string s;
+        for (const char *a : {"Akce_NaZacatek", "Akce_Vzad", "Akce_Vpred", "Akce_NaKonec",
+                              "Akce_Skok"})
+            s += Akce(okno, a)->isEnabled() ? '1' : '0';
+        return s;
+    }
+
+    testapp::TProgramovaSlozka slozka;
+    testqt::TZaznamRozhrani rozhrani;
+};
+
+class AkceOkna : public Okno, public ::testing::WithParamInterface<TAkce> {};
+
+TEST_P(AkceOkna, PopisZkratkaANapoveda)
+{
+    Thlavni okno(slozka.Adresar());
+    const TAkce &a = GetParam();
+    QAction *akce = Akce(okno, a.nazev);
+    ASSERT_NE(akce, nullptr);
+    EXPECT_EQ(akce->text(), U(a.popis));
+    EXPECT_EQ(akce->shortcut(), QKeySequence(QString::fromLatin1(a.zkratka)));
+    if (a.napoveda) {
+        EXPECT_EQ(akce->toolTip(), U(a.napoveda));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Hlavni, AkceOkna, ::testing::ValuesIn(TabulkaAkci),
+                         [](const auto &info) { return std::string(info.param.nazev); });
+
+TEST_F(Okno, ZnackyAkci)
+{
+    Thlavni okno(slozka.Adresar());
+    const std::pair<const char *, int> znacky[] = {
+        {"Akce_TiskPokladniKnihy", 1}, {"Akce_TiskPokladniKnihy2", 2},
+        {"Akce_TiskPokladniKnihy3", 3}, {"Akce_TiskPrijmyVydajeZaObdobi", 0},
+        {"Akce_TiskPrijmyZaObdobi", 1}, {"Akce_TiskVydajeZaObdobi", 2},
+        {"HMenu_RezimNahled", 0}, {"HMenu_RezimEdit", 3},
+    };
+    for (const auto &[nazev, znacka] : znacky)
+        EXPECT_EQ(Akce(okno, nazev)->data().toInt(), znacka) << nazev;
+}
+
+// The menu as text: a menu's title, then its items, "|" for a separator, submenus in brackets.
+QString PopisMenu(const QMenu *m)
+{
+    QString s = m->title() + ": ";
+    QStringList polozky;
+    for (const QAction *a : m->actions()) {
+        if (a->isSeparator())
+            polozky << QStringLiteral("|");
+        else if (a->menu())
+            polozky << "[" + PopisMenu(a->menu()) + "]";
+        else
+            polozky << a->text();
+    }
+    return s + polozky.join(QStringLiteral("; "));
+}
+
+TEST_F(Okno, HlavniMenu)
+{
+    Thlavni okno(slozka.Adresar());
+    auto *menu = Najdi<QMenuBar>(okno, "HMenu");
+    QStringList popis;
+    for (const QAction *a : menu->actions())
+        popis << PopisMenu(a->menu());
+    const QStringList ocekavane = {
+        U("Soubor: Vybrat období; Nové období; |; Import dat; Export záznamů; |; Konec"),
+        U("Data: Nový záznam; Oprava záznamu; Smazat záznam; |; První stránka; "
+          "Předchozí stránka; Následující stránka; Poslední stránka; |; Přechod na stránku"),
+        U("Tisk: Tisk dokladu; |; Tisk pokladní knihy; Tisk pokladní knihy rozšířené; "
+          "Tisk pokladní knihy úplné; Příjmy a výdaje za období; Pouze příjmy za období; "
+          "Pouze výdaje za období; |; Průvodka (košilka); Inventarizační zápis; Výčetka"),
+        U("Nástroje: Nastavení prostředí; Údaje o subjektu; Nastavení počátečního stavu; |; "
+          "[Akce tiskového modulu: Po spuštění tisku se zobrazí náhled (výchozí); "
+          "Po spuštění tisku se vyvolá editor]; |; Přehledy, výběry, sumáře; "
+          "Výpis konečného stavu; Výpis DB pole; |; Správa číselníků"),
+        U("Nápověda: Nápověda (on-line); Domovská stránka; |; Kontrola nové verze programu; "
+          "O programu"),
+    };
+    EXPECT_EQ(popis, ocekavane);
+}
+
+TEST_F(Okno, TlacitkaNesouAkce)
+{
+    Thlavni okno(slozka.Adresar());
+    const std::pair<const char *, const char *> vazby[] = {
+        {"Tl_NovyZaznam", "Akce_NovyZaznam"}, {"Tl_OpravaZaznamu", "Akce_OpravaZaznamu"},
+        {"Tl_TiskDokladu", "Akce_TiskDokladu"}, {"Tl_TiskPokladniKnihy", "Akce_TiskPokladniKnihy"},
+        {"Tl_Nastav_Programu", "Akce_Nastav_Programu"}, {"Tl_Konec", "Akce_Konec"},
+        {"SB_NaZacatek", "Akce_NaZacatek"}, {"SB_Vzad", "Akce_Vzad"}, {"SB_Skok", "Akce_Skok"},
+        {"SB_Vpred", "Akce_Vpred"}, {"SB_NaKonec", "Akce_NaKonec"},
+    };
+    for (const auto &[tlacitko, akce] : vazby)
+        EXPECT_EQ(Najdi<QToolButton>(okno, tlacitko)->defaultAction(), Akce(okno, akce))
+            << tlacitko;
+    EXPECT_EQ(Najdi<QWidget>(okno, "PanelHorni")->height(), 48);
+    EXPECT_EQ(Najdi<QWidget>(okno, "PanelSpodni")->height(), 56);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Record grid
+
+TEST_F(Okno, MrizkaSloupceAZarovnani)
+{
+    slozka.VytvorObdobi(3);
+    Thlavni okno(slozka.Adresar());
+    auto *g = Najdi<QTableWidget>(okno, "SGrid");
+    ASSERT_EQ(g->columnCount(), 10);
+    const QStringList titulky = {"", "Id", "Datum", U("Číslo dokladu"), "Popis",
+                                 U("Plátce/příjemce"), U("Pzn. / kód"), U("Účtovací předpis"),
+                                 U("Příjem"), U("Výdaj")};
+    for (int c = 0; c < 10; ++c)
+        EXPECT_EQ(g->horizontalHeaderItem(c)->text(), titulky[c]) << c;
+    EXPECT_EQ(g->columnWidth(0), 12);
+    EXPECT_EQ(g->horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_TRUE(g->isColumnHidden(7));
+    EXPECT_EQ(g->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(g->selectionBehavior(), QAbstractItemView::SelectRows);
+
+    ASSERT_EQ(g->rowCount(), 3);
+    EXPECT_EQ(g->item(0, 0), nullptr);   // the fixed column stays empty
+    EXPECT_EQ(g->item(0, 1)->text(), "1");
+    EXPECT_EQ(g->item(0, 2)->text(), "2026-01-02");
+    EXPECT_EQ(g->item(2, 9)->text(), "3,00");
+    const Qt::Alignment zarovnani[] = {Qt::AlignRight, Qt::AlignRight, Qt::AlignHCenter,
+                                       Qt::AlignLeft,  Qt::AlignLeft,  Qt::AlignLeft,
+                                       Qt::AlignLeft,  Qt::AlignRight, Qt::AlignRight};
+    for (int c = 1; c < 10; ++c) {
+        if (const QTableWidgetItem *i = g->item(0, c)) {
+            EXPECT_EQ(Qt::Alignment(i->textAlignment()) & Qt::AlignHorizontal_Mask,
+                      zarovnani[c - 1])
+                << c;
+        }
+    }
+    EXPECT_EQ(g->currentRow(), 0);
+}
+
+TEST_F(Okno, DvojklikSpustiOpravuZaznamu)
+{
+    slozka.VytvorObdobi(3);
+    Thlavni okno(slozka.Adresar());
+    QSignalSpy spustenaOprava(Akce(okno, "Akce_OpravaZaznamu"), &QAction::triggered);
+    auto *g = Najdi<QTableWidget>(okno, "SGrid");
+    emit g->cellDoubleClicked(1, 3);
+    EXPECT_EQ(spustenaOprava.count(), 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Paging and status line
+
+TEST_F(Okno, StrankovaniPres87Zaznamu)
+{
+    slozka.VytvorObdobi(87);
+    Thlavni okno(slozka.Adresar());
+    okno.show();
+    auto *g = Najdi<QTableWidget>(okno, "SGrid");
+
+    EXPECT_EQ(okno.AktualniStrana, 5);
+    EXPECT_EQ(Text(okno, "La_Pocitadlo1"), "Strana: 5 z 5");
+    EXPECT_EQ(Text(okno, "La_PocitadloZaz"), "87 (81 - 87)");
+    EXPECT_EQ(Strankovani(okno), "11001");
+    EXPECT_EQ(g->rowCount(), 7);
+    EXPECT_EQ(g->item(0, 1)->text(), "81");
+
+    Akce(okno, "Akce_NaZacatek")->trigger();
+    EXPECT_EQ(Text(okno, "La_Pocitadlo1"), "Strana: 1 z 5");
+    EXPECT_EQ(Text(okno, "La_PocitadloZaz"), "87 (1 - 20)");
+    EXPECT_EQ(Strankovani(okno), "00111");
+    EXPECT_EQ(g->item(0, 1)->text(), "1");
+
+    Akce(okno, "Akce_Vpred")->trigger();
+    EXPECT_EQ(Text(okno, "La_Pocitadlo1"), "Strana: 2 z 5");
+    EXPECT_EQ(Text(okno, "La_PocitadloZaz"), "87 (21 - 40)");
+    EXPECT_EQ(Strankovani(okno), "11111");
+    EXPECT_EQ(g->item(19, 1)->text(), "40");
+
+    Akce(okno, "Akce_Vzad")->trigger();
+    EXPECT_EQ(Text(okno, "La_PocitadloZaz"), "87 (1 - 20)");
+
+    Akce(okno, "Akce_NaKonec")->trigger();
+    EXPECT_EQ(Text(okno, "La_Pocitadlo1"), "Strana: 5 z 5");
+    EXPECT_EQ(Text(okno, "La_PocitadloZaz"), "87 (81 - 87)");
+    EXPECT_TRUE(rozhrani.Zpravy.empty());
+}
+
+TEST_F(Okno, PrvniStrankaNaPrvniStranceNenacita)
+{
+    slozka.VytvorObdobi(45);
+    Thlavni okno(slozka.Adresar());
+    okno.show();
+    Akce(okno, "Akce_NaZacatek")->trigger();
+    auto *g = Najdi<QTableWidget>(okno, "SGrid");
+    g->item(0, 4)->setText("nenačteno");
+
+    okno.Akce_NaZacatekExecute();
+    EXPECT_EQ(g->item(0, 4)->text(), U("nenačteno"));
+    okno.Akce_VzadExecute();   // reloads page 1
+    EXPECT_EQ(g->item(0, 4)->text(), U("Záznam 1"));
+}
+
+struct TPocetZaznamu {
+    const char *nazev;
+    int pocet;
+    const char *strana;
+    const char *zaznamy;
+    const char *strankovani;
+};
+
+class PocetZaznamu : public Okno, public ::testing::WithParamInterface<TPocetZaznamu> {};
+
+TEST_P(PocetZaznamu, StavovyRadekAStrankovani)
+{
+    slozka.VytvorObdobi(GetParam().pocet);
+    Thlavni okno(slozka.Adresar());
+    okno.show();
+    EXPECT_EQ(Text(okno, "La_Pocitadlo1"), GetParam().strana);
+    EXPECT_EQ(Text(okno, "La_PocitadloZaz"), GetParam().zaznamy);
+    EXPECT_EQ(Strankovani(okno), GetParam().strankovani);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Okno, PocetZaznamu,
+    ::testing::Values(TPocetZaznamu{"Prazdne", 0, "Strana: 0 z 0", "0 (0 - 0)", "00000"},
+                      TPocetZaznamu{"Jeden", 1, "Strana: 1 z 1", "1 (1 - 1)", "00000"},
+                      TPocetZaznamu{"Devatenact", 19, "Strana: 1 z 1", "19 (1 - 19)", "00000"},
+                      TPocetZaznamu{"Dvacet", 20, "Strana: 1 z 1", "20 (1 - 20)", "00001"},
+                      TPocetZaznamu{"DvacetJedna", 21, "Strana: 2 z 2", "21 (21 - 21)",
+                                    "11001"}),
+    [](const auto &info) { return std::string(info.param.nazev); });
+
+TEST_F(Okno, SkokNaStranku)
+{
+    slozka.VytvorObdobi(87);
+    Thlavni okno(slozka.Adresar());
+    okno.show();
+
+    QString titulek;
+    QString vyzva;
+    testqt::TObsluhaModalu obsluha([&](QWidget *dialog) {
+        titulek = dialog->windowTitle();
+        vyzva = Najdi<QLabel>(*dialog, "La_Popiska")->text();
+        auto *cislo = Najdi<QSpinBox>(*dialog, "Ed_Cislo");
+        EXPECT_EQ(cislo->minimum(), 1);
+        EXPECT_EQ(cislo->maximum(), 5);
+        EXPECT_EQ(cislo->value(), 5);
+        cislo->setValue(3);
+        QTest::mouseClick(Najdi<QWidget>(*dialog, "Tl_Ok"), Qt::LeftButton);
+    });
+    Akce(okno, "Akce_Skok")->trigger();
+    EXPECT_TRUE(obsluha.Provedeno());
+    EXPECT_EQ(titulek, U("Skok na stránku"));
+    EXPECT_EQ(vyzva, U("Zadejte číslo stránky od 1 do 5"));
+    EXPECT_EQ(Text(okno, "La_Pocitadlo1"), "Strana: 3 z 5");
+    EXPECT_EQ(Text(okno, "La_PocitadloZaz"), "87 (41 - 60)");
+}
+
+TEST_F(Okno, ZrusenySkokNicNemeni)
+{
+    slozka.VytvorObdobi(87);
+    Thlavni okno(slozka.Adresar());
+    okno.show();
+    Najdi<QTableWidget>(okno, "SGrid")->item(0, 4)->setText("beze změny");
+
+    testqt::TObsluhaModalu obsluha([&](QWidget *dialog) {
+        Najdi<QSpinBox>(*dialog, "Ed_Cislo")->setValue(2);
+        QTest::mouseClick(Najdi<QWidget>(*dialog, "Tl_Storno"), Qt::LeftButton);
+    });
+    Akce(okno, "Akce_Skok")->trigger();
+    EXPECT_TRUE(obsluha.Provedeno());
+    EXPECT_EQ(okno.AktualniStrana, 5);
+    EXPECT_EQ(Najdi<QTableWidget>(okno, "SGrid")->item(0, 4)->text(), U("beze změny"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Totals
+
+TEST_F(Okno, SouctyZaCeleObdobi)
+{
+    slozka.VytvorObdobi(0, 100);
+    {
+        databaze::TZazn z;
+        z.Datum = std::chrono::year{2026} / 2 / 1;
+        z.CisloDokladu = "PPD_0001";
+        z.Popis = "Dotace";
+        z.Prijem = 1500.5;
+        ASSERT_EQ(databaze::VlozZaznam(slozka.Databaze(), z), 1);
+        z.CisloDokladu = "VPD_0001";
+        z.Popis = "Nákup";
+        z.Prijem = 0;
+        z.Vydaj = 200;
+        ASSERT_EQ(databaze::VlozZaznam(slozka.Databaze(), z), 1);
+    }
+    Thlavni okno(slozka.Adresar());
+    okno.show();
+    const std::string mezera = "\u00A0";   // the Czech thousands separator
+    EXPECT_EQ(Text(okno, "La_PocatecnyStav"), "100,00 CZK");
+    EXPECT_EQ(Text(okno, "La_Prijem"), "1" + mezera + "500,50 CZK");
+    EXPECT_EQ(Text(okno, "La_Vydaj"), "200,00 CZK");
+    EXPECT_EQ(Text(okno, "La_Zustatek"), "1" + mezera + "400,50 CZK");
+}
+
+TEST_F(Okno, PrazdneObdobiUkazeNulyAPocatecniStav)
+{
+    slozka.VytvorObdobi(0, 1234.5);
+    slozka.ZapisNastaveni("[Nastaveni]\nJednotkaMeny=EUR\n");
+    Thlavni okno(slozka.Adresar());
+    okno.show();
+    EXPECT_EQ(Text(okno, "La_PocatecnyStav"), "1\u00A0" "234,50 EUR");
+    EXPECT_EQ(Text(okno, "La_Prijem"), "0,00 EUR");
+    EXPECT_EQ(Text(okno, "La_Vydaj"), "0,00 EUR");
+    EXPECT_EQ(Text(okno, "La_Zustatek"), "0,00 EUR");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Errors of a command and closing
+
+TEST_F(Okno, ChybaPrikazuSeUkazeAProgramPokracuje)
+{
+    slozka.VytvorObdobi(45);
+    Thlavni okno(slozka.Adresar());
+    okno.show();
+    slozka.ZapisSoubor("BrevantaLux2026.sqlite", std::string(4096, 'x'));
+
+    Akce(okno, "Akce_NaZacatek")->trigger();
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Critical);
+    EXPECT_EQ(rozhrani.Zpravy[0].Tlacitka, QMessageBox::Ok);
+    EXPECT_TRUE(rozhrani.Zpravy[0].Text.contains("SQLITE_NOTADB"));
+    // The page was emptied before the failing query, and the window goes on.
+    EXPECT_EQ(Najdi<QTableWidget>(okno, "SGrid")->rowCount(), 0);
+    EXPECT_TRUE(okno.isVisible());
+
+    Akce(okno, "Akce_Vpred")->trigger();
+    EXPECT_EQ(rozhrani.Zpravy.size(), 2u);
+}
+
+TEST_F(Okno, KonecZavreOkno)
+{
+    Thlavni okno(slozka.Adresar());
+    okno.show();
+    Akce(okno, "Akce_Konec")->trigger();
+    EXPECT_FALSE(okno.isVisible());
+    EXPECT_TRUE(rozhrani.Zpravy.empty());
+}
+
+} // namespace

@@ -1,0 +1,375 @@
+// Start-up of the main window, the settings it reads and the geometry it keeps.
+#include "hledani.h"
+#include "hlavni_f.h"
+#include "program_slozka.h"
+#include "zaznam_rozhrani.h"
+
+#include "datastore/SQLiteWrap.h"
+#include "datastore/databaze.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using testapp::Najdi;
+
+namespace {
+
+const std::string SoubCis[] = {"Cis/CisPopis.txt", "Cis/CisPlatcePrijemce.txt",
+                               "Cis/CisPznKod.txt", "Cis/CisUcto.txt"};
+
+class Start : public ::testing::Test {
+protected:
+    QPoint Stred(const QWidget &w) const
+    {
+        const QRect s = QGuiApplication::primaryScreen()->geometry();
+        return {(s.width() - w.width()) / 2, (s.height() - w.height()) / 2};
+    }
+    std::vector<int> Sirky(const Thlavni &okno) const
+    {
+        std::vector<int> v;
+        auto *g = Najdi<QTableWidget>(okno, "SGrid");
+        const bool skryty = g->isColumnHidden(7);
+        g->setColumnHidden(7, false);   // a hidden column keeps its width for when it is shown
+        for (int i = 1; i <= 9; ++i)
+            v.push_back(g->horizontalHeader()->sectionSize(i));
+        g->setColumnHidden(7, skryty);
+        return v;
+    }
+    std::string Text(const Thlavni &okno, const char *nazev) const
+    {
+        return Najdi<QLabel>(okno, nazev)->text().toStdString();
+    }
+
+    testapp::TProgramovaSlozka slozka;
+    testqt::TZaznamRozhrani rozhrani;
+};
+
+const std::vector<int> VychoziSirky = {50, 80, 80, 150, 150, 100, 100, 70, 70};
+
+TEST_F(Start, PrvniSpusteniVPrazdneSlozce)
+{
+    Thlavni okno(slozka.Adresar());
+    EXPECT_EQ(hlavni, &okno);
+    EXPECT_FALSE(okno.UkonceniPozadovano());
+
+    const std::string db = slozka.Databaze();
+    ASSERT_TRUE(slozka.Existuje("BrevantaLux2026.sqlite"));
+    EXPECT_EQ(okno.SouborDatabaze(), db);
+    EXPECT_EQ(databaze::SpoctiZaznamy(db), 0);
+    {
+        sqlitewrap::TSQLiteDatabase d(db);
+        EXPECT_EQ(d.GetTableValue("SELECT Count(*) FROM Stavy WHERE PocatecniStav = 0"), 1);
+        EXPECT_EQ(d.GetTableValue("SELECT Count(*) FROM Stavy"), 1);
+    }
+    for (const auto &s : SoubCis) {
+        ASSERT_TRUE(slozka.Existuje(s)) << s;
+        EXPECT_EQ(std::filesystem::file_size(slozka.Soubor(s)), 0u) << s;
+    }
+    EXPECT_FALSE(slozka.Existuje("BrevantaLux.ini"));
+
+    EXPECT_EQ(okno.windowTitle(), "BrevantaLux");
+    EXPECT_EQ(okno.size(), QSize(900, 582));
+    EXPECT_EQ(okno.minimumSize(), QSize(900, 582));
+    EXPECT_EQ(okno.pos(), Stred(okno));
+    EXPECT_EQ(okno.EditaceZleva, okno.x() + 120);
+    EXPECT_EQ(okno.EditaceZhora, okno.y() + 100);
+    EXPECT_EQ(Sirky(okno), VychoziSirky);
+    EXPECT_EQ(Text(okno, "La_Obdobi"), "2026");
+    EXPECT_EQ(okno.AdresarProgramu, slozka.Adresar().toStdString() + "/");
+
+    okno.show();
+    EXPECT_EQ(Text(okno, "La_Pocitadlo1"), "Strana: 0 z 0");
+    EXPECT_EQ(Text(okno, "La_PocitadloZaz"), "0 (0 - 0)");
+    EXPECT_EQ(Text(okno, "La_PocatecnyStav"), "0,00 CZK");
+    EXPECT_EQ(Text(okno, "La_Prijem"), "0,00 CZK");
+    EXPECT_EQ(Text(okno, "La_Vydaj"), "0,00 CZK");
+    EXPECT_EQ(Text(okno, "La_Zustatek"), "0,00 CZK");
+    okno.close();
+    EXPECT_TRUE(rozhrani.Zpravy.empty());
+    EXPECT_FALSE(slozka.Existuje("BrevantaLux.ini"));
+}
+
+TEST_F(Start, VychoziHodnotyNastaveni)
+{
+    Thlavni okno(slozka.Adresar());
+    EXPECT_EQ(okno.UcetniObdobi, 2026);
+    EXPECT_EQ(okno.JednotkaMeny, "CZK");
+    EXPECT_EQ(okno.Jazyk, "Czech");
+    EXPECT_EQ(okno.StrankaLimit, 20);
+    EXPECT_EQ(okno.VychoziDatum, 0);
+    EXPECT_EQ(okno.RezimVkladaniCislaDokladu, 1);
+    EXPECT_EQ(okno.PrefixPrijemVydaj, "PoD_");
+    EXPECT_EQ(okno.PrefixPrijem, "PPD_");
+    EXPECT_EQ(okno.PrefixVydaj, "VPD_");
+    EXPECT_TRUE(okno.CislovaniProKazdouRadu);
+    EXPECT_FALSE(okno.PouzivatUctovaciPredpis);
+    EXPECT_FALSE(okno.UvadetPznNaDoklad);
+    EXPECT_EQ(okno.PocetDokladu, 1);
+    EXPECT_FALSE(okno.UkladatFormular);
+    EXPECT_EQ(okno.RezimTisku, 0);
+    EXPECT_EQ(okno.DatumPoslednihoZaznamu, std::chrono::year{2026} / 3 / 15);
+    EXPECT_TRUE(okno.Nazev.empty());
+}
+
+TEST_F(Start, NastaveniZeSouboru)
+{
+    slozka.VytvorObdobi(0, 0, 2025);
+    slozka.ZapisNastaveni("[subjekt]\nNAZEV=Obec Lhota\nUlice=Návesní 1\n"
+                          "[Nastaveni]\nUcetniObdobi=2025\nJednotkaMeny=EUR\nJazyk=Slovak\n"
+                          "StrankaLimit=35\nVychoziDatum=1\nRezimVkladaniCislaDokladu=2\n"
+                          "PrefixPrijem=P-\nCislovaniProKazdouRadu=0\nPouzivatUctovaciPredpis=1\n"
+                          "UvadetPznNaDoklad=1\nPocetDokladu=0\n");
+    Thlavni okno(slozka.Adresar());
+    EXPECT_EQ(okno.windowTitle(), "BrevantaLux - Obec Lhota");
+    EXPECT_EQ(okno.Ulice, "Návesní 1");
+    EXPECT_EQ(okno.UcetniObdobi, 2025);
+    EXPECT_EQ(okno.SouborDatabaze(), slozka.Databaze(2025));
+    EXPECT_FALSE(slozka.Existuje("BrevantaLux2026.sqlite"));
+    EXPECT_EQ(okno.JednotkaMeny, "EUR");
+    EXPECT_EQ(okno.Jazyk, "Slovak");
+    EXPECT_EQ(okno.StrankaLimit, 35);
+    EXPECT_EQ(okno.VychoziDatum, 1);
+    EXPECT_EQ(okno.RezimVkladaniCislaDokladu, 2);
+    EXPECT_EQ(okno.PrefixPrijem, "P-");
+    EXPECT_FALSE(okno.CislovaniProKazdouRadu);
+    EXPECT_TRUE(okno.PouzivatUctovaciPredpis);
+    EXPECT_TRUE(okno.UvadetPznNaDoklad);
+    EXPECT_EQ(okno.PocetDokladu, 0);
+    EXPECT_EQ(Text(okno, "La_Obdobi"), "2025");
+    EXPECT_FALSE(Najdi<QTableWidget>(okno, "SGrid")->isColumnHidden(7));
+}
+
+struct TChybnaHodnota {
+    const char *nazev;
+    const char *radky;
+    int strankaLimit;
+    bool uctovaciPredpis;
+};
+
+class ChybneHodnoty : public Start, public ::testing::WithParamInterface<TChybnaHodnota> {};
+
+TEST_P(ChybneHodnoty, PadajiNaVychozi)
+{
+    slozka.ZapisNastaveni(GetParam().radky);
+    Thlavni okno(slozka.Adresar());
+    EXPECT_EQ(okno.StrankaLimit, GetParam().strankaLimit);
+    EXPECT_EQ(okno.PouzivatUctovaciPredpis, GetParam().uctovaciPredpis);
+    EXPECT_EQ(Najdi<QTableWidget>(okno, "SGrid")->isColumnHidden(7),
+              !GetParam().uctovaciPredpis);
+    EXPECT_TRUE(rozhrani.Zpravy.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nastaveni, ChybneHodnoty,
+    ::testing::Values(
+        TChybnaHodnota{"Text", "[Nastaveni]\nStrankaLimit=abc\nPouzivatUctovaciPredpis=true\n",
+                       20, false},
+        TChybnaHodnota{"Nula", "[Nastaveni]\nStrankaLimit=0\nPouzivatUctovaciPredpis=1yes\n",
+                       20, true},
+        TChybnaHodnota{"Zaporne", "[Nastaveni]\nStrankaLimit=-5\nPouzivatUctovaciPredpis=\n",
+                       20, false},
+        TChybnaHodnota{"Desetinne", "[Nastaveni]\nStrankaLimit=12.5\n", 20, false},
+        TChybnaHodnota{"Smeti", "\x01\x02[[[\n=\n\xff\xfe\n[Nastaveni]\nStrankaLimit=7\n", 7,
+                       false}),
+    [](const auto &info) { return std::string(info.param.nazev); });
+
+const char *const UlozenaGeometrie =
+    "[Nastaveni]\nUkladatFormular=1\n"
+    "[Formular]\nZleva=-300\nZhora=20\nSirka=1000\nVyska=560\n"
+    "[Grid]\nSl_0=51\nSl_1=81\nSl_2=82\nSl_3=153\nSl_4=154\nSl_5=105\nSl_6=106\nSl_7=77\n"
+    "Sl_8=78\n";
+
+TEST_F(Start, GeometrieUlozenaSePouzije)
+{
+    slozka.ZapisNastaveni(UlozenaGeometrie);
+    Thlavni okno(slozka.Adresar());
+    EXPECT_EQ(okno.pos(), QPoint(-300, 20));
+    EXPECT_EQ(okno.size(), QSize(1000, 582));   // the minimum height holds
+    EXPECT_EQ(Sirky(okno), (std::vector<int>{51, 81, 82, 153, 154, 105, 106, 77, 78}));
+    EXPECT_EQ(okno.EditaceZleva, -180);
+    EXPECT_EQ(okno.EditaceZhora, 120);
+}
+
+TEST_F(Start, ZavreniUlozGeometriiBezSloupcePredpisu)
+{
+    slozka.ZapisNastaveni(UlozenaGeometrie);
+    {
+        Thlavni okno(slozka.Adresar());
+        okno.show();
+        okno.move(40, 50);
+        okno.resize(950, 600);
+        Najdi<QTableWidget>(okno, "SGrid")->setColumnWidth(4, 222);
+        okno.close();
+    }
+    const std::string ini = slozka.CtiSoubor("BrevantaLux.ini");
+    EXPECT_NE(ini.find("Zleva=40\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Zhora=50\r\n"), std::string::npos);
+    EXPECT_NE(ini.find("Sirka=950\r\n"), std::string::npos);
+    EXPECT_NE(ini.find("Vyska=600\r\n"), std::string::npos);
+    EXPECT_NE(ini.find("Sl_3=222\r\n"), std::string::npos);
+    EXPECT_NE(ini.find("Sl_6=106\r\n"), std::string::npos);   // hidden column left alone
+
+    Thlavni znovu(slozka.Adresar());
+    EXPECT_EQ(znovu.pos(), QPoint(40, 50));
+    EXPECT_EQ(znovu.size(), QSize(950, 600));
+}
+
+TEST_F(Start, ZavreniUlozSloupecPredpisuKdyzJeZobrazen)
+{
+    slozka.ZapisNastaveni(std::string(UlozenaGeometrie) + "[Nastaveni]\nPouzivatUctovaciPredpis=1\n");
+    {
+        Thlavni okno(slozka.Adresar());
+        okno.show();
+        Najdi<QTableWidget>(okno, "SGrid")->setColumnWidth(7, 133);
+        okno.close();
+    }
+    EXPECT_NE(slozka.CtiSoubor("BrevantaLux.ini").find("Sl_6=133\r\n"), std::string::npos);
+}
+
+TEST_F(Start, MaximalizovaneOknoNicNezapise)
+{
+    slozka.ZapisNastaveni(UlozenaGeometrie);
+    const std::string pred = slozka.CtiSoubor("BrevantaLux.ini");
+    {
+        Thlavni okno(slozka.Adresar());
+        okno.showMaximized();
+        okno.close();
+    }
+    EXPECT_EQ(slozka.CtiSoubor("BrevantaLux.ini"), pred);
+}
+
+TEST_F(Start, BezUkladaniOknaNaStreduAVychoziSirky)
+{
+    std::string nastaveni = UlozenaGeometrie;
+    nastaveni.replace(nastaveni.find("UkladatFormular=1"), 17, "UkladatFormular=0");
+    slozka.ZapisNastaveni(nastaveni);
+    const std::string pred = slozka.CtiSoubor("BrevantaLux.ini");
+    {
+        Thlavni okno(slozka.Adresar());
+        EXPECT_EQ(okno.size(), QSize(900, 582));
+        EXPECT_EQ(okno.pos(), Stred(okno));
+        EXPECT_EQ(Sirky(okno), VychoziSirky);
+        okno.show();
+        okno.move(10, 10);
+        okno.close();
+    }
+    EXPECT_EQ(slozka.CtiSoubor("BrevantaLux.ini"), pred);
+}
+
+TEST_F(Start, StaryCiselnikSePrevezme)
+{
+    std::filesystem::create_directory(slozka.Soubor("Cis"));
+    slozka.ZapisSoubor("Cis/CisPlatcePrijemce.txt", "stary obsah\r\n");
+    slozka.ZapisSoubor("Ciselnik.txt", "Obec Lhota\r\nJan Novák\r\n");
+    {
+        Thlavni okno(slozka.Adresar());
+    }
+    EXPECT_FALSE(slozka.Existuje("Ciselnik.txt"));
+    EXPECT_EQ(slozka.CtiSoubor("Cis/CisPlatcePrijemce.txt"), "Obec Lhota\r\nJan Novák\r\n");
+
+    Thlavni znovu(slozka.Adresar());
+    EXPECT_EQ(slozka.CtiSoubor("Cis/CisPlatcePrijemce.txt"), "Obec Lhota\r\nJan Novák\r\n");
+    EXPECT_TRUE(rozhrani.Zpravy.empty());
+}
+
+TEST_F(Start, StaryCiselnikKteryNelzeZkopirovatZustane)
+{
+    // A folder in the way of the target makes the copy fail.
+    std::filesystem::create_directories(slozka.Soubor("Cis/CisPlatcePrijemce.txt"));
+    slozka.ZapisSoubor("Ciselnik.txt", "Obec Lhota\r\n");
+    Thlavni okno(slozka.Adresar());
+    EXPECT_EQ(slozka.CtiSoubor("Ciselnik.txt"), "Obec Lhota\r\n");
+    EXPECT_TRUE(std::filesystem::is_directory(slozka.Soubor("Cis/CisPlatcePrijemce.txt")));
+    EXPECT_TRUE(slozka.Existuje("Cis/CisPopis.txt"));
+    EXPECT_TRUE(slozka.Existuje("Cis/CisUcto.txt"));
+    EXPECT_TRUE(rozhrani.Zpravy.empty());
+    EXPECT_FALSE(okno.UkonceniPozadovano());
+}
+
+TEST_F(Start, AdresarCiselnikuNelzeZalozit)
+{
+    slozka.ZapisSoubor("Cis", "soubor místo adresáře");
+    Thlavni okno(slozka.Adresar());
+    EXPECT_TRUE(okno.UkonceniPozadovano());
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    EXPECT_EQ(rozhrani.Zpravy[0].Titulek, "Upozornění");
+    EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Warning);
+    EXPECT_EQ(rozhrani.Zpravy[0].Text,
+              "Není nalezen adresář s číselníky. Pokus o jeho založení selhal. \r\n"
+              "Aplikace bude ukončena.\r\nKontaktujte administrátora.");
+    // The later steps are skipped; the show handler still runs.
+    EXPECT_EQ(Text(okno, "La_Obdobi"), "");
+    okno.show();
+    EXPECT_EQ(Text(okno, "La_Pocitadlo1"), "Strana: 0 z 0");
+}
+
+TEST_F(Start, DatabazeKterouNelzeOtevrit)
+{
+    std::filesystem::create_directory(slozka.Soubor("BrevantaLux2026.sqlite"));
+    Thlavni okno(slozka.Adresar());
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Critical);
+    EXPECT_FALSE(okno.UkonceniPozadovano());
+    EXPECT_EQ(okno.windowTitle(), "BrevantaLux");
+}
+
+struct TVadnaDatabaze {
+    const char *nazev;
+    std::string obsah;
+    const char *castZpravy;
+};
+
+class VadnaDatabaze : public Start, public ::testing::WithParamInterface<TVadnaDatabaze> {};
+
+TEST_P(VadnaDatabaze, ChybovyDialogABezPadu)
+{
+    slozka.ZapisSoubor("BrevantaLux2026.sqlite", GetParam().obsah);
+    Thlavni okno(slozka.Adresar());
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    const auto &z = rozhrani.Zpravy[0];
+    EXPECT_EQ(z.Ikona, QMessageBox::Critical);
+    EXPECT_EQ(z.Titulek, rozhrani::TitulekAplikace());
+    EXPECT_TRUE(z.Text.contains(GetParam().castZpravy)) << z.Text.toStdString();
+    EXPECT_FALSE(okno.UkonceniPozadovano());
+    // The window goes on as far as it was set up.
+    okno.show();
+    okno.close();
+    EXPECT_EQ(Text(okno, "La_Pocitadlo1"), "Strana: 0 z 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Start, VadnaDatabaze,
+    ::testing::Values(
+        TVadnaDatabaze{"NeniDatabaze", std::string(4096, 'x'), "SQLITE_NOTADB"},
+        TVadnaDatabaze{"BezTabulek", "", "no such table"}),
+    [](const auto &info) { return std::string(info.param.nazev); });
+
+TEST_F(Start, ProgramovaSlozkaJenProCteni)
+{
+    chmod(slozka.Adresar().toLocal8Bit().constData(), 0555);
+    const bool zapisovatelna = access(slozka.Adresar().toLocal8Bit().constData(), W_OK) == 0;
+    if (zapisovatelna) {
+        chmod(slozka.Adresar().toLocal8Bit().constData(), 0755);
+        GTEST_SKIP() << "the user may write into read-only folders";
+    }
+    {
+        Thlavni okno(slozka.Adresar());
+        ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+        EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Critical);
+        okno.show();
+        okno.close();
+    }
+    chmod(slozka.Adresar().toLocal8Bit().constData(), 0755);
+}
+
+} // namespace
