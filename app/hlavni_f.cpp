@@ -8,6 +8,7 @@
 #include "common/zpravy.h"
 #include "datastore/SQLiteWrap.h"
 #include "datastore/databaze.h"
+#include "datastore/databaze_vymena.h"
 #include "platform/format.h"
 #include "platform/hodiny.h"
 #include "platform/ini.h"
@@ -49,6 +50,10 @@ Thlavni::Thlavni(const QString &programDir, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::Thlavni>())
 {
     hlavni = this;
+    // The HTML listing heads and closes with the organisation name and the currency code.
+    databaze::NastavZdrojUdajuVypisu([this] {
+        return databaze::TUdajeVypisu{Nazev, JednotkaMeny};
+    });
     ui->setupUi(this);
     mrizka_ = std::make_unique<TMrizkaSGrid>(ui->SGrid);
     PripojAkce();
@@ -58,8 +63,10 @@ Thlavni::Thlavni(const QString &programDir, QWidget *parent)
 
 Thlavni::~Thlavni()
 {
-    if (hlavni == this)
+    if (hlavni == this) {
         hlavni = nullptr;
+        databaze::NastavZdrojUdajuVypisu({});
+    }
 }
 
 void Thlavni::PripojAkce()

@@ -6,6 +6,7 @@
 
 #include "datastore/SQLiteWrap.h"
 #include "datastore/databaze.h"
+#include "datastore/databaze_vymena.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -147,6 +148,17 @@ TEST_F(Start, NastaveniZeSouboru)
     EXPECT_EQ(okno.PocetDokladu, 0);
     EXPECT_EQ(Text(okno, "La_Obdobi"), "2025");
     EXPECT_FALSE(Najdi<QTableWidget>(okno, "SGrid")->isColumnHidden(7));
+}
+
+TEST_F(Start, VypisHtmlBereNazevAMenuZOkna)
+{
+    slozka.ZapisNastaveni("[Subjekt]\nNazev=Obec Lhota\n[Nastaveni]\nJednotkaMeny=EUR\n");
+    Thlavni okno(slozka.Adresar());
+    const std::string vystup = slozka.Soubor("report.html");
+    databaze::ExportujHTML(okno.SouborDatabaze(), "SELECT * FROM Data", vystup);
+    const std::string html = slozka.CtiSoubor("report.html");
+    EXPECT_NE(html.find("<h2>Obec Lhota</h2>"), std::string::npos) << html;
+    EXPECT_NE(html.find("EUR"), std::string::npos) << html;
 }
 
 struct TChybnaHodnota {
