@@ -124,30 +124,24 @@ void Thlavni::PripojAkce()
 
 void Thlavni::NastavObrazky()
 {
-    const auto obrazek = [this](QAction *akce, QStyle::StandardPixmap p) {
-        akce->setIcon(style()->standardIcon(p));
-    };
-    obrazek(ui->Akce_NovyZaznam, QStyle::SP_FileIcon);
-    obrazek(ui->Akce_OpravaZaznamu, QStyle::SP_FileDialogDetailedView);
-    obrazek(ui->Akce_SmazatZaznam, QStyle::SP_TrashIcon);
-    obrazek(ui->Akce_NaZacatek, QStyle::SP_MediaSkipBackward);
-    obrazek(ui->Akce_Vzad, QStyle::SP_MediaSeekBackward);
-    obrazek(ui->Akce_Skok, QStyle::SP_FileDialogContentsView);
-    obrazek(ui->Akce_Vpred, QStyle::SP_MediaSeekForward);
-    obrazek(ui->Akce_NaKonec, QStyle::SP_MediaSkipForward);
-    obrazek(ui->Akce_VybratObdobi, QStyle::SP_DialogOpenButton);
-    obrazek(ui->Akce_NoveObdobi, QStyle::SP_FileDialogNewFolder);
-    obrazek(ui->Akce_Konec, QStyle::SP_DialogCloseButton);
-    obrazek(ui->Akce_Nastav_Programu, QStyle::SP_ComputerIcon);
-    obrazek(ui->Akce_Napoveda, QStyle::SP_DialogHelpButton);
-    obrazek(ui->Akce_OProgramu, QStyle::SP_MessageBoxInformation);
-    for (QAction *tisk : {ui->Akce_TiskDokladu, ui->Akce_TiskPruvodky, ui->Akce_TiskPokladniKnihy,
-                          ui->Akce_TiskPokladniKnihy2, ui->Akce_TiskPokladniKnihy3,
-                          ui->Akce_TiskPrijmyVydajeZaObdobi, ui->Akce_TiskPrijmyZaObdobi,
-                          ui->Akce_TiskVydajeZaObdobi, ui->Akce_InventarizacniZapis,
-                          ui->Akce_Vycetka, ui->HMenu_RezimNahled})
-        obrazek(tisk, QStyle::SP_FileDialogInfoView);
-    obrazek(ui->HMenu_RezimEdit, QStyle::SP_DialogApplyButton);
+    const auto obrazek = [this](QStyle::StandardPixmap p) { return style()->standardIcon(p); };
+    ui->Akce_NovyZaznam->setIcon(obrazek(QStyle::SP_FileIcon));
+    ui->Akce_OpravaZaznamu->setIcon(obrazek(QStyle::SP_FileDialogDetailedView));
+    ui->Akce_NaZacatek->setIcon(obrazek(QStyle::SP_MediaSkipBackward));
+    ui->Akce_Vzad->setIcon(obrazek(QStyle::SP_MediaSeekBackward));
+    ui->Akce_Skok->setIcon(obrazek(QStyle::SP_FileDialogContentsView));
+    ui->Akce_Vpred->setIcon(obrazek(QStyle::SP_MediaSeekForward));
+    ui->Akce_NaKonec->setIcon(obrazek(QStyle::SP_MediaSkipForward));
+    ui->Akce_Konec->setIcon(obrazek(QStyle::SP_DialogCloseButton));
+    ui->Akce_Nastav_Programu->setIcon(obrazek(QStyle::SP_ComputerIcon));
+    // One picture for every print command: the picture of the print mode in force.
+    const QIcon tisk = obrazek(QStyle::SP_FileDialogInfoView);
+    for (QAction *a : {ui->Akce_TiskDokladu, ui->Akce_TiskPruvodky, ui->Akce_TiskPokladniKnihy,
+                       ui->Akce_TiskPokladniKnihy2, ui->Akce_TiskPokladniKnihy3,
+                       ui->Akce_TiskPrijmyVydajeZaObdobi, ui->Akce_TiskPrijmyZaObdobi,
+                       ui->Akce_TiskVydajeZaObdobi, ui->Akce_InventarizacniZapis,
+                       ui->Akce_Vycetka, ui->HMenu_RezimNahled})
+        a->setIcon(tisk);
 }
 
 std::string Thlavni::SouborDatabaze() const
