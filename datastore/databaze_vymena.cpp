@@ -104,13 +104,13 @@ std::string_view Orizni(std::string_view s)
 // Appends the text with the characters that XML and HTML reserve written as entities.
 void PridejEntity(std::string &cil, std::string_view s)
 {
-    for (char ch : s) {
-        switch (ch) {
-        case '&': cil += "&amp;"; break;
-        case '<': cil += "&lt;"; break;
-        case '>': cil += "&gt;"; break;
-        default: cil += ch;
-        }
+    while (!s.empty()) {
+        const std::size_t i = s.find_first_of("&<>");
+        cil += s.substr(0, i);
+        if (i == std::string_view::npos)
+            return;
+        cil += s[i] == '&' ? "&amp;" : s[i] == '<' ? "&lt;" : "&gt;";
+        s.remove_prefix(i + 1);
     }
 }
 
