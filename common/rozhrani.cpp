@@ -47,11 +47,17 @@ void nastavPosuvniky(QPlainTextEdit &edit, TPosuvniky p)
     edit.setVerticalScrollBarPolicy(svisly);
 }
 
+// Messages break their lines with CR LF; on this platform a line ends with LF alone.
+QString ProZobrazeni(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 } // namespace
 
 QMessageBox::StandardButton TRozhrani::Zprava(const TZprava &z)
 {
-    QMessageBox box(z.Ikona, z.Titulek, z.Text, z.Tlacitka, HlavniOkno());
+    QMessageBox box(z.Ikona, z.Titulek, ProZobrazeni(z.Text), z.Tlacitka, HlavniOkno());
     box.setDefaultButton(z.Vychozi);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
@@ -72,7 +78,7 @@ void TRozhrani::Text(const TTextoveOkno &t)
         edit->setFont(pismo);
     }
     edit->setReadOnly(t.JenCteni);
-    edit->setPlainText(t.Text);
+    edit->setPlainText(ProZobrazeni(t.Text));
 
     auto *rozlozeni = new QVBoxLayout(&okno);
     rozlozeni->setContentsMargins(0, 0, 0, 0);
