@@ -180,7 +180,7 @@ TEST(VerzeZOdpovedi, Table)
         EXPECT_EQ(verze::detail::VerzeZOdpovedi(p.telo), p.vysledek) << p.telo;
 }
 
-TEST(AktualniVerze, ServiceAddressIsAReservedPlaceholderByDefault)
+TEST(AktualniVerze, BuiltInServiceIsAskedOverHttps)
 {
     const std::string adresa = verze::detail::VychoziSluzba().Adresa;
     EXPECT_TRUE(adresa.starts_with("https://"));
