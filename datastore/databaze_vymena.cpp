@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -152,17 +153,64 @@ std::string MalaPismena(std::string s)
     return s;
 }
 
-// Creates or replaces the file with the text.
-void ZapisSoubor(const std::string &soubor, const std::string &text)
-{
-    std::ofstream out(soubor, std::ios::binary | std::ios::trunc);
-    if (!out)
-        throw EChybaSouboru("Cannot create file \"" + soubor + "\"");
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out)
-        throw EChybaSouboru("Cannot write file \"" + soubor + "\"");
-}
+// Writes a file as it is produced, through a temporary file beside it that replaces the file
+// only once everything was written: a failure leaves the old file as it was, and a long
+// listing never has to be held in memory as a whole.
+class TZapisSouboru {
+public:
+    explicit TZapisSouboru(const std::string &soubor)
+        : m_soubor(soubor), m_docasny(soubor + ".tmp"),
+          m_out(m_docasny, std::ios::binary | std::ios::trunc)
+    {
+        if (!m_out)
+            throw EChybaSouboru("Cannot create file \"" + m_soubor + "\"");
+    }
+
+    ~TZapisSouboru()
+    {
+        if (!m_hotovo) {
+            m_out.close();
+            std::remove(m_docasny.c_str());
+        }
+    }
+
+    TZapisSouboru(const TZapisSouboru &) = delete;
+    TZapisSouboru &operator=(const TZapisSouboru &) = delete;
+
+    // The text still to be written; callers append to it.
+    std::string &Text() { return m_text; }
+
+    // Hands a large enough piece of the text to the file.
+    void Prubezne()
+    {
+        if (m_text.size() >= 1 << 16)
+            Vyprazdni();
+    }
+
+    void Dokonci()
+    {
+        Vyprazdni();
+        m_out.close();
+        if (!m_out || std::rename(m_docasny.c_str(), m_soubor.c_str()) != 0)
+            throw EChybaSouboru("Cannot write file \"" + m_soubor + "\"");
+        m_hotovo = true;
+    }
+
+private:
+    void Vyprazdni()
+    {
+        m_out.write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
+        if (!m_out)
+            throw EChybaSouboru("Cannot write file \"" + m_soubor + "\"");
+        m_text.clear();
+    }
+
+    std::string m_soubor;
+    std::string m_docasny;
+    std::ofstream m_out;
+    std::string m_text;
+    bool m_hotovo = false;
+};
 
 // The text of all descendants of the node, in document order.
 void PridejTextUzlu(std::string &cil, const pugi::xml_node &uzel)
@@ -312,7 +360,8 @@ void ExportujXML(const std::string &soubor, const std::string &sql, const std::s
     const auto tabulka = db.GetTable(sql);
     const int sloupcu = tabulka->ColCount();
 
-    std::string text;
+    TZapisSouboru zapis(vystup);
+    std::string &text = zapis.Text();
     PridejRadek(text, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
     PridejRadek(text, "<data>");
     while (!tabulka->Eof()) {
@@ -324,11 +373,11 @@ void ExportujXML(const std::string &soubor, const std::string &sql, const std::s
                              platform::FormatFloat("0.00",
                                                    i < sloupcu ? tabulka->FieldAsDouble(i) : 0.0));
         PridejRadek(text, "  </zaznam>");
+        zapis.Prubezne();
         tabulka->Next();
     }
     PridejRadek(text, "</data>");
-
-    ZapisSoubor(vystup, text);
+    zapis.Dokonci();
 }
 
 void ExportujHTML(const std::string &soubor, const std::string &sql, const std::string &vystup)
@@ -347,7 +396,8 @@ void ExportujHTML(const std::string &soubor, const std::string &sql, const std::
         malymi.push_back(MalaPismena(nazvy.back()));
     }
 
-    std::string text;
+    TZapisSouboru zapis(vystup);
+    std::string &text = zapis.Text();
     PridejRadek(text, "<!DOCTYPE HTML>");
     PridejRadek(text, "<html lang=\"cs\">");
     PridejRadek(text, "<head>");
@@ -392,6 +442,7 @@ void ExportujHTML(const std::string &soubor, const std::string &sql, const std::
             }
         }
         PridejRadek(text, "  </tr>");
+        zapis.Prubezne();
         tabulka->Next();
     }
 
@@ -412,8 +463,7 @@ void ExportujHTML(const std::string &soubor, const std::string &sql, const std::
                           "</p>");
     PridejRadek(text, "</body>");
     PridejRadek(text, "</html>");
-
-    ZapisSoubor(vystup, text);
+    zapis.Dokonci();
 }
 
 } // namespace databaze
