@@ -2,6 +2,6 @@
 # Installs what is missing, builds the program folder and starts the program from it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
-"$root/tools/build.sh" -DBREVANTALUX_BUILD_BENCH=OFF
+"$root/tools/build.sh" BrevantaLux
 cd "$root/build/program"
 exec ./BrevantaLux
