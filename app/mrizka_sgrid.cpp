@@ -28,13 +28,14 @@ int TMrizkaSGrid::RowCount() const
 
 void TMrizkaSGrid::SetRowCount(int rows)
 {
+    // Rows that come and go while a page is loaded are no selection by the user: the
+    // selection handler would refresh the status line halfway through the load.
+    const QSignalBlocker blokace(tabulka_);
     const bool bylaPrazdna = tabulka_->rowCount() == 0;
     const int radky = rows > FixedRows() ? rows - FixedRows() : 0;
     tabulka_->setRowCount(radky);
-    if (bylaPrazdna && radky > 0) {
-        const QSignalBlocker blokace(tabulka_);
+    if (bylaPrazdna && radky > 0)
         tabulka_->setCurrentCell(0, 1);
-    }
 }
 
 int TMrizkaSGrid::ColCount() const

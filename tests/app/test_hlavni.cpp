@@ -21,6 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 using testapp::Najdi;
 
 namespace {
@@ -101,6 +104,13 @@ protected:
     testapp::TProgramovaSlozka slozka;
     testqt::TZaznamRozhrani rozhrani;
 };
+
+// Test names show the parameter by this, not as a byte dump.
+void PrintTo(const TAkce &a, std::ostream *os)
+{
+    *os << (*a.zkratka ? std::string("shortcut ") + a.zkratka : std::string("no shortcut"))
+        << (a.napoveda ? ", hint" : ", no hint");
+}
 
 class AkceOkna : public Okno, public ::testing::WithParamInterface<TAkce> {};
 
@@ -299,6 +309,11 @@ struct TPocetZaznamu {
     const char *strankovani;
 };
 
+void PrintTo(const TPocetZaznamu &p, std::ostream *os)
+{
+    *os << p.pocet << " records";
+}
+
 class PocetZaznamu : public Okno, public ::testing::WithParamInterface<TPocetZaznamu> {};
 
 TEST_P(PocetZaznamu, StavovyRadekAStrankovani)
@@ -404,6 +419,29 @@ TEST_F(Okno, PrazdneObdobiUkazeNulyAPocatecniStav)
     EXPECT_EQ(Text(okno, "La_Zustatek"), "0,00 EUR");
 }
 
+TEST_F(Okno, StrankovaniNemeniSoucty)
+{
+    slozka.VytvorObdobi(87, 10);
+    Thlavni okno(slozka.Adresar());
+    okno.show();
+    const auto soucty = [&] {
+        std::string s;
+        for (const char *l : {"La_PocatecnyStav", "La_Prijem", "La_Vydaj", "La_Zustatek"})
+            s += Text(okno, l) + "|";
+        return s;
+    };
+    const std::string mezera = "\u00A0";
+    const std::string naStartu = "10,00 CZK|2" + mezera + "523,00 CZK|1" + mezera +
+                                 "305,00 CZK|1" + mezera + "228,00 CZK|";
+    ASSERT_EQ(soucty(), naStartu);
+
+    // The totals are the whole period's: leaving a page with records for another keeps them.
+    for (const char *a : {"Akce_NaZacatek", "Akce_Vpred", "Akce_Vzad", "Akce_NaKonec"}) {
+        Akce(okno, a)->trigger();
+        EXPECT_EQ(soucty(), naStartu) << a;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Errors of a command and closing
 
@@ -419,11 +457,13 @@ TEST_F(Okno, ChybaPrikazuSeUkazeAProgramPokracuje)
     EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Critical);
     EXPECT_EQ(rozhrani.Zpravy[0].Tlacitka, QMessageBox::Ok);
     EXPECT_TRUE(rozhrani.Zpravy[0].Text.contains("SQLITE_NOTADB"));
-    // The page was emptied before the failing query, and the window goes on.
+    // The page was emptied before the failing query, the status line keeps what it showed
+    // before the command, and the window goes on.
     EXPECT_EQ(Najdi<QTableWidget>(okno, "SGrid")->rowCount(), 0);
+    EXPECT_EQ(Text(okno, "La_Pocitadlo1"), "Strana: 3 z 3");
     EXPECT_TRUE(okno.isVisible());
 
-    Akce(okno, "Akce_Vpred")->trigger();
+    Akce(okno, "Akce_Vzad")->trigger();
     EXPECT_EQ(rozhrani.Zpravy.size(), 2u);
 }
 

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -167,6 +168,13 @@ struct TChybnaHodnota {
     int strankaLimit;
     bool uctovaciPredpis;
 };
+
+// Test names show the parameter by this, not as a byte dump.
+void PrintTo(const TChybnaHodnota &h, std::ostream *os)
+{
+    *os << "StrankaLimit " << h.strankaLimit << ", accounting entries "
+        << (h.uctovaciPredpis ? "on" : "off");
+}
 
 class ChybneHodnoty : public Start, public ::testing::WithParamInterface<TChybnaHodnota> {};
 
@@ -340,6 +348,11 @@ struct TVadnaDatabaze {
     std::string obsah;
     const char *castZpravy;
 };
+
+void PrintTo(const TVadnaDatabaze &d, std::ostream *os)
+{
+    *os << d.obsah.size() << " bytes, message with " << d.castZpravy;
+}
 
 class VadnaDatabaze : public Start, public ::testing::WithParamInterface<TVadnaDatabaze> {};
 

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 
 using platform::EIniError;
@@ -107,6 +108,12 @@ struct CeleCislo {
     std::int32_t ocekavano;
 };
 
+// Test names show the parameter by this, not as a byte dump.
+void PrintTo(const CeleCislo &c, std::ostream *os)
+{
+    *os << "StrankaLimit=" << c.hodnota << " reads " << c.ocekavano;
+}
+
 class IniCeleCislo : public IniTest, public ::testing::WithParamInterface<CeleCislo> {};
 
 TEST_P(IniCeleCislo, ReadsWholeNumbersElseDefault)
@@ -126,6 +133,15 @@ struct Logicka {
     bool vychozi;
     bool ocekavano;
 };
+
+void PrintTo(const Logicka &l, std::ostream *os)
+{
+    std::string radek = l.radek;
+    while (!radek.empty() && (radek.back() == '\n' || radek.back() == '\r'))
+        radek.pop_back();
+    *os << (radek.empty() ? std::string("absent") : radek) << " with default " << l.vychozi
+        << " reads " << l.ocekavano;
+}
 
 class IniLogicka : public IniTest, public ::testing::WithParamInterface<Logicka> {};
 
