@@ -1,6 +1,7 @@
 // The period database's everyday queries on a 100,000-record period, each beside a bare
 // SQLite loop that runs the same statement over a fresh connection.
 
+#include "obdobi.h"
 #include "srovnani.h"
 
 #include "datastore/databaze.h"
@@ -34,41 +35,14 @@ private:
     std::vector<std::string> m_bunky = std::vector<std::string>(10);
 };
 
-// A period of 100,000 records, written once in one transaction.
+// A period of 100,000 records, written once.
 const std::string &Obdobi()
 {
     static const std::string soubor = [] {
         const auto slozka = std::filesystem::temp_directory_path() / "brevanta-bench";
         std::filesystem::create_directories(slozka);
         const std::string f = (slozka / "BrevantaLux2025.sqlite").string();
-        std::filesystem::remove(f);
-        databaze::VytvorDatabazi(f);
-        databaze::VlozPocatecniStav(f);
-        sqlite3 *db = nullptr;
-        sqlite3_open(f.c_str(), &db);
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO Data(Datum, CisloDokladu, Popis, Platce_prijemce, "
-                           "Pzn_kod, UctovaciPredpis, Prijem, Vydaj) VALUES(?,?,?,?,?,?,?,?)",
-                           -1, &st, nullptr);
-        for (int i = 1; i <= pocetZaznamu; ++i) {
-            const std::string cislo = "D" + std::to_string(i);
-            const std::string popis = "Nákup materiálu číslo " + std::to_string(i);
-            sqlite3_bind_text(st, 1, "2025-06-15", -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 2, cislo.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 3, popis.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 4, "Obec Lhota", -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 5, "K7", -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 6, "501=100", -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(st, 7, i % 2 ? 1234.5 : 0);
-            sqlite3_bind_double(st, 8, i % 2 ? 0 : 99.9);
-            sqlite3_step(st);
-            sqlite3_reset(st);
-        }
-        sqlite3_finalize(st);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+        bench::VytvorObdobi(f, pocetZaznamu);
         return f;
     }();
     return soubor;

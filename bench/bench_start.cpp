@@ -1,10 +1,9 @@
 // Start-up of the whole program: a process that opens a 100,000-record period, shows the main
 // window with the last page and quits, beside a bare Qt program that shows a window with an
 // empty 10-column table and quits. Both are launched as new processes in the same run.
+#include "obdobi.h"
 #include "srovnani.h"
 
-#include "datastore/SQLiteWrap.h"
-#include "datastore/databaze.h"
 #include "platform/ini.h"
 
 #include <benchmark/benchmark.h>
@@ -36,15 +35,7 @@ public:
         ini.WriteInteger("Nastaveni", "UcetniObdobi", Rok);
 
         const std::string db = (cesta_ / ("BrevantaLux" + std::to_string(Rok) + ".sqlite")).string();
-        databaze::VytvorDatabazi(db);
-        databaze::VlozPocatecniStav(db);
-        sqlitewrap::TSQLiteDatabase d(db);
-        d.ExecSQL("INSERT INTO Data (Datum, CisloDokladu, Popis, Platce_prijemce, Pzn_kod, "
-                  "UctovaciPredpis, Prijem, Vydaj) "
-                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
-                  + std::to_string(PocetZaznamu)
-                  + ") SELECT '2026-01-02', 'D' || i, 'Záznam ' || i, 'Obec', 'K7', '', "
-                    "(i % 500) + 0.5, 0 FROM n");
+        bench::VytvorObdobi(db, PocetZaznamu);
     }
     ~TSlozka()
     {

@@ -1,6 +1,7 @@
 // Export of 10,000 records as records XML and as the HTML listing beside writing the same
 // bytes, and the import of 10,000 records beside the same INSERTs through the bare C API.
 
+#include "obdobi.h"
 #include "srovnani.h"
 
 #include "datastore/databaze.h"
@@ -43,36 +44,12 @@ std::string NoveObdobi(const std::string &nazev)
     return f;
 }
 
-// A period of 10,000 records, written once in one transaction.
+// A period of 10,000 records, written once.
 const std::string &Obdobi()
 {
     static const std::string soubor = [] {
-        const std::string f = NoveObdobi("BrevantaLux2025.sqlite");
-        sqlite3 *db = nullptr;
-        sqlite3_open(f.c_str(), &db);
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt *st = nullptr;
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO Data(Datum, CisloDokladu, Popis, Platce_prijemce, "
-                           "Pzn_kod, UctovaciPredpis, Prijem, Vydaj) VALUES(?,?,?,?,?,?,?,?)",
-                           -1, &st, nullptr);
-        for (int i = 1; i <= pocetZaznamu; ++i) {
-            const std::string cislo = "D" + std::to_string(i);
-            const std::string popis = "Nákup materiálu & služeb č. " + std::to_string(i);
-            sqlite3_bind_text(st, 1, "2025-06-15", -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 2, cislo.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 3, popis.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 4, "Obec Lhota", -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 5, "K7", -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(st, 6, "501=100", -1, SQLITE_TRANSIENT);
-            sqlite3_bind_double(st, 7, i % 2 ? 1234.5 : 0);
-            sqlite3_bind_double(st, 8, i % 2 ? 0 : 99.9);
-            sqlite3_step(st);
-            sqlite3_reset(st);
-        }
-        sqlite3_finalize(st);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+        const std::string f = Soubor("BrevantaLux2025.sqlite");
+        bench::VytvorObdobi(f, pocetZaznamu);
         return f;
     }();
     return soubor;
