@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -10,6 +11,11 @@ struct SlovaCase {
     std::int32_t n;
     std::string expected;
 };
+
+void PrintTo(const SlovaCase &c, std::ostream *os)
+{
+    *os << "CisloSlovy(" << c.n << ") = \"" << c.expected << '"';
+}
 
 class CisloSlovy : public testing::TestWithParam<SlovaCase> {};
 

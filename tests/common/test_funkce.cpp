@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <limits>
+#include <ostream>
+#include <sstream>
 
 using namespace std::chrono;
 using funkce::EConvertError;
@@ -12,6 +15,50 @@ using funkce::TDatum;
 namespace {
 
 const TDatum Dnes = 2031y / March / 7d;
+
+// Test names show each case by these: texts quoted, with control characters and no-break
+// spaces spelled out.
+std::string Text(const std::string &s)
+{
+    std::string t = "\"";
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\t')
+            t += "\\t";
+        else if (s[i] == '\r')
+            t += "\\r";
+        else if (s[i] == '\n')
+            t += "\\n";
+        else if (s.compare(i, 2, "\u00A0") == 0) {
+            t += "\\u00A0";
+            ++i;
+        } else
+            t += s[i];
+    }
+    return t + '"';
+}
+
+std::string Texty(const std::vector<std::string> &l)
+{
+    std::string t = "{";
+    for (std::size_t i = 0; i < l.size(); ++i)
+        t += (i ? ", " : "") + Text(l[i]);
+    return t + '}';
+}
+
+std::string Cislo(double x)
+{
+    std::ostringstream os;
+    os << std::setprecision(15) << x;
+    return os.str();
+}
+
+std::string Datum(const TDatum &d)
+{
+    std::ostringstream os;
+    os << std::setfill('0') << std::setw(4) << int(d.year()) << '-' << std::setw(2) << unsigned(d.month()) << '-'
+       << std::setw(2) << unsigned(d.day());
+    return os.str();
+}
 
 // Every test runs with the Czech settings and a fixed "today".
 class Funkce : public testing::Test {
@@ -38,6 +85,10 @@ struct OpakujCase {
     int n;
     std::string expected;
 };
+void PrintTo(const OpakujCase &c, std::ostream *os)
+{
+    *os << "OpakujZnak('" << c.ch << "', " << c.n << ") = " << Text(c.expected);
+}
 using OpakujZnak = FunkceTab<OpakujCase>;
 TEST_P(OpakujZnak, Repeats) { EXPECT_EQ(funkce::OpakujZnak(GetParam().ch, GetParam().n), GetParam().expected); }
 INSTANTIATE_TEST_SUITE_P(Cases, OpakujZnak,
@@ -51,6 +102,10 @@ struct SirkaCase {
     int w;
     std::string expected;
 };
+void PrintTo(const SirkaCase &c, std::ostream *os)
+{
+    *os << "(" << Text(c.s) << ", " << c.w << ") = " << Text(c.expected);
+}
 
 using ZarovnejVpravo = FunkceTab<SirkaCase>;
 TEST_P(ZarovnejVpravo, Aligns) { EXPECT_EQ(funkce::ZarovnejVpravo(GetParam().s, GetParam().w), GetParam().expected); }
@@ -73,6 +128,10 @@ struct RozdelCase {
     std::string s;
     std::vector<std::string> expected;
 };
+void PrintTo(const RozdelCase &c, std::ostream *os)
+{
+    *os << "RozdelText(" << Text(c.s) << ") = " << Texty(c.expected);
+}
 using RozdelText = FunkceTab<RozdelCase>;
 TEST_P(RozdelText, Splits)
 {
@@ -109,6 +168,10 @@ struct CisloCase {
     std::string s;
     double expected;
 };
+void PrintTo(const CisloCase &c, std::ostream *os)
+{
+    *os << "TextNaCislo(" << Text(c.s) << ") = " << Cislo(c.expected);
+}
 using TextNaCislo = FunkceTab<CisloCase>;
 TEST_P(TextNaCislo, Converts) { EXPECT_DOUBLE_EQ(funkce::TextNaCislo(GetParam().s), GetParam().expected) << GetParam().s; }
 INSTANTIATE_TEST_SUITE_P(Cases, TextNaCislo,
@@ -133,6 +196,10 @@ struct CeleCase {
     std::string s;
     std::int32_t expected;
 };
+void PrintTo(const CeleCase &c, std::ostream *os)
+{
+    *os << "TextNaCeleCislo(" << Text(c.s) << ") = " << c.expected;
+}
 using TextNaCeleCislo = FunkceTab<CeleCase>;
 TEST_P(TextNaCeleCislo, Converts) { EXPECT_EQ(funkce::TextNaCeleCislo(GetParam().s), GetParam().expected) << GetParam().s; }
 INSTANTIATE_TEST_SUITE_P(
@@ -150,6 +217,10 @@ struct ZaokrouhliCase {
     int digit;
     double expected;
 };
+void PrintTo(const ZaokrouhliCase &c, std::ostream *os)
+{
+    *os << "Zaokrouhli(" << Cislo(c.x) << ", " << c.digit << ") = " << Cislo(c.expected);
+}
 using Zaokrouhli = FunkceTab<ZaokrouhliCase>;
 TEST_P(Zaokrouhli, Rounds)
 {
@@ -172,6 +243,10 @@ struct DatumCase {
     bool ok;
     TDatum expected;
 };
+void PrintTo(const DatumCase &c, std::ostream *os)
+{
+    *os << "(" << Text(c.s) << ")" << (c.ok ? " = " + Datum(c.expected) : std::string(" throws"));
+}
 
 using TextNaDatum = FunkceTab<DatumCase>;
 TEST_P(TextNaDatum, ReadsOrRaises)
@@ -246,6 +321,10 @@ struct HistorieCase {
     int m;
     std::vector<std::string> expected;
 };
+void PrintTo(const HistorieCase &c, std::ostream *os)
+{
+    *os << "PridejDoHistorie(" << Texty(c.l) << ", " << Text(c.s) << ", " << c.m << ") = " << Texty(c.expected);
+}
 using PridejDoHistorie = FunkceTab<HistorieCase>;
 TEST_P(PridejDoHistorie, Updates)
 {

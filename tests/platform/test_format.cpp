@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <limits>
+#include <ostream>
+#include <sstream>
 
 using namespace std::chrono;
 using platform::EConvertError;
@@ -21,6 +24,28 @@ TFormatSettings Anglicke()
     fs.DecimalSeparator = ".";
     fs.ThousandSeparator = ",";
     return fs;
+}
+
+// Test names show each case by these: texts quoted with no-break spaces spelled out, numbers
+// to 15 digits.
+std::string Text(const std::string &s)
+{
+    std::string t = "\"";
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s.compare(i, NBSP.size(), NBSP) == 0) {
+            t += "\\u00A0";
+            i += NBSP.size() - 1;
+        } else
+            t += s[i];
+    }
+    return t + '"';
+}
+
+std::string Cislo(double x)
+{
+    std::ostringstream os;
+    os << std::setprecision(15) << x;
+    return os.str();
 }
 
 } // namespace
@@ -48,6 +73,11 @@ struct FloatCase {
     double x;
     std::string expected;
 };
+
+void PrintTo(const FloatCase &c, std::ostream *os)
+{
+    *os << "FormatFloat(" << Text(c.mask) << ", " << Cislo(c.x) << ") = " << Text(c.expected);
+}
 
 class FormatFloatCzech : public testing::TestWithParam<FloatCase> {};
 
@@ -109,6 +139,11 @@ struct DateCase {
     std::string expected;
 };
 
+void PrintTo(const DateCase &c, std::ostream *os)
+{
+    *os << "FormatDateTime(" << Text(c.mask) << ") = " << Text(c.expected);
+}
+
 class FormatDateTimeCzech : public testing::TestWithParam<DateCase> {};
 
 TEST_P(FormatDateTimeCzech, Formats)
@@ -150,6 +185,11 @@ struct EncodeCase {
     bool ok;
 };
 
+void PrintTo(const EncodeCase &c, std::ostream *os)
+{
+    *os << "EncodeDate(" << c.y << ", " << c.m << ", " << c.d << (c.ok ? ") is valid" : ") throws");
+}
+
 class EncodeDate : public testing::TestWithParam<EncodeCase> {};
 
 TEST_P(EncodeDate, BuildsOrRaises)
@@ -177,6 +217,11 @@ struct IntCase {
     bool ok;
     long long value;
 };
+
+void PrintTo(const IntCase &c, std::ostream *os)
+{
+    *os << "StrToInt64(" << Text(c.text) << ")" << (c.ok ? " = " + std::to_string(c.value) : std::string(" throws"));
+}
 
 class StrToInt64 : public testing::TestWithParam<IntCase> {};
 
@@ -215,6 +260,11 @@ struct FloatTextCase {
     bool ok;
     double value;
 };
+
+void PrintTo(const FloatTextCase &c, std::ostream *os)
+{
+    *os << "StrToFloat(" << Text(c.text) << ")" << (c.ok ? " = " + Cislo(c.value) : std::string(" throws"));
+}
 
 class StrToFloatCzech : public testing::TestWithParam<FloatTextCase> {};
 
