@@ -1,6 +1,6 @@
 #include "aplikace.h"
 
-#include "common/rozhrani.h"
+#include "common/qt/rozhrani.h"
 #include "platform/format.h"
 
 #include <QLocale>

@@ -4,14 +4,13 @@
 #include "aplikace.h"
 #include "mrizka_sgrid.h"
 
-#include "common/dialogy.h"
-#include "common/zpravy.h"
+#include "common/qt/dialogy.h"
+#include "common/qt/zpravy.h"
 #include "datastore/SQLiteWrap.h"
 #include "datastore/databaze.h"
 #include "datastore/databaze_vymena.h"
 #include "platform/format.h"
 #include "platform/hodiny.h"
-#include "platform/ini.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -32,8 +31,8 @@ const char *const Produkt = "BrevantaLux";
 // The oldest SQLite the data store works with: 3.7.15 brought sqlite3_errstr.
 const int MinimalniVerzeSQLite = 3007015;
 
-const int VychoziSirky[9] = {50, 80, 80, 150, 150, 100, 100, 70, 70};
-const int SloupecUctovacihoPredpisu = 7;
+// The grid's column of the accounting entry: the fixed column comes first.
+const int SloupecUctovacihoPredpisu = stav::IndexUctovacihoPredpisu + 1;
 const int SirkaPevnehoSloupce = 12;
 
 const char *const SouboryCiselniku[] = {
@@ -42,8 +41,6 @@ const char *const SouboryCiselniku[] = {
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 
-std::string KlicSloupce(int i) { return "Sl_" + std::to_string(i); }
-
 } // namespace
 
 Thlavni::Thlavni(const QString &programDir, QWidget *parent)
@@ -51,9 +48,7 @@ Thlavni::Thlavni(const QString &programDir, QWidget *parent)
 {
     hlavni = this;
     // The HTML listing heads and closes with the organisation name and the currency code.
-    databaze::NastavZdrojUdajuVypisu([this] {
-        return databaze::TUdajeVypisu{Nazev, JednotkaMeny};
-    });
+    databaze::NastavZdrojUdajuVypisu([this] { return Stav.UdajeVypisu(); });
     ui->setupUi(this);
     mrizka_ = std::make_unique<TMrizkaSGrid>(ui->SGrid);
     PripojAkce();
@@ -144,97 +139,39 @@ void Thlavni::NastavObrazky()
         a->setIcon(tisk);
 }
 
-std::string Thlavni::SouborDatabaze() const
-{
-    return AdresarProgramu + Produkt + std::to_string(UcetniObdobi) + ".sqlite";
-}
-
-std::string Thlavni::SouborNastaveni() const
-{
-    return AdresarProgramu + Produkt + ".ini";
-}
-
-void Thlavni::NactiNastaveni(QRect &okno, int (&sirky)[9])
-{
-    const platform::TIniFile ini(SouborNastaveni());
-    const auto text = [&](const char *sekce, const char *klic, const char *vychozi) {
-        return ini.ReadString(sekce, klic, vychozi);
-    };
-    Nazev = text("Subjekt", "Nazev", "");
-    Ulice = text("Subjekt", "Ulice", "");
-    PSC = text("Subjekt", "PSC", "");
-    Mesto = text("Subjekt", "Mesto", "");
-    ICO = text("Subjekt", "ICO", "");
-    Tel = text("Subjekt", "Tel", "");
-    Email = text("Subjekt", "Email", "");
-    WEB = text("Subjekt", "WEB", "");
-    PrikazceOperace = text("Subjekt", "PrikazceOperace", "");
-    SpravceRozpoctu = text("Subjekt", "SpravceRozpoctu", "");
-    Pokladnik = text("Subjekt", "Pokladnik", "");
-
-    UcetniObdobi = ini.ReadInteger("Nastaveni", "UcetniObdobi", funkce::AktualniRok());
-    JednotkaMeny = text("Nastaveni", "JednotkaMeny", "CZK");
-    Jazyk = text("Nastaveni", "Jazyk", "Czech");
-    StrankaLimit = ini.ReadInteger("Nastaveni", "StrankaLimit", 20);
-    if (StrankaLimit < 1)
-        StrankaLimit = 20;   // the page count divides by it
-    VychoziDatum = ini.ReadInteger("Nastaveni", "VychoziDatum", 0);
-    RezimVkladaniCislaDokladu = ini.ReadInteger("Nastaveni", "RezimVkladaniCislaDokladu", 1);
-    PrefixPrijemVydaj = text("Nastaveni", "PrefixPrijemVydaj", "PoD_");
-    PrefixPrijem = text("Nastaveni", "PrefixPrijem", "PPD_");
-    PrefixVydaj = text("Nastaveni", "PrefixVydaj", "VPD_");
-    CislovaniProKazdouRadu = ini.ReadBool("Nastaveni", "CislovaniProKazdouRadu", true);
-    PouzivatUctovaciPredpis = ini.ReadBool("Nastaveni", "PouzivatUctovaciPredpis", false);
-    UvadetPznNaDoklad = ini.ReadBool("Nastaveni", "UvadetPznNaDoklad", false);
-    PocetDokladu = ini.ReadInteger("Nastaveni", "PocetDokladu", 1);
-    UkladatFormular = ini.ReadBool("Nastaveni", "UkladatFormular", false);
-
-    const int zleva = ini.ReadInteger("Formular", "Zleva", 150);
-    const int zhora = ini.ReadInteger("Formular", "Zhora", 70);
-    const int sirka = ini.ReadInteger("Formular", "Sirka", 900);
-    const int vyska = ini.ReadInteger("Formular", "Vyska", 560);
-    okno = QRect(zleva, zhora, sirka, vyska);
-
-    for (int i = 0; i < 9; ++i)
-        sirky[i] = ini.ReadInteger("Grid", KlicSloupce(i), VychoziSirky[i]);
-}
-
-void Thlavni::NastavMrizku(const int (&sirky)[9])
+void Thlavni::NastavMrizku(const stav::TSirkySloupcu &sirky)
 {
     QTableWidget *g = ui->SGrid;
     g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     g->setColumnWidth(0, SirkaPevnehoSloupce);
     for (int i = 0; i < 9; ++i)
-        g->setColumnWidth(i + 1, sirky[i]);
-    g->setColumnHidden(SloupecUctovacihoPredpisu, !PouzivatUctovaciPredpis);
+        g->setColumnWidth(i + 1, sirky[std::size_t(i)]);
+    g->setColumnHidden(SloupecUctovacihoPredpisu, !Stav.PouzivatUctovaciPredpis);
 }
 
 void Thlavni::FormCreate(const QString &programDir)
 {
     setWindowTitle(Produkt);
 
-    AdresarProgramu = QDir(programDir).absolutePath().toStdString();
-    if (AdresarProgramu.empty() || AdresarProgramu.back() != '/')
-        AdresarProgramu += '/';
+    Stav.AdresarProgramu = QDir(programDir).absolutePath().toStdString();
+    if (Stav.AdresarProgramu.empty() || Stav.AdresarProgramu.back() != '/')
+        Stav.AdresarProgramu += '/';
 
-    QRect okno;
-    int sirky[9];
-    NactiNastaveni(okno, sirky);
-
-    if (UkladatFormular) {
-        move(okno.topLeft());
-        resize(okno.size());
+    stav::TUlozeneOkno okno = Stav.NactiNastaveni();
+    if (Stav.UkladatFormular) {
+        move(okno.Zleva, okno.Zhora);
+        resize(okno.Sirka, okno.Vyska);
     } else {
         const QRect obrazovka = QGuiApplication::primaryScreen()->geometry();
         move((obrazovka.width() - width()) / 2, (obrazovka.height() - height()) / 2);
-        std::copy(std::begin(VychoziSirky), std::end(VychoziSirky), std::begin(sirky));
+        okno.SirkySloupcu = stav::VychoziSirkySloupcu;
     }
-    EditaceZleva = x() + 120;
-    EditaceZhora = y() + 100;
-    NastavMrizku(sirky);
+    Stav.EditaceZleva = x() + 120;
+    Stav.EditaceZhora = y() + 100;
+    NastavMrizku(okno.SirkySloupcu);
 
-    setWindowTitle(Nazev.empty() ? QString(Produkt)
-                                 : QString(Produkt) + QStringLiteral(" - ") + Q(Nazev));
+    setWindowTitle(Stav.Nazev.empty() ? QString(Produkt)
+                                 : QString(Produkt) + QStringLiteral(" - ") + Q(Stav.Nazev));
 
     if (!sqlitewrap::SQLiteKnihovnaPouzitelna(MinimalniVerzeSQLite)) {
         UkonciStart(QStringLiteral("Není nalezena dll knihovna \"%1\" nezbytná pro spuštění "
@@ -254,14 +191,14 @@ void Thlavni::FormCreate(const QString &programDir)
         databaze::VlozPocatecniStav(SouborDatabaze());
     }
 
-    PocetZaznamu = databaze::SpoctiZaznamy(SouborDatabaze());
-    AktualniStrana = databaze::PocetStranek(PocetZaznamu, StrankaLimit);
-    PocatecniStav = databaze::NactiPocatecniStav(SouborDatabaze());
-    databaze::NactiStranku(SouborDatabaze(), AktualniStrana, StrankaLimit, *mrizka_);
+    Stav.PocetZaznamu = databaze::SpoctiZaznamy(SouborDatabaze());
+    Stav.AktualniStrana = databaze::PocetStranek(Stav.PocetZaznamu, Stav.StrankaLimit());
+    Stav.PocatecniStav = databaze::NactiPocatecniStav(SouborDatabaze());
+    databaze::NactiStranku(SouborDatabaze(), Stav.AktualniStrana, Stav.StrankaLimit(), *mrizka_);
 
     NastavNapovedy();
 
-    const QString adresarCiselniku = Q(AdresarProgramu) + QStringLiteral("Cis");
+    const QString adresarCiselniku = Q(Stav.AdresarProgramu) + QStringLiteral("Cis");
     if (!QFileInfo(adresarCiselniku).isDir() && !QDir().mkdir(adresarCiselniku)) {
         UkonciStart(QStringLiteral("Není nalezen adresář s číselníky. Pokus o jeho založení "
                                    "selhal. \r\nAplikace bude ukončena.\r\nKontaktujte "
@@ -271,11 +208,11 @@ void Thlavni::FormCreate(const QString &programDir)
     PrevezmiStaryCiselnik();
     ZalozCiselniky();
 
-    RezimTisku = 0;
-    DatumPoslednihoZaznamu = platform::Dnes();
+    Stav.RezimTisku = 0;
+    Stav.DatumPoslednihoZaznamu = platform::Dnes();
 
     AktualizujSoucty();
-    ui->La_Obdobi->setText(QString::number(UcetniObdobi));
+    ui->La_Obdobi->setText(QString::number(Stav.UcetniObdobi));
 }
 
 void Thlavni::UkonciStart(const QString &zprava)
@@ -287,8 +224,8 @@ void Thlavni::UkonciStart(const QString &zprava)
 void Thlavni::PrevezmiStaryCiselnik()
 {
     namespace fs = std::filesystem;
-    const fs::path stary = fs::u8path(AdresarProgramu + "Ciselnik.txt");
-    const fs::path novy = fs::u8path(AdresarProgramu + "Cis/CisPlatcePrijemce.txt");
+    const fs::path stary = fs::u8path(Stav.AdresarProgramu + "Ciselnik.txt");
+    const fs::path novy = fs::u8path(Stav.AdresarProgramu + "Cis/CisPlatcePrijemce.txt");
     std::error_code chyba;
     if (!fs::exists(stary, chyba))
         return;
@@ -299,7 +236,7 @@ void Thlavni::PrevezmiStaryCiselnik()
 void Thlavni::ZalozCiselniky()
 {
     for (const char *nazev : SouboryCiselniku) {
-        QFile soubor(Q(AdresarProgramu) + QStringLiteral("Cis/") + QString::fromLatin1(nazev));
+        QFile soubor(Q(Stav.AdresarProgramu) + QStringLiteral("Cis/") + QString::fromLatin1(nazev));
         if (!soubor.exists())
             soubor.open(QIODevice::WriteOnly);   // a file that cannot be made is passed over
     }
@@ -367,21 +304,14 @@ void Thlavni::closeEvent(QCloseEvent *event)
 
 void Thlavni::FormClose()
 {
-    if (!UkladatFormular)
+    if (!Stav.UkladatFormular)
         return;
-    platform::TIniFile ini(SouborNastaveni());
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
         return;
-    ini.WriteInteger("Formular", "Zleva", x());
-    ini.WriteInteger("Formular", "Zhora", y());
-    ini.WriteInteger("Formular", "Sirka", width());
-    ini.WriteInteger("Formular", "Vyska", height());
-    for (int i = 0; i < 9; ++i) {
-        const int sloupec = i + 1;
-        if (sloupec == SloupecUctovacihoPredpisu && !PouzivatUctovaciPredpis)
-            continue;
-        ini.WriteInteger("Grid", KlicSloupce(i), ui->SGrid->columnWidth(sloupec));
-    }
+    stav::TUlozeneOkno okno{x(), y(), width(), height(), {}};
+    for (int i = 0; i < 9; ++i)
+        okno.SirkySloupcu[std::size_t(i)] = ui->SGrid->columnWidth(i + 1);
+    Stav.UlozOkno(okno);
 }
 
 bool Thlavni::eventFilter(QObject *watched, QEvent *event)
@@ -398,35 +328,35 @@ void Thlavni::SGridSelection()
 
 void Thlavni::AktualizujPocitadla()
 {
-    const std::int32_t n = databaze::PocetStranek(PocetZaznamu, StrankaLimit);
+    const std::int32_t n = databaze::PocetStranek(Stav.PocetZaznamu, Stav.StrankaLimit());
 
     std::int64_t prvni = 0;
     std::int64_t posledni = 0;
-    if (AktualniStrana >= 1) {
-        const std::int64_t zacatek = std::int64_t(AktualniStrana - 1) * StrankaLimit;
+    if (Stav.AktualniStrana >= 1) {
+        const std::int64_t zacatek = std::int64_t(Stav.AktualniStrana - 1) * Stav.StrankaLimit();
         prvni = zacatek + 1;
         posledni = zacatek + ui->SGrid->rowCount();
     }
     ui->La_PocitadloZaz->setText(QStringLiteral("%1 (%2 - %3)")
-                                     .arg(PocetZaznamu).arg(prvni).arg(posledni));
-    ui->La_Pocitadlo1->setText(QStringLiteral("Strana: %1 z %2").arg(AktualniStrana).arg(n));
+                                     .arg(Stav.PocetZaznamu).arg(prvni).arg(posledni));
+    ui->La_Pocitadlo1->setText(QStringLiteral("Strana: %1 z %2").arg(Stav.AktualniStrana).arg(n));
 
-    if (StrankaLimit > PocetZaznamu) {
+    if (Stav.StrankaLimit() > Stav.PocetZaznamu) {
         for (QAction *a : {ui->Akce_NaZacatek, ui->Akce_Vzad, ui->Akce_Vpred, ui->Akce_NaKonec,
                            ui->Akce_Skok})
             a->setEnabled(false);
     } else {
-        ui->Akce_NaZacatek->setEnabled(AktualniStrana > 1);
-        ui->Akce_Vzad->setEnabled(AktualniStrana > 1);
-        ui->Akce_Vpred->setEnabled(AktualniStrana < n);
-        ui->Akce_NaKonec->setEnabled(AktualniStrana < n);
+        ui->Akce_NaZacatek->setEnabled(Stav.AktualniStrana > 1);
+        ui->Akce_Vzad->setEnabled(Stav.AktualniStrana > 1);
+        ui->Akce_Vpred->setEnabled(Stav.AktualniStrana < n);
+        ui->Akce_NaKonec->setEnabled(Stav.AktualniStrana < n);
         ui->Akce_Skok->setEnabled(true);
     }
 
     if (mrizka_->Row() == 0) {
-        const QString mena = Q(JednotkaMeny);
+        const QString mena = Q(Stav.JednotkaMeny);
         ui->La_PocatecnyStav->setText(
-            Q(platform::FormatFloat("#,##0.00", PocatecniStav)) + QLatin1Char(' ') + mena);
+            Q(platform::FormatFloat("#,##0.00", Stav.PocatecniStav)) + QLatin1Char(' ') + mena);
         const QString nula = QStringLiteral("0,00 ") + mena;
         ui->La_Prijem->setText(nula);
         ui->La_Vydaj->setText(nula);
@@ -439,9 +369,9 @@ void Thlavni::AktualizujSoucty()
     double prijmy = 0;
     double vydaje = 0;
     databaze::SoucetPrijmuVydaju(SouborDatabaze(), prijmy, vydaje);
-    const double zustatek = PocatecniStav + prijmy - vydaje;
-    const std::string maska = "#,##0.00 " + JednotkaMeny;
-    ui->La_PocatecnyStav->setText(Q(platform::FormatFloat(maska, PocatecniStav)));
+    const double zustatek = Stav.PocatecniStav + prijmy - vydaje;
+    const std::string maska = "#,##0.00 " + Stav.JednotkaMeny;
+    ui->La_PocatecnyStav->setText(Q(platform::FormatFloat(maska, Stav.PocatecniStav)));
     ui->La_Prijem->setText(Q(platform::FormatFloat(maska, prijmy)));
     ui->La_Vydaj->setText(Q(platform::FormatFloat(maska, vydaje)));
     ui->La_Zustatek->setText(Q(platform::FormatFloat(maska, zustatek)));
@@ -449,48 +379,48 @@ void Thlavni::AktualizujSoucty()
 
 void Thlavni::NactiAktualniStranu()
 {
-    databaze::NactiStranku(SouborDatabaze(), AktualniStrana, StrankaLimit, *mrizka_);
+    databaze::NactiStranku(SouborDatabaze(), Stav.AktualniStrana, Stav.StrankaLimit(), *mrizka_);
     AktualizujPocitadla();
 }
 
 void Thlavni::Akce_NaZacatekExecute()
 {
-    if (AktualniStrana == 1)
+    if (Stav.AktualniStrana == 1)
         return;
-    AktualniStrana = 1;
+    Stav.AktualniStrana = 1;
     NactiAktualniStranu();
 }
 
 void Thlavni::Akce_VzadExecute()
 {
-    if (AktualniStrana > 1)
-        --AktualniStrana;
+    if (Stav.AktualniStrana > 1)
+        --Stav.AktualniStrana;
     NactiAktualniStranu();
 }
 
 void Thlavni::Akce_VpredExecute()
 {
-    if (AktualniStrana < databaze::PocetStranek(PocetZaznamu, StrankaLimit))
-        ++AktualniStrana;
+    if (Stav.AktualniStrana < databaze::PocetStranek(Stav.PocetZaznamu, Stav.StrankaLimit()))
+        ++Stav.AktualniStrana;
     NactiAktualniStranu();
 }
 
 void Thlavni::Akce_NaKonecExecute()
 {
-    const std::int32_t n = databaze::PocetStranek(PocetZaznamu, StrankaLimit);
-    if (n > AktualniStrana)
-        AktualniStrana = n;
+    const std::int32_t n = databaze::PocetStranek(Stav.PocetZaznamu, Stav.StrankaLimit());
+    if (n > Stav.AktualniStrana)
+        Stav.AktualniStrana = n;
     NactiAktualniStranu();
 }
 
 void Thlavni::Akce_SkokExecute()
 {
-    const std::int32_t n = databaze::PocetStranek(PocetZaznamu, StrankaLimit);
-    std::int32_t strana = AktualniStrana;
+    const std::int32_t n = databaze::PocetStranek(Stav.PocetZaznamu, Stav.StrankaLimit());
+    std::int32_t strana = Stav.AktualniStrana;
     if (!dialogy::ZadejCeleCislo(strana, 1, n, QStringLiteral("Skok na stránku"),
                                  QStringLiteral("Zadejte číslo stránky od 1 do %1").arg(n)))
         return;
-    AktualniStrana = strana;
+    Stav.AktualniStrana = strana;
     NactiAktualniStranu();
 }
 

@@ -2,7 +2,7 @@
 // The main window: its actions and menu, the record grid with paging, status line and totals,
 // and the application state that every other form reads through the global `hlavni`.
 
-#include "common/funkce.h"
+#include "core/stav.h"
 
 #include <QMainWindow>
 
@@ -24,34 +24,11 @@ public:
     explicit Thlavni(const QString &programDir, QWidget *parent = nullptr);
     ~Thlavni() override;
 
-    // Application state (filled at start-up; texts are UTF-8).
-    std::string AdresarProgramu;   // ends with the path separator
-    std::string Nazev, Ulice, PSC, Mesto, ICO, Tel, Email, WEB;
-    std::string PrikazceOperace, SpravceRozpoctu, Pokladnik;
-    std::int32_t UcetniObdobi = 0;
-    std::string JednotkaMeny;
-    std::string Jazyk;
-    std::int32_t StrankaLimit = 20;
-    std::int32_t VychoziDatum = 0;
-    std::int32_t RezimVkladaniCislaDokladu = 1;
-    std::string PrefixPrijemVydaj, PrefixPrijem, PrefixVydaj;
-    bool CislovaniProKazdouRadu = true;
-    bool PouzivatUctovaciPredpis = false;
-    bool UvadetPznNaDoklad = false;
-    std::int32_t PocetDokladu = 1;
-    bool UkladatFormular = false;
-    double PocatecniStav = 0;
-    std::int32_t PocetZaznamu = 0;
-    std::int32_t AktualniStrana = 0;
-    std::int32_t RezimTisku = 0;
-    funkce::TDatum DatumPoslednihoZaznamu{};
-    std::int32_t EditaceZleva = 0;
-    std::int32_t EditaceZhora = 0;
+    // The application state, filled at start-up.
+    stav::TStav Stav;
 
     // The open period's database file.
-    std::string SouborDatabaze() const;
-    // The settings file.
-    std::string SouborNastaveni() const;
+    std::string SouborDatabaze() const { return Stav.SouborDatabaze(); }
 
     // Page line, record counter and paging actions; zero totals for an empty page.
     void AktualizujPocitadla();
@@ -83,8 +60,7 @@ private:
     void FormShow();
     void FormClose();
     void SGridSelection();
-    void NactiNastaveni(QRect &okno, int (&sirky)[9]);
-    void NastavMrizku(const int (&sirky)[9]);
+    void NastavMrizku(const stav::TSirkySloupcu &sirky);
     void PrevezmiStaryCiselnik();
     void ZalozCiselniky();
     void UkonciStart(const QString &zprava);

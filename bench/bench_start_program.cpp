@@ -16,5 +16,5 @@ int main(int argc, char *argv[])
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     const int vysledek = app.exec();
     // Started with a period of records, the window must show its last page.
-    return vysledek == 0 && okno.AktualniStrana > 1 ? 0 : 1;
+    return vysledek == 0 && okno.Stav.AktualniStrana > 1 ? 0 : 1;
 }

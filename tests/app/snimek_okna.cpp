@@ -44,12 +44,12 @@ int main(int argc, char **argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     aplikace::TAplikace app(argc, argv);
 
-    testapp::TProgramovaSlozka slozka;
+    testpodpora::TProgramovaSlozka slozka;
     slozka.ZapisNastaveni("[Subjekt]\nNazev=Obec Lhota\n");
     slozka.VytvorObdobi(0, 5000);
     for (const TRadek &r : Zaznamy) {
         databaze::TZazn z;
-        z.Datum = std::chrono::year{testapp::Rok} / r.mesic / r.den;
+        z.Datum = std::chrono::year{testpodpora::Rok} / r.mesic / r.den;
         z.CisloDokladu = r.cislo;
         z.Popis = r.popis;
         z.Platce_prijemce = r.platce;

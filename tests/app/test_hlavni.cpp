@@ -24,7 +24,7 @@
 #include <ostream>
 #include <string>
 
-using testapp::Najdi;
+using testpodpora::Najdi;
 
 namespace {
 
@@ -101,8 +101,8 @@ protected:
         return s;
     }
 
-    testapp::TProgramovaSlozka slozka;
-    testqt::TZaznamRozhrani rozhrani;
+    testpodpora::TProgramovaSlozka slozka;
+    testpodpora::TZaznamRozhrani rozhrani;
 };
 
 // Test names show the parameter by this, not as a byte dump.
@@ -258,7 +258,7 @@ TEST_F(Okno, StrankovaniPres87Zaznamu)
     okno.show();
     auto *g = Najdi<QTableWidget>(okno, "SGrid");
 
-    EXPECT_EQ(okno.AktualniStrana, 5);
+    EXPECT_EQ(okno.Stav.AktualniStrana, 5);
     EXPECT_EQ(Text(okno, "La_Pocitadlo1"), "Strana: 5 z 5");
     EXPECT_EQ(Text(okno, "La_PocitadloZaz"), "87 (81 - 87)");
     EXPECT_EQ(Strankovani(okno), "11001");
@@ -344,7 +344,7 @@ TEST_F(Okno, SkokNaStranku)
 
     QString titulek;
     QString vyzva;
-    testqt::TObsluhaModalu obsluha([&](QWidget *dialog) {
+    testpodpora::TObsluhaModalu obsluha([&](QWidget *dialog) {
         titulek = dialog->windowTitle();
         vyzva = Najdi<QLabel>(*dialog, "La_Popiska")->text();
         auto *cislo = Najdi<QSpinBox>(*dialog, "Ed_Cislo");
@@ -369,13 +369,13 @@ TEST_F(Okno, ZrusenySkokNicNemeni)
     okno.show();
     Najdi<QTableWidget>(okno, "SGrid")->item(0, 4)->setText("beze změny");
 
-    testqt::TObsluhaModalu obsluha([&](QWidget *dialog) {
+    testpodpora::TObsluhaModalu obsluha([&](QWidget *dialog) {
         Najdi<QSpinBox>(*dialog, "Ed_Cislo")->setValue(2);
         QTest::mouseClick(Najdi<QWidget>(*dialog, "Tl_Storno"), Qt::LeftButton);
     });
     Akce(okno, "Akce_Skok")->trigger();
     EXPECT_TRUE(obsluha.Provedeno());
-    EXPECT_EQ(okno.AktualniStrana, 5);
+    EXPECT_EQ(okno.Stav.AktualniStrana, 5);
     EXPECT_EQ(Najdi<QTableWidget>(okno, "SGrid")->item(0, 4)->text(), U("beze změny"));
 }
 

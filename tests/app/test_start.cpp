@@ -22,7 +22,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using testapp::Najdi;
+using testpodpora::Najdi;
 
 namespace {
 
@@ -52,8 +52,8 @@ protected:
         return Najdi<QLabel>(okno, nazev)->text().toStdString();
     }
 
-    testapp::TProgramovaSlozka slozka;
-    testqt::TZaznamRozhrani rozhrani;
+    testpodpora::TProgramovaSlozka slozka;
+    testpodpora::TZaznamRozhrani rozhrani;
 };
 
 const std::vector<int> VychoziSirky = {50, 80, 80, 150, 150, 100, 100, 70, 70};
@@ -83,11 +83,11 @@ TEST_F(Start, PrvniSpusteniVPrazdneSlozce)
     EXPECT_EQ(okno.size(), QSize(900, 582));
     EXPECT_EQ(okno.minimumSize(), QSize(900, 582));
     EXPECT_EQ(okno.pos(), Stred(okno));
-    EXPECT_EQ(okno.EditaceZleva, okno.x() + 120);
-    EXPECT_EQ(okno.EditaceZhora, okno.y() + 100);
+    EXPECT_EQ(okno.Stav.EditaceZleva, okno.x() + 120);
+    EXPECT_EQ(okno.Stav.EditaceZhora, okno.y() + 100);
     EXPECT_EQ(Sirky(okno), VychoziSirky);
     EXPECT_EQ(Text(okno, "La_Obdobi"), "2026");
-    EXPECT_EQ(okno.AdresarProgramu, slozka.Adresar().toStdString() + "/");
+    EXPECT_EQ(okno.Stav.AdresarProgramu, slozka.Adresar().toStdString() + "/");
 
     okno.show();
     EXPECT_EQ(Text(okno, "La_Pocitadlo1"), "Strana: 0 z 0");
@@ -104,23 +104,23 @@ TEST_F(Start, PrvniSpusteniVPrazdneSlozce)
 TEST_F(Start, VychoziHodnotyNastaveni)
 {
     Thlavni okno(slozka.Adresar());
-    EXPECT_EQ(okno.UcetniObdobi, 2026);
-    EXPECT_EQ(okno.JednotkaMeny, "CZK");
-    EXPECT_EQ(okno.Jazyk, "Czech");
-    EXPECT_EQ(okno.StrankaLimit, 20);
-    EXPECT_EQ(okno.VychoziDatum, 0);
-    EXPECT_EQ(okno.RezimVkladaniCislaDokladu, 1);
-    EXPECT_EQ(okno.PrefixPrijemVydaj, "PoD_");
-    EXPECT_EQ(okno.PrefixPrijem, "PPD_");
-    EXPECT_EQ(okno.PrefixVydaj, "VPD_");
-    EXPECT_TRUE(okno.CislovaniProKazdouRadu);
-    EXPECT_FALSE(okno.PouzivatUctovaciPredpis);
-    EXPECT_FALSE(okno.UvadetPznNaDoklad);
-    EXPECT_EQ(okno.PocetDokladu, 1);
-    EXPECT_FALSE(okno.UkladatFormular);
-    EXPECT_EQ(okno.RezimTisku, 0);
-    EXPECT_EQ(okno.DatumPoslednihoZaznamu, std::chrono::year{2026} / 3 / 15);
-    EXPECT_TRUE(okno.Nazev.empty());
+    EXPECT_EQ(okno.Stav.UcetniObdobi, 2026);
+    EXPECT_EQ(okno.Stav.JednotkaMeny, "CZK");
+    EXPECT_EQ(okno.Stav.Jazyk, "Czech");
+    EXPECT_EQ(okno.Stav.StrankaLimit(), 20);
+    EXPECT_EQ(okno.Stav.VychoziDatum, 0);
+    EXPECT_EQ(okno.Stav.RezimVkladaniCislaDokladu, 1);
+    EXPECT_EQ(okno.Stav.PrefixPrijemVydaj, "PoD_");
+    EXPECT_EQ(okno.Stav.PrefixPrijem, "PPD_");
+    EXPECT_EQ(okno.Stav.PrefixVydaj, "VPD_");
+    EXPECT_TRUE(okno.Stav.CislovaniProKazdouRadu);
+    EXPECT_FALSE(okno.Stav.PouzivatUctovaciPredpis);
+    EXPECT_FALSE(okno.Stav.UvadetPznNaDoklad);
+    EXPECT_EQ(okno.Stav.PocetDokladu, 1);
+    EXPECT_FALSE(okno.Stav.UkladatFormular);
+    EXPECT_EQ(okno.Stav.RezimTisku, 0);
+    EXPECT_EQ(okno.Stav.DatumPoslednihoZaznamu, std::chrono::year{2026} / 3 / 15);
+    EXPECT_TRUE(okno.Stav.Nazev.empty());
 }
 
 TEST_F(Start, NastaveniZeSouboru)
@@ -133,20 +133,20 @@ TEST_F(Start, NastaveniZeSouboru)
                           "UvadetPznNaDoklad=1\nPocetDokladu=0\n");
     Thlavni okno(slozka.Adresar());
     EXPECT_EQ(okno.windowTitle(), "BrevantaLux - Obec Lhota");
-    EXPECT_EQ(okno.Ulice, "Návesní 1");
-    EXPECT_EQ(okno.UcetniObdobi, 2025);
+    EXPECT_EQ(okno.Stav.Ulice, "Návesní 1");
+    EXPECT_EQ(okno.Stav.UcetniObdobi, 2025);
     EXPECT_EQ(okno.SouborDatabaze(), slozka.Databaze(2025));
     EXPECT_FALSE(slozka.Existuje("BrevantaLux2026.sqlite"));
-    EXPECT_EQ(okno.JednotkaMeny, "EUR");
-    EXPECT_EQ(okno.Jazyk, "Slovak");
-    EXPECT_EQ(okno.StrankaLimit, 35);
-    EXPECT_EQ(okno.VychoziDatum, 1);
-    EXPECT_EQ(okno.RezimVkladaniCislaDokladu, 2);
-    EXPECT_EQ(okno.PrefixPrijem, "P-");
-    EXPECT_FALSE(okno.CislovaniProKazdouRadu);
-    EXPECT_TRUE(okno.PouzivatUctovaciPredpis);
-    EXPECT_TRUE(okno.UvadetPznNaDoklad);
-    EXPECT_EQ(okno.PocetDokladu, 0);
+    EXPECT_EQ(okno.Stav.JednotkaMeny, "EUR");
+    EXPECT_EQ(okno.Stav.Jazyk, "Slovak");
+    EXPECT_EQ(okno.Stav.StrankaLimit(), 35);
+    EXPECT_EQ(okno.Stav.VychoziDatum, 1);
+    EXPECT_EQ(okno.Stav.RezimVkladaniCislaDokladu, 2);
+    EXPECT_EQ(okno.Stav.PrefixPrijem, "P-");
+    EXPECT_FALSE(okno.Stav.CislovaniProKazdouRadu);
+    EXPECT_TRUE(okno.Stav.PouzivatUctovaciPredpis);
+    EXPECT_TRUE(okno.Stav.UvadetPznNaDoklad);
+    EXPECT_EQ(okno.Stav.PocetDokladu, 0);
     EXPECT_EQ(Text(okno, "La_Obdobi"), "2025");
     EXPECT_FALSE(Najdi<QTableWidget>(okno, "SGrid")->isColumnHidden(7));
 }
@@ -182,8 +182,8 @@ TEST_P(ChybneHodnoty, PadajiNaVychozi)
 {
     slozka.ZapisNastaveni(GetParam().radky);
     Thlavni okno(slozka.Adresar());
-    EXPECT_EQ(okno.StrankaLimit, GetParam().strankaLimit);
-    EXPECT_EQ(okno.PouzivatUctovaciPredpis, GetParam().uctovaciPredpis);
+    EXPECT_EQ(okno.Stav.StrankaLimit(), GetParam().strankaLimit);
+    EXPECT_EQ(okno.Stav.PouzivatUctovaciPredpis, GetParam().uctovaciPredpis);
     EXPECT_EQ(Najdi<QTableWidget>(okno, "SGrid")->isColumnHidden(7),
               !GetParam().uctovaciPredpis);
     EXPECT_TRUE(rozhrani.Zpravy.empty());
@@ -216,8 +216,8 @@ TEST_F(Start, GeometrieUlozenaSePouzije)
     EXPECT_EQ(okno.pos(), QPoint(-300, 20));
     EXPECT_EQ(okno.size(), QSize(1000, 582));   // the minimum height holds
     EXPECT_EQ(Sirky(okno), (std::vector<int>{51, 81, 82, 153, 154, 105, 106, 77, 78}));
-    EXPECT_EQ(okno.EditaceZleva, -180);
-    EXPECT_EQ(okno.EditaceZhora, 120);
+    EXPECT_EQ(okno.Stav.EditaceZleva, -180);
+    EXPECT_EQ(okno.Stav.EditaceZhora, 120);
 }
 
 TEST_F(Start, ZavreniUlozGeometriiBezSloupcePredpisu)

@@ -11,7 +11,7 @@
 
 namespace fs = std::filesystem;
 
-namespace testapp {
+namespace testpodpora {
 
 TProgramovaSlozka::TProgramovaSlozka()
 {
@@ -93,4 +93,4 @@ void TProgramovaSlozka::VytvorObdobi(int pocet, double pocatecniStav, int rok) c
     }
 }
 
-} // namespace testapp
+} // namespace testpodpora

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace testapp {
+namespace testpodpora {
 
 template <class T>
 T *Najdi(const QObject &okno, const char *nazev)
@@ -16,4 +16,4 @@ T *Najdi(const QObject &okno, const char *nazev)
     return o;
 }
 
-} // namespace testapp
+} // namespace testpodpora

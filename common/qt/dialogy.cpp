@@ -1,6 +1,6 @@
 #include "dialogy.h"
 
-#include "funkce.h"
+#include "common/funkce.h"
 #include "platform/format.h"
 #include "rozhrani.h"
 #include "spousteni.h"

@@ -11,7 +11,7 @@
 #include <functional>
 #include <memory>
 
-namespace testqt {
+namespace testpodpora {
 
 class TObsluhaModalu {
 public:
@@ -49,4 +49,4 @@ private:
     bool vyprselo_ = false;
 };
 
-} // namespace testqt
+} // namespace testpodpora

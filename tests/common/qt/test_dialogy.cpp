@@ -1,4 +1,4 @@
-#include "common/dialogy.h"
+#include "common/qt/dialogy.h"
 #include "modalni.h"
 #include "zaznam_rozhrani.h"
 
@@ -16,8 +16,8 @@
 #include <gtest/gtest.h>
 
 using namespace dialogy;
-using testqt::TObsluhaModalu;
-using testqt::TZaznamRozhrani;
+using testpodpora::TObsluhaModalu;
+using testpodpora::TZaznamRozhrani;
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "common/spousteni.h"
-#include "common/zpravy.h"
+#include "common/qt/spousteni.h"
+#include "common/qt/zpravy.h"
 #include "modalni.h"
 #include "zaznam_rozhrani.h"
 
@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 using namespace funkce;
-using testqt::TObsluhaModalu;
-using testqt::TZaznamRozhrani;
+using testpodpora::TObsluhaModalu;
+using testpodpora::TZaznamRozhrani;
 
 namespace {
 

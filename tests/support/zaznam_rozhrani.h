@@ -2,12 +2,12 @@
 // A window hook for tests: records every box, text window, file dialog and opened URL, and
 // answers from queues set up by the test. Installed for its lifetime.
 
-#include "common/rozhrani.h"
+#include "common/qt/rozhrani.h"
 
 #include <deque>
 #include <vector>
 
-namespace testqt {
+namespace testpodpora {
 
 class TZaznamRozhrani : public rozhrani::TRozhrani {
 public:
@@ -60,4 +60,4 @@ private:
     }
 };
 
-} // namespace testqt
+} // namespace testpodpora

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-namespace testapp {
+namespace testpodpora {
 
 // The year the tests' clock is set to.
 inline constexpr int Rok = 2026;
@@ -39,4 +39,4 @@ private:
     testpodpora::TDocasnaSlozka slozka_;
 };
 
-} // namespace testapp
+} // namespace testpodpora
