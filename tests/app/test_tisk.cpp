@@ -462,7 +462,7 @@ const TDoklad Doklady[] = {
      "DokladUcto.fr3",
      {{"UctPredUcet1", "'1'"}, {"UctPredCastka4", "'4,00'"}, {"PocetDokladu", "'1'"}},
      {"Účtovací předpis Účet Částka", "1 1,00", "2 2,00", "3 3,00", "4 4,00"},
-     {"5,00"},
+     {"5 5,00"},
      1},
     {"PrazdnyKusPredpisu",
      {"2026-04-03", "VPD_0011", "Opravy", "Stavba s.r.o.", "", "511=100,00||518=50,00", 0, 150},
