@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -779,5 +780,26 @@ TEST_P(VadnaSablona, ChybovyDialogAProgramBeziDal)
 
 INSTANTIATE_TEST_SUITE_P(Tisk, VadnaSablona, ::testing::ValuesIn(Vadne),
                          [](const auto &i) { return std::string(i.param.nazev); });
+
+TEST_F(Tisk, NecitelnaSablonaNetiskneJinou)
+{
+    Priprav("", MalaKniha);
+    Spust();
+    Akce("Akce_TiskPrijmyVydajeZaObdobi")->trigger();
+    ASSERT_EQ(zachyceni.Nahledy.size(), 1u);
+    const std::string kniha = Sablona("PokladniKniha1.fr3");
+    std::filesystem::permissions(kniha, std::filesystem::perms::none);
+    if (std::FILE *f = std::fopen(kniha.c_str(), "rb")) {
+        std::fclose(f);
+        GTEST_SKIP() << "the user may read any file";
+    }
+    Akce("Akce_TiskPokladniKnihy")->trigger();
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Critical);
+    EXPECT_EQ(rozhrani.Zpravy[0].Text,
+              U("Soubor předlohy \"") + QString::fromStdString(kniha) + U("\" nelze přečíst."));
+    EXPECT_EQ(zachyceni.Nahledy.size(), 1u);
+    EXPECT_EQ(modul_fr->frxReport1.Soubor(), Sablona("Prehled.fr3"));
+}
 
 } // namespace
