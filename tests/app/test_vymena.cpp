@@ -311,6 +311,25 @@ TEST_F(Filtr, PrazdnyVyrazUkazeZpravuAVybereVyraz)
     EXPECT_FALSE(std::filesystem::exists(Vypis()));
 }
 
+TEST_F(Filtr, EnterZobraziAEscZavre)
+{
+    slozka.VytvorObdobi(1);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    Vyraz(1, QString());
+    auto *vyraz = Prvek<QComboBox>("CBox_PoleVyraz");
+    vyraz->setFocus();
+    QTest::keyClicks(vyraz->lineEdit(), "Zaznam");
+    QTest::keyClick(vyraz->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(std::filesystem::exists(Vypis()));
+    EXPECT_EQ(Historie(), QStringList{"Zaznam"});
+    EXPECT_TRUE(okno.isVisible());
+
+    QTest::keyClick(vyraz->lineEdit(), Qt::Key_Escape);
+    EXPECT_FALSE(okno.isVisible());
+    EXPECT_EQ(okno.result(), QDialog::Rejected);
+}
+
 TEST_F(Filtr, HistoriePosouvaOpakovaneAZahazujePosledni)
 {
     slozka.VytvorObdobi(1);
