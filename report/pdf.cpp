@@ -2,6 +2,7 @@
 
 #include "report/sestava.h"
 
+#include <algorithm>
 #include <QBuffer>
 #include <QDateTime>
 #include <QFont>
@@ -171,7 +172,8 @@ void UlozPdf(const TPripravenaSestava &sestava, const std::string &soubor,
         pdf.setCreator(QString::fromStdString(vlastnosti.Producent));
         auto rozmer = [&](const TStrana &s) {
             pdf.setPageLayout(QPageLayout(
-                QPageSize(QSizeF(s.SirkaMm, s.VyskaMm), QPageSize::Millimeter),
+                QPageSize(QSizeF(std::min(s.SirkaMm, s.VyskaMm), std::max(s.SirkaMm, s.VyskaMm)),
+                      QPageSize::Millimeter),
                 s.SirkaMm > s.VyskaMm ? QPageLayout::Landscape : QPageLayout::Portrait,
                 QMarginsF(0, 0, 0, 0)));
         };

@@ -3,6 +3,7 @@
 #include "report/qt/spolecne.h"
 #include "ui_nahled.h"
 
+#include <algorithm>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -86,7 +87,8 @@ void TNahled::Tisk()
     tiskarna.setDocName(QString::fromStdString(pripravena_.Nazev));
     const TStrana &prvni = pripravena_.Strany.front();
     tiskarna.setPageLayout(QPageLayout(
-        QPageSize(QSizeF(prvni.SirkaMm, prvni.VyskaMm), QPageSize::Millimeter),
+        QPageSize(QSizeF(std::min(prvni.SirkaMm, prvni.VyskaMm), std::max(prvni.SirkaMm, prvni.VyskaMm)),
+                      QPageSize::Millimeter),
         prvni.SirkaMm > prvni.VyskaMm ? QPageLayout::Landscape : QPageLayout::Portrait,
         QMarginsF(0, 0, 0, 0)));
     tiskarna.setFullPage(true);

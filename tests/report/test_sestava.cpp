@@ -128,6 +128,16 @@ TEST_F(Sestava, PokladniKnihaNaTriStranySPrevody)
     EXPECT_NE(info.find("Pages:           3\n"), std::string::npos);
 }
 
+TEST_F(Sestava, StranaNaSirkuZustaneNaSirku)
+{
+    Zapis("<sestava>\n<stranka sirka=\"210\" vyska=\"297\" orientace=\"na-sirku\"/>\n"
+          "<titul vyska=\"5\">\n<text sirka=\"100\" vyska=\"5\">Na šířku</text>\n</titul>\n"
+          "</sestava>");
+    EXPECT_NE(Text().find("Na šířku"), std::string::npos);
+    const std::string info = Prikaz("pdfinfo '" + slozka.Soubor("out.pdf") + "'");
+    EXPECT_NE(info.find("Page size:       842 x 595 pts"), std::string::npos) << info;
+}
+
 TEST_F(Sestava, SkupinyPoMesicichASkryteRadky)
 {
     ASSERT_TRUE(sestava.NactiZeSouboru(Sablona("mesice.xml")));
