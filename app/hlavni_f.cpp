@@ -109,6 +109,11 @@ void Thlavni::PripojAkce()
     prikaz(ui->Akce_NaKonec, &Thlavni::Akce_NaKonecExecute);
     prikaz(ui->Akce_Skok, &Thlavni::Akce_SkokExecute);
     prikaz(ui->Akce_Konec, &Thlavni::Akce_KonecExecute);
+    prikaz(ui->Akce_NoveObdobi, &Thlavni::Akce_NoveObdobiExecute);
+    prikaz(ui->Akce_VybratObdobi, &Thlavni::Akce_VybratObdobiExecute);
+    prikaz(ui->Akce_NastavPocStavu, &Thlavni::Akce_NastavPocStavuExecute);
+    prikaz(ui->Akce_Nastav_Subjektu, &Thlavni::Akce_Nastav_SubjektuExecute);
+    prikaz(ui->Akce_Nastav_Programu, &Thlavni::Akce_Nastav_ProgramuExecute);
 
     // A double-click on a record edits it.
     connect(ui->SGrid, &QTableWidget::cellDoubleClicked, ui->Akce_OpravaZaznamu,
