@@ -88,8 +88,8 @@ void Totevrit::NactiSoubory()
         };
         for (QStandardItem *p : polozky)
             p->setTextAlignment(Qt::AlignCenter);
-        MDataset1->setVerticalHeaderItem(radek, new QStandardItem());
         MDataset1->appendRow(polozky);
+        MDataset1->setVerticalHeaderItem(radek, new QStandardItem());
     }
     if (MDataset1->rowCount() > 0)
         ui->DBGrid1->setCurrentIndex(MDataset1->index(0, SloupecId));
