@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -254,11 +255,12 @@ TEST_F(Obdobi, VybratObdobiUkazeJenSouboryObdobi)
 
     QString titulek, pocitadlo, pocitadloPoVyberu;
     std::vector<std::string> seznam;
-    bool okPovoleno = false;
+    bool okPovoleno = false, navrchu = false;
     QStringList zahlavi;
     std::vector<int> sirky;
     testpodpora::TObsluhaModalu obsluha([&](QWidget *dialog) {
         titulek = dialog->windowTitle();
+        navrchu = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         seznam = Seznam(dialog);
         pocitadlo = Najdi<QLabel>(*dialog, "La_Pocitadlo")->text();
         okPovoleno = Najdi<QPushButton>(*dialog, "Tl_OK")->isEnabled();
@@ -275,6 +277,7 @@ TEST_F(Obdobi, VybratObdobiUkazeJenSouboryObdobi)
     ASSERT_TRUE(obsluha.Provedeno());
 
     EXPECT_EQ(titulek, U("Otevřít soubor databáze pro období"));
+    EXPECT_TRUE(navrchu);
     EXPECT_EQ(zahlavi, QStringList({U("Poř."), U("Soubor")}));
     EXPECT_EQ(sirky, (std::vector<int>{40, 280}));
     EXPECT_TRUE(okPovoleno);
@@ -402,6 +405,19 @@ TEST_F(Obdobi, PrazdnySeznamObdobi)
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_TRUE(dialog.VybranySoubor().empty());
+}
+
+TEST_F(Obdobi, EnterVSeznamuPotvrdiVyber)
+{
+    testpodpora::TDocasnaSlozka adresar;
+    {
+        std::ofstream soubor(adresar.Soubor("BrevantaLux2024.sqlite"));
+    }
+    Totevrit dialog(adresar.Cesta().string() + "/");
+    dialog.show();
+    QTest::keyClick(Najdi<QTableView>(dialog, "DBGrid1"), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.VybranySoubor(), "BrevantaLux2024.sqlite");
 }
 
 TEST_F(Obdobi, DvojklikNaPrazdnySeznamNicNeotevre)
