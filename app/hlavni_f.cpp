@@ -131,6 +131,12 @@ void Thlavni::PripojAkce()
     prikaz(ui->Akce_TiskVydajeZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
     prikaz(ui->Akce_TiskPruvodky, &Thlavni::Akce_TiskPruvodkyExecute);
 
+    prikaz(ui->Akce_NoveObdobi, &Thlavni::Akce_NoveObdobiExecute);
+    prikaz(ui->Akce_VybratObdobi, &Thlavni::Akce_VybratObdobiExecute);
+    prikaz(ui->Akce_NastavPocStavu, &Thlavni::Akce_NastavPocStavuExecute);
+    prikaz(ui->Akce_Nastav_Subjektu, &Thlavni::Akce_Nastav_SubjektuExecute);
+    prikaz(ui->Akce_Nastav_Programu, &Thlavni::Akce_Nastav_ProgramuExecute);
+
     // A double-click on a record edits it.
     connect(ui->SGrid, &QTableWidget::cellDoubleClicked, ui->Akce_OpravaZaznamu,
             &QAction::trigger);

@@ -70,6 +70,14 @@ public:
     void Akce_TiskPrijmyVydajeZaObdobiExecute();
     void Akce_TiskPruvodkyExecute();
 
+    // Accounting periods, opening balance, organisation and program settings
+    // (hlavni_obdobi.cpp, hlavni_nastaveni.cpp).
+    void Akce_NoveObdobiExecute();
+    void Akce_VybratObdobiExecute();
+    void Akce_NastavPocStavuExecute();
+    void Akce_Nastav_SubjektuExecute();
+    void Akce_Nastav_ProgramuExecute();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

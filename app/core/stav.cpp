@@ -19,7 +19,12 @@ void TStav::NastavStrankaLimit(std::int32_t limit)
 
 std::string TStav::SouborDatabaze() const
 {
-    return AdresarProgramu + Produkt + std::to_string(UcetniObdobi) + ".sqlite";
+    return SouborDatabaze(UcetniObdobi);
+}
+
+std::string TStav::SouborDatabaze(std::int32_t rok) const
+{
+    return AdresarProgramu + Produkt + std::to_string(rok) + ".sqlite";
 }
 
 std::string TStav::SouborNastaveni() const

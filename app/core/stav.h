@@ -70,6 +70,8 @@ public:
 
     // The open period's database file and the settings file.
     std::string SouborDatabaze() const;
+    // The database file of the period of that year.
+    std::string SouborDatabaze(std::int32_t rok) const;
     std::string SouborNastaveni() const;
 
     // Reads every key of the settings file but the bank account into the state, and returns
