@@ -38,8 +38,7 @@ void Thlavni::Akce_NoveObdobiExecute()
         return;
     }
 
-    Stav.UcetniObdobi = rok;
-    Stav.UlozUcetniObdobi();
+    Stav.ZmenUcetniObdobi(rok);
     if (!databaze::VytvorDatabazi(SouborDatabaze())) {
         funkce::Upozorneni(QStringLiteral("Upozornění"),
                            QStringLiteral("Nepodařilo se založení databáze pro nové období!"));
@@ -80,8 +79,7 @@ void Thlavni::Akce_VybratObdobiExecute()
         return;
     }
 
-    Stav.UcetniObdobi = rok;
-    Stav.UlozUcetniObdobi();
+    Stav.ZmenUcetniObdobi(rok);
     Stav.PocetZaznamu = databaze::SpoctiZaznamy(SouborDatabaze());
     Stav.AktualniStrana = databaze::PocetStranek(Stav.PocetZaznamu, Stav.StrankaLimit());
     Stav.PocatecniStav = databaze::NactiPocatecniStav(SouborDatabaze());

@@ -113,6 +113,18 @@ void TStav::UlozUcetniObdobi() const
     ini.WriteInteger("Nastaveni", "UcetniObdobi", UcetniObdobi);
 }
 
+void TStav::ZmenUcetniObdobi(std::int32_t rok)
+{
+    const std::int32_t predchozi = UcetniObdobi;
+    UcetniObdobi = rok;
+    try {
+        UlozUcetniObdobi();
+    } catch (...) {
+        UcetniObdobi = predchozi;
+        throw;
+    }
+}
+
 void TStav::UlozOkno(const TUlozeneOkno &okno) const
 {
     platform::TIniFile ini(SouborNastaveni());

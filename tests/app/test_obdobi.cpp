@@ -203,6 +203,9 @@ TEST_F(Obdobi, NoveObdobiSNezapisovatelnymNastavenim)
     EXPECT_FALSE(slozka.Existuje("BrevantaLux2027.sqlite"));
     EXPECT_EQ(RadkyMrizky(okno), 3);
     EXPECT_TRUE(fs::is_directory(slozka.Soubor("BrevantaLux.ini")));
+    // The period on show stays the open one.
+    EXPECT_EQ(okno.Stav.UcetniObdobi, 2026);
+    EXPECT_EQ(okno.SouborDatabaze(), slozka.Databaze(2026));
 }
 
 // ---------------------------------------------------------------------------------------------
