@@ -40,7 +40,7 @@ void Zaznam(std::string &xml, const std::string &id, const std::string &hodnota,
 }
 
 // Counts first, then amounts, each in the row order with the face value in the name.
-void PridejRadky(std::vector<TPromenna> &p, const TVycetka &v)
+void PridejRadky(std::vector<tisk::TPromenna> &p, const TVycetka &v)
 {
     for (int i = 0; i < PocetRadku; ++i)
         p.push_back({"Pocet_" + std::to_string(Hodnoty[std::size_t(i)]),
@@ -124,37 +124,27 @@ void ZapisSoubor(const std::string &soubor, const std::string &text)
         throw EChybaZapisu("Do souboru \"" + soubor + "\" nelze zapisovat.");
 }
 
-std::string Retezec(const std::string &text)
+std::vector<tisk::TPromenna> PromenneInventury(const TVycetka &v, const std::string &zauctoval,
+                                               const funkce::TDatum &datum)
 {
-    std::string s = "'";
-    for (char c : text) {
-        s += c;
-        if (c == '\'')
-            s += '\'';
-    }
-    return s + "'";
-}
-
-std::vector<TPromenna> PromenneInventury(const TVycetka &v, const std::string &zauctoval,
-                                         const funkce::TDatum &datum)
-{
-    std::vector<TPromenna> p;
+    std::vector<tisk::TPromenna> p;
     PridejRadky(p, v);
     p.push_back({"ZustatekPokladniKnihy", std::to_string(v.Prenos)});
     p.push_back({"Rozdil", std::to_string(v.Rozdil())});
-    p.push_back({"Zauctoval", Retezec(zauctoval)});
-    p.push_back({"Datum", Retezec(TextData(datum))});
+    p.push_back({"Zauctoval", tisk::RetezcovyLiteral(zauctoval)});
+    p.push_back({"Datum", tisk::RetezcovyLiteral(TextData(datum))});
     return p;
 }
 
-std::vector<TPromenna> PromenneVycetky(const TVycetka &v, const std::string &podnadpis,
-                                       const funkce::TDatum &datum, const std::string &ucet)
+std::vector<tisk::TPromenna> PromenneVycetky(const TVycetka &v, const std::string &podnadpis,
+                                             const funkce::TDatum &datum,
+                                             const std::string &ucet)
 {
-    std::vector<TPromenna> p;
+    std::vector<tisk::TPromenna> p;
     PridejRadky(p, v);
-    p.push_back({"Podnadpis", Retezec(podnadpis)});
-    p.push_back({"Datum", Retezec(TextData(datum))});
-    p.push_back({"BankaUcet", Retezec(ucet)});
+    p.push_back({"Podnadpis", tisk::RetezcovyLiteral(podnadpis)});
+    p.push_back({"Datum", tisk::RetezcovyLiteral(TextData(datum))});
+    p.push_back({"BankaUcet", tisk::RetezcovyLiteral(ucet)});
     return p;
 }
 

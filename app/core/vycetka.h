@@ -4,6 +4,7 @@
 // cash-count XML text and the report variables of the inventory record and the bank cash count.
 
 #include "common/funkce.h"
+#include "promenne_tisku.h"
 
 #include <array>
 #include <cstdint>
@@ -60,20 +61,12 @@ public:
 // Writes the text to the file, replacing its content. Raises EChybaZapisu.
 void ZapisSoubor(const std::string &soubor, const std::string &text);
 
-// A report variable: its name and its value as an expression of the report engine.
-struct TPromenna {
-    std::string Nazev;
-    std::string Vyraz;
-};
-
-// A text as a string literal of the report engine: in apostrophes, inner ones doubled.
-std::string Retezec(const std::string &text);
-
 // The variables of the inventory record, in their order.
-std::vector<TPromenna> PromenneInventury(const TVycetka &v, const std::string &zauctoval,
-                                         const funkce::TDatum &datum);
+std::vector<tisk::TPromenna> PromenneInventury(const TVycetka &v, const std::string &zauctoval,
+                                               const funkce::TDatum &datum);
 // The variables of the bank cash count, in their order.
-std::vector<TPromenna> PromenneVycetky(const TVycetka &v, const std::string &podnadpis,
-                                       const funkce::TDatum &datum, const std::string &ucet);
+std::vector<tisk::TPromenna> PromenneVycetky(const TVycetka &v, const std::string &podnadpis,
+                                             const funkce::TDatum &datum,
+                                             const std::string &ucet);
 
 } // namespace vycetka

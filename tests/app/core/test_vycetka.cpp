@@ -181,7 +181,7 @@ TEST(VycetkaXml, ZapisDoNeexistujiciSlozkyHlasiChybu)
                  vycetka::EChybaZapisu);
 }
 
-std::vector<std::string> Nazvy(const std::vector<vycetka::TPromenna> &p)
+std::vector<std::string> Nazvy(const std::vector<tisk::TPromenna> &p)
 {
     std::vector<std::string> n;
     for (const auto &x : p)
@@ -206,13 +206,13 @@ TEST(VycetkaPromenne, InventuraVPoradi)
     auto ocekavane = NazvyRadku();
     ocekavane.insert(ocekavane.end(), {"ZustatekPokladniKnihy", "Rozdil", "Zauctoval", "Datum"});
     ASSERT_EQ(Nazvy(p), ocekavane);
-    EXPECT_EQ(p[0].Vyraz, "3");
-    EXPECT_EQ(p[12].Vyraz, "15000");
-    EXPECT_EQ(p[24].Vyraz, "15207");
-    EXPECT_EQ(p[25].Vyraz, "15000");
-    EXPECT_EQ(p[26].Vyraz, "-207");
-    EXPECT_EQ(p[27].Vyraz, "'Jana O''Neill'");
-    EXPECT_EQ(p[28].Vyraz, "'5. 3. 2026'");
+    EXPECT_EQ(p[0].Hodnota, "3");
+    EXPECT_EQ(p[12].Hodnota, "15000");
+    EXPECT_EQ(p[24].Hodnota, "15207");
+    EXPECT_EQ(p[25].Hodnota, "15000");
+    EXPECT_EQ(p[26].Hodnota, "-207");
+    EXPECT_EQ(p[27].Hodnota, "'Jana O''Neill'");
+    EXPECT_EQ(p[28].Hodnota, "'5. 3. 2026'");
 }
 
 TEST(VycetkaPromenne, VycetkaVPoradi)
@@ -222,9 +222,9 @@ TEST(VycetkaPromenne, VycetkaVPoradi)
     auto ocekavane = NazvyRadku();
     ocekavane.insert(ocekavane.end(), {"Podnadpis", "Datum", "BankaUcet"});
     ASSERT_EQ(Nazvy(p), ocekavane);
-    EXPECT_EQ(p[25].Vyraz, "'Výběr hotovosti z banky'");
-    EXPECT_EQ(p[26].Vyraz, "'31. 12. 2026'");
-    EXPECT_EQ(p[27].Vyraz, "''");
+    EXPECT_EQ(p[25].Hodnota, "'Výběr hotovosti z banky'");
+    EXPECT_EQ(p[26].Hodnota, "'31. 12. 2026'");
+    EXPECT_EQ(p[27].Hodnota, "''");
 }
 
 } // namespace
