@@ -110,6 +110,18 @@ void Thlavni::PripojAkce()
     prikaz(ui->Akce_Skok, &Thlavni::Akce_SkokExecute);
     prikaz(ui->Akce_Konec, &Thlavni::Akce_KonecExecute);
 
+    // Printing
+    prikaz(ui->HMenu_RezimNahled, &Thlavni::AkceTiskovehoModulu);
+    prikaz(ui->HMenu_RezimEdit, &Thlavni::AkceTiskovehoModulu);
+    prikaz(ui->Akce_TiskDokladu, &Thlavni::Akce_TiskDokladuExecute);
+    prikaz(ui->Akce_TiskPokladniKnihy, &Thlavni::Akce_TiskPokladniKnihyExecute);
+    prikaz(ui->Akce_TiskPokladniKnihy2, &Thlavni::Akce_TiskPokladniKnihyExecute);
+    prikaz(ui->Akce_TiskPokladniKnihy3, &Thlavni::Akce_TiskPokladniKnihyExecute);
+    prikaz(ui->Akce_TiskPrijmyVydajeZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
+    prikaz(ui->Akce_TiskPrijmyZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
+    prikaz(ui->Akce_TiskVydajeZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
+    prikaz(ui->Akce_TiskPruvodky, &Thlavni::Akce_TiskPruvodkyExecute);
+
     // A double-click on a record edits it.
     connect(ui->SGrid, &QTableWidget::cellDoubleClicked, ui->Akce_OpravaZaznamu,
             &QAction::trigger);
@@ -129,14 +141,8 @@ void Thlavni::NastavObrazky()
     ui->Akce_NaKonec->setIcon(obrazek(QStyle::SP_MediaSkipForward));
     ui->Akce_Konec->setIcon(obrazek(QStyle::SP_DialogCloseButton));
     ui->Akce_Nastav_Programu->setIcon(obrazek(QStyle::SP_ComputerIcon));
-    // One picture for every print command: the picture of the print mode in force.
-    const QIcon tisk = obrazek(QStyle::SP_FileDialogInfoView);
-    for (QAction *a : {ui->Akce_TiskDokladu, ui->Akce_TiskPruvodky, ui->Akce_TiskPokladniKnihy,
-                       ui->Akce_TiskPokladniKnihy2, ui->Akce_TiskPokladniKnihy3,
-                       ui->Akce_TiskPrijmyVydajeZaObdobi, ui->Akce_TiskPrijmyZaObdobi,
-                       ui->Akce_TiskVydajeZaObdobi, ui->Akce_InventarizacniZapis,
-                       ui->Akce_Vycetka, ui->HMenu_RezimNahled})
-        a->setIcon(tisk);
+    // The print commands show the picture of the print mode in force.
+    NastavObrazkyTisku();
 }
 
 void Thlavni::NastavMrizku(const stav::TSirkySloupcu &sirky)

@@ -2,6 +2,7 @@
 // The main window: its actions and menu, the record grid with paging, status line and totals,
 // and the application state that every other form reads through the global `hlavni`.
 
+#include "core/promenne_tisku.h"
 #include "core/stav.h"
 
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class Thlavni;
@@ -48,6 +50,14 @@ public:
     void Akce_SkokExecute();
     void Akce_KonecExecute();
 
+    // Printing: the print mode, the common report variables, vouchers, cash books and overviews.
+    void NastavPromenneTisku();
+    void AkceTiskovehoModulu();
+    void Akce_TiskDokladuExecute();
+    void Akce_TiskPokladniKnihyExecute();
+    void Akce_TiskPrijmyVydajeZaObdobiExecute();
+    void Akce_TiskPruvodkyExecute();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -65,6 +75,13 @@ private:
     void ZalozCiselniky();
     void UkonciStart(const QString &zprava);
     void NactiAktualniStranu();
+
+    // Printing
+    void NastavObrazkyTisku();
+    int ZnackaAkce() const;
+    std::string CestaSablony(const std::string &soubor) const;
+    bool SablonaExistuje(const std::string &cesta) const;
+    void Tiskni(const std::string &sablona, const std::vector<tisk::TPromenna> &promenne);
 
     std::unique_ptr<Ui::Thlavni> ui;
     std::unique_ptr<TMrizkaSGrid> mrizka_;
