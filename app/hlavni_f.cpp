@@ -122,6 +122,10 @@ void Thlavni::PripojAkce()
     prikaz(ui->Akce_TiskVydajeZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
     prikaz(ui->Akce_TiskPruvodky, &Thlavni::Akce_TiskPruvodkyExecute);
 
+    // Cash count
+    prikaz(ui->Akce_InventarizacniZapis, &Thlavni::Akce_InventarizacniZapisExecute);
+    prikaz(ui->Akce_Vycetka, &Thlavni::Akce_VycetkaExecute);
+
     // A double-click on a record edits it.
     connect(ui->SGrid, &QTableWidget::cellDoubleClicked, ui->Akce_OpravaZaznamu,
             &QAction::trigger);

@@ -58,6 +58,10 @@ public:
     void Akce_TiskPrijmyVydajeZaObdobiExecute();
     void Akce_TiskPruvodkyExecute();
 
+    // Cash count: the inventory record and the bank cash count.
+    void Akce_InventarizacniZapisExecute();
+    void Akce_VycetkaExecute();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
