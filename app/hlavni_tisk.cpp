@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 
 namespace {
 
@@ -93,7 +94,9 @@ void Thlavni::NastavPromenneTisku()
 void Thlavni::Tiskni(const std::string &sablona, const std::vector<tisk::TPromenna> &promenne)
 {
     report::TSestava &sestava = modul_fr->frxReport1;
-    sestava.NactiZeSouboru(sablona);
+    // A template that is there but cannot be read must not print the previous one.
+    if (!sestava.NactiZeSouboru(sablona))
+        throw std::runtime_error("Soubor předlohy \"" + sablona + "\" nelze přečíst.");
     NastavPromenneTisku();
     for (const tisk::TPromenna &p : promenne)
         sestava.NastavPromennou(p.Nazev, p.Hodnota);

@@ -3,9 +3,8 @@
 #include "report/pdf.h"
 #include "report/sestava.h"
 
-#include "datastore/SQLiteWrap.h"
-#include "datastore/databaze.h"
 #include "docasna_slozka.h"
+#include "obdobi_testu.h"
 
 #include <gtest/gtest.h>
 
@@ -46,20 +45,12 @@ std::size_t Vyskytu(const std::string &text, const std::string &co)
     return n;
 }
 
-// A program folder with the period database of 2025: 120 records, every other day from
-// 3 January, odd ones receipts of 1000, even ones expenditures of 250.50.
+// A program folder with the period database of 2025.
 class Sestava : public testing::Test {
 protected:
     void SetUp() override
     {
-        databaze::VytvorDatabazi(Databaze());
-        sqlitewrap::TSQLiteDatabase db(Databaze());
-        db.ExecSQL("INSERT INTO Data (Datum, CisloDokladu, Popis, Prijem, Vydaj) "
-                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 120) "
-                   "SELECT date('2025-01-01', '+' || (i * 2) || ' days'), 'D' || i, "
-                   "'Položka č. ' || i || ' – žluťoučký kůň', "
-                   "CASE WHEN i % 2 THEN 1000 ELSE 0 END, CASE WHEN i % 2 THEN 0 ELSE 250.5 END "
-                   "FROM n");
+        testreport::VytvorObdobi(Databaze());
         sestava.NastavAdresarProgramu(slozka.Cesta().string() + "/");
         sestava.NastavPromennou("Nazev", "'Obec Horní Dolní'");
         sestava.NastavPromennou("UcetniObdobi", "'2025'");
