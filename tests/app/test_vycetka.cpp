@@ -186,19 +186,20 @@ TEST_F(Vycetka, PoradiTabulatoruAOznaceniTextu)
     QString oznacenoPriOtevreni;
     QStringList poradi;
     QString oznacenoTabulatorem;
+    // The selection follows the focus once pending events are handled.
+    const auto oznaceno = [&](QWidget &dialog, const char *hodnota) {
+        QLineEdit *e = Pocet(dialog, hodnota)->findChild<QLineEdit *>();
+        EXPECT_TRUE(QTest::qWaitFor([e] { return e->hasSelectedText(); })) << hodnota;
+        return e->selectedText();
+    };
     testpodpora::TObsluhaModalu obsluha([&](QWidget *dialog) {
-        QTest::qWait(20);
-        oznacenoPriOtevreni =
-            Pocet(*dialog, "5000")->findChild<QLineEdit *>()->selectedText();
+        oznacenoPriOtevreni = oznaceno(*dialog, "5000");
         poradi << QApplication::focusWidget()->objectName();
         for (int i = 0; i < 14; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             poradi << QApplication::focusWidget()->objectName();
-            if (i == 0) {
-                QTest::qWait(20);
-                oznacenoTabulatorem =
-                    Pocet(*dialog, "2000")->findChild<QLineEdit *>()->selectedText();
-            }
+            if (i == 0)
+                oznacenoTabulatorem = oznaceno(*dialog, "2000");
         }
         static_cast<QDialog *>(dialog)->reject();
     });
