@@ -109,6 +109,15 @@ void Thlavni::PripojAkce()
     prikaz(ui->Akce_NaKonec, &Thlavni::Akce_NaKonecExecute);
     prikaz(ui->Akce_Skok, &Thlavni::Akce_SkokExecute);
     prikaz(ui->Akce_Konec, &Thlavni::Akce_KonecExecute);
+    prikaz(ui->Akce_Prehledy, &Thlavni::Akce_PrehledyExecute);
+    prikaz(ui->Akce_VypisDBPole, &Thlavni::Akce_VypisDBPoleExecute);
+    prikaz(ui->Akce_VypisKonecnehoStavu, &Thlavni::Akce_VypisKonecnehoStavuExecute);
+    prikaz(ui->Akce_Import, &Thlavni::Akce_ImportExecute);
+    prikaz(ui->Akce_Export, &Thlavni::Akce_ExportExecute);
+    prikaz(ui->Akce_Napoveda, &Thlavni::Akce_NapovedaExecute);
+    prikaz(ui->Akce_DomovskaStranka, &Thlavni::Akce_DomovskaStrankaExecute);
+    prikaz(ui->Akce_KontrolaNoveVerze, &Thlavni::Akce_KontrolaNoveVerzeExecute);
+    prikaz(ui->Akce_OProgramu, &Thlavni::Akce_OProgramuExecute);
 
     // Printing
     prikaz(ui->HMenu_RezimNahled, &Thlavni::AkceTiskovehoModulu);

@@ -50,6 +50,18 @@ public:
     void Akce_SkokExecute();
     void Akce_KonecExecute();
 
+    // Filter dialog, listings, XML exchange, help, home page, version check and about box
+    // (hlavni_vymena.cpp, hlavni_vypisy.cpp).
+    void Akce_PrehledyExecute();
+    void Akce_VypisDBPoleExecute();
+    void Akce_VypisKonecnehoStavuExecute();
+    void Akce_ImportExecute();
+    void Akce_ExportExecute();
+    void Akce_NapovedaExecute();
+    void Akce_DomovskaStrankaExecute();
+    void Akce_KontrolaNoveVerzeExecute();
+    void Akce_OProgramuExecute();
+
     // Printing: the print mode, the common report variables, vouchers, cash books and overviews.
     void NastavPromenneTisku();
     void AkceTiskovehoModulu();
