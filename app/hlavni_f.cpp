@@ -137,6 +137,10 @@ void Thlavni::PripojAkce()
     prikaz(ui->Akce_Nastav_Subjektu, &Thlavni::Akce_Nastav_SubjektuExecute);
     prikaz(ui->Akce_Nastav_Programu, &Thlavni::Akce_Nastav_ProgramuExecute);
 
+    // Cash count
+    prikaz(ui->Akce_InventarizacniZapis, &Thlavni::Akce_InventarizacniZapisExecute);
+    prikaz(ui->Akce_Vycetka, &Thlavni::Akce_VycetkaExecute);
+
     // A double-click on a record edits it.
     connect(ui->SGrid, &QTableWidget::cellDoubleClicked, ui->Akce_OpravaZaznamu,
             &QAction::trigger);

@@ -78,6 +78,10 @@ public:
     void Akce_Nastav_SubjektuExecute();
     void Akce_Nastav_ProgramuExecute();
 
+    // Cash count: the inventory record and the bank cash count.
+    void Akce_InventarizacniZapisExecute();
+    void Akce_VycetkaExecute();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
