@@ -3,6 +3,7 @@
 #include "common/qt/rozhrani.h"
 #include "platform/format.h"
 
+#include <QLibraryInfo>
 #include <QLocale>
 
 namespace aplikace {
@@ -52,6 +53,11 @@ void NastavFormatZProstredi()
 TAplikace::TAplikace(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // The standard buttons ("Ano", "Ne", "Zrušit") and dialogs of Qt; without the file they
+    // stay English and the program goes on.
+    if (prekladQt_.load(QStringLiteral("qtbase_cs"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&prekladQt_);
 }
 
 bool TAplikace::notify(QObject *receiver, QEvent *event)
