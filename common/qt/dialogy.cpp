@@ -6,12 +6,16 @@
 #include "spousteni.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QEnterEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -130,6 +134,46 @@ private:
     }
 };
 
+// Selects the whole text of an edit, a spin box or an editable combo box.
+void vyberCelyText(QObject *edit)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(edit))
+        e->selectAll();
+    else if (auto *c = qobject_cast<QAbstractSpinBox *>(edit))
+        c->selectAll();
+    else if (auto *k = qobject_cast<QComboBox *>(edit); k && k->lineEdit())
+        k->lineEdit()->selectAll();
+}
+
+// Selects the whole text of the edits of one window (see VyberTextPriVstupu).
+class TVyberTextu : public QObject {
+public:
+    TVyberTextu(QWidget *okno, QList<QWidget *> edity)
+        : QObject(okno), okno_(okno), edity_(std::move(edity))
+    {
+        okno_->installEventFilter(this);
+        for (QWidget *e : edity_)
+            e->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *sledovany, QEvent *udalost) override
+    {
+        if (sledovany == okno_ && udalost->type() == QEvent::Show) {
+            for (QWidget *e : edity_)
+                vyberCelyText(e);
+        } else if (sledovany != okno_ && udalost->type() == QEvent::FocusIn
+                   && static_cast<QFocusEvent *>(udalost)->reason() != Qt::MouseFocusReason) {
+            vyberCelyText(sledovany);
+        }
+        return false;
+    }
+
+private:
+    QWidget *okno_;
+    QList<QWidget *> edity_;
+};
+
 QString domovskaStranka()
 {
     return QStringLiteral("https://" BREVANTALUX_WEB_HOST "/BrevantaLux.html");
@@ -145,6 +189,25 @@ QString prava()
 
 } // namespace
 
+void VyberTextPriVstupu(QWidget *okno)
+{
+    // A spin box and a combo box hand the focus to their own line edit themselves, so the
+    // box is watched; a date edit keeps its sections.
+    QList<QWidget *> edity;
+    for (QAbstractSpinBox *c : okno->findChildren<QAbstractSpinBox *>())
+        if (!qobject_cast<QDateTimeEdit *>(c))
+            edity << c;
+    for (QComboBox *k : okno->findChildren<QComboBox *>())
+        if (k->lineEdit())
+            edity << k;
+    for (QLineEdit *e : okno->findChildren<QLineEdit *>()) {
+        QWidget *rodic = e->parentWidget();
+        if (!qobject_cast<QAbstractSpinBox *>(rodic) && !qobject_cast<QComboBox *>(rodic))
+            edity << e;
+    }
+    new TVyberTextu(okno, std::move(edity));
+}
+
 bool ZadejCeleCislo(std::int32_t &value, std::int32_t min, std::int32_t max,
                     const QString &caption, const QString &prompt)
 {
@@ -155,6 +218,7 @@ bool ZadejCeleCislo(std::int32_t &value, std::int32_t min, std::int32_t max,
     edit->setValue(value);
     umistiEdit(edit, edit->sizeHint().height());
     spodniPanel(*okno, 32, 120);
+    VyberTextPriVstupu(okno.get());
     if (okno->exec() != QDialog::Accepted)
         return false;
     value = edit->value();
@@ -171,6 +235,7 @@ bool ZadejCislo(double &value, double min, double max, const QString &caption, c
     edit->setValue(value);
     umistiEdit(edit, 23);
     spodniPanel(*okno, 32, 120);
+    VyberTextPriVstupu(okno.get());
     if (okno->exec() != QDialog::Accepted)
         return false;
     value = edit->value();

@@ -351,8 +351,9 @@ TEST_F(Okno, SkokNaStranku)
         EXPECT_EQ(cislo->minimum(), 1);
         EXPECT_EQ(cislo->maximum(), 5);
         EXPECT_EQ(cislo->value(), 5);
-        cislo->setValue(3);
-        QTest::mouseClick(Najdi<QWidget>(*dialog, "Tl_Ok"), Qt::LeftButton);
+        // The value shown is selected: typing replaces it, Enter confirms.
+        QTest::keyClicks(cislo, "3");
+        QTest::keyClick(cislo, Qt::Key_Return);
     });
     Akce(okno, "Akce_Skok")->trigger();
     EXPECT_TRUE(obsluha.Provedeno());

@@ -2,6 +2,7 @@
 #include "modalni.h"
 #include "zaznam_rozhrani.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEnterEvent>
 #include <QFrame>
@@ -12,6 +13,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +151,92 @@ TEST(ZadejCeleCislo, StornoEscAndCloseBoxLeaveTheValue)
         EXPECT_EQ(hodnota, 4);
     }
 }
+
+// Typing into the edit that has the focus when the dialog opens replaces the value shown.
+TEST(ZadejCeleCislo, PsaniNahradiHodnotu)
+{
+    QString vybrano;
+    TObsluhaModalu o([&](QWidget *w) {
+        auto *e = prvek<QSpinBox>(w, "Ed_Cislo");
+        vybrano = e->findChild<QLineEdit *>()->selectedText();
+        QTest::keyClicks(e, "3");
+        QTest::keyClick(e, Qt::Key_Return);
+    });
+    std::int32_t hodnota = 5;
+    EXPECT_TRUE(ZadejCeleCislo(hodnota, 1, 12, "Skok na stránku", {}));
+    ASSERT_TRUE(o.Provedeno());
+    EXPECT_EQ(vybrano, QStringLiteral("5"));
+    EXPECT_EQ(hodnota, 3);
+}
+
+TEST(ZadejCislo, PsaniNahradiHodnotu)
+{
+    QString vybrano;
+    TObsluhaModalu o([&](QWidget *w) {
+        auto *e = prvek<QDoubleSpinBox>(w, "Ed_Cislo");
+        vybrano = e->findChild<QLineEdit *>()->selectedText();
+        EXPECT_EQ(vybrano, e->findChild<QLineEdit *>()->text());
+        QTest::keyClicks(e, "250");
+        QTest::keyClick(e, Qt::Key_Return);
+    });
+    double hodnota = 1234.5;
+    EXPECT_TRUE(ZadejCislo(hodnota, 0, 9999999, {}, "Počáteční stav"));
+    ASSERT_TRUE(o.Provedeno());
+    EXPECT_EQ(QLocale().toDouble(vybrano), 1234.5);
+    EXPECT_DOUBLE_EQ(hodnota, 250);
+}
+
+// How an edit gets the focus, and whether its text is then selected as a whole.
+struct TZiskaniFokusu {
+    const char *nazev;
+    Qt::FocusReason duvod;
+    bool vybrano;
+};
+
+class VyberTextPriVstupu : public ::testing::TestWithParam<TZiskaniFokusu> {};
+
+TEST_P(VyberTextPriVstupu, EdityVyberouCelyText)
+{
+    QDialog okno;
+    auto *rozlozeni = new QVBoxLayout(&okno);
+    auto *text = new QLineEdit(QStringLiteral("Obec Lhota"), &okno);
+    auto *cele = new QSpinBox(&okno);
+    cele->setRange(0, 100);
+    cele->setValue(42);
+    auto *desetinne = new QDoubleSpinBox(&okno);
+    desetinne->setValue(7.5);
+    auto *vyber = new QComboBox(&okno);
+    vyber->setEditable(true);
+    vyber->setEditText(QStringLiteral("Nákup"));
+    auto *jine = new QPushButton(QStringLiteral("Ok"), &okno);
+    for (QWidget *w : std::initializer_list<QWidget *>{text, cele, desetinne, vyber, jine})
+        rozlozeni->addWidget(w);
+    dialogy::VyberTextPriVstupu(&okno);
+    okno.show();
+    QApplication::setActiveWindow(&okno);
+
+    for (QWidget *edit : std::initializer_list<QWidget *>{text, cele, desetinne, vyber}) {
+        auto *radek = qobject_cast<QLineEdit *>(edit);
+        if (!radek)
+            radek = edit->findChild<QLineEdit *>();
+        const QString obsah = radek->text();
+        SCOPED_TRACE(obsah.toStdString());
+        EXPECT_EQ(radek->selectedText(), obsah);   // when the window opened
+        jine->setFocus();
+        radek->deselect();
+        edit->setFocus(GetParam().duvod);
+        EXPECT_EQ(radek->selectedText(), GetParam().vybrano ? obsah : QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogy, VyberTextPriVstupu,
+    ::testing::Values(TZiskaniFokusu{"Tabulator", Qt::TabFocusReason, true},
+                      TZiskaniFokusu{"ZpetnyTabulator", Qt::BacktabFocusReason, true},
+                      TZiskaniFokusu{"KlavesovaZkratka", Qt::ShortcutFocusReason, true},
+                      TZiskaniFokusu{"Program", Qt::OtherFocusReason, true},
+                      TZiskaniFokusu{"Mys", Qt::MouseFocusReason, false}),
+    [](const auto &info) { return std::string(info.param.nazev); });
 
 TEST(ZadejCislo, PromptUsesGeneralFormatWithDecimalComma)
 {
