@@ -5,6 +5,7 @@
 #include "mrizka_sgrid.h"
 
 #include "common/qt/dialogy.h"
+#include "common/qt/obrazovka.h"
 #include "common/qt/zpravy.h"
 #include "datastore/SQLiteWrap.h"
 #include "datastore/databaze.h"
@@ -159,8 +160,13 @@ void Thlavni::FormCreate(const QString &programDir)
 
     stav::TUlozeneOkno okno = Stav.NactiNastaveni();
     if (Stav.UkladatFormular) {
-        move(okno.Zleva, okno.Zhora);
-        resize(okno.Sirka, okno.Vyska);
+        // A hand-edited or outdated place or size is fitted into the screen.
+        const QPoint misto(okno.Zleva, okno.Zhora);
+        const QRect plocha = obrazovka::VlozDoPlochy(misto, QSize(okno.Sirka, okno.Vyska),
+                                                     minimumSize(),
+                                                     obrazovka::DostupnaPlocha(misto));
+        move(plocha.topLeft());
+        resize(plocha.size());
     } else {
         const QRect obrazovka = QGuiApplication::primaryScreen()->geometry();
         move((obrazovka.width() - width()) / 2, (obrazovka.height() - height()) / 2);

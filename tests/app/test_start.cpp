@@ -4,6 +4,7 @@
 #include "program_slozka.h"
 #include "zaznam_rozhrani.h"
 
+#include "common/qt/obrazovka.h"
 #include "datastore/SQLiteWrap.h"
 #include "datastore/databaze.h"
 #include "datastore/databaze_vymena.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <sys/stat.h>
@@ -209,15 +211,41 @@ const char *const UlozenaGeometrie =
     "[Grid]\nSl_0=51\nSl_1=81\nSl_2=82\nSl_3=153\nSl_4=154\nSl_5=105\nSl_6=106\nSl_7=77\n"
     "Sl_8=78\n";
 
-TEST_F(Start, GeometrieUlozenaSePouzije)
+// The stored place and size, fitted into the screen (the test screen is narrower than the
+// window's minimum width, so the window stands at its left edge).
+TEST_F(Start, GeometrieUlozenaSeVlozi)
 {
     slozka.ZapisNastaveni(UlozenaGeometrie);
     Thlavni okno(slozka.Adresar());
-    EXPECT_EQ(okno.pos(), QPoint(-300, 20));
-    EXPECT_EQ(okno.size(), QSize(1000, 582));   // the minimum height holds
+    const QRect plocha = obrazovka::DostupnaPlocha(QPoint(-300, 20));
+    EXPECT_EQ(okno.geometry(), obrazovka::VlozDoPlochy(QPoint(-300, 20), QSize(1000, 560),
+                                                       okno.minimumSize(), plocha));
+    EXPECT_EQ(okno.x(), plocha.left());
+    EXPECT_EQ(okno.y(), 20);
+    EXPECT_EQ(okno.height(), 582);   // the minimum height holds
     EXPECT_EQ(Sirky(okno), (std::vector<int>{51, 81, 82, 153, 154, 105, 106, 77, 78}));
-    EXPECT_EQ(okno.Stav.EditaceZleva, -180);
+    EXPECT_EQ(okno.Stav.EditaceZleva, okno.x() + 120);
     EXPECT_EQ(okno.Stav.EditaceZhora, 120);
+}
+
+// A hand-edited size of 50000 and a place far off the screen: the window fills at most the
+// screen and closing stores what it really was.
+TEST_F(Start, ObrovskaGeometrieMimoObrazovkuSeVlozi)
+{
+    slozka.ZapisNastaveni("[Nastaveni]\nUkladatFormular=1\n"
+                          "[Formular]\nZleva=-40000\nZhora=90000\nSirka=50000\nVyska=50000\n");
+    const QRect plocha = obrazovka::DostupnaPlocha(QPoint(-40000, 90000));
+    {
+        Thlavni okno(slozka.Adresar());
+        EXPECT_EQ(okno.pos(), plocha.topLeft());
+        EXPECT_EQ(okno.size(), QSize(std::max(plocha.width(), okno.minimumWidth()),
+                                     std::max(plocha.height(), okno.minimumHeight())));
+        okno.show();
+        okno.close();
+    }
+    const std::string ini = slozka.CtiSoubor("BrevantaLux.ini");
+    EXPECT_EQ(ini.find("50000"), std::string::npos) << ini;
+    EXPECT_EQ(ini.find("-40000"), std::string::npos) << ini;
 }
 
 TEST_F(Start, ZavreniUlozGeometriiBezSloupcePredpisu)
@@ -240,8 +268,11 @@ TEST_F(Start, ZavreniUlozGeometriiBezSloupcePredpisu)
     EXPECT_NE(ini.find("Sl_6=106\r\n"), std::string::npos);   // hidden column left alone
 
     Thlavni znovu(slozka.Adresar());
-    EXPECT_EQ(znovu.pos(), QPoint(40, 50));
-    EXPECT_EQ(znovu.size(), QSize(950, 600));
+    EXPECT_EQ(znovu.geometry(),
+              obrazovka::VlozDoPlochy(QPoint(40, 50), QSize(950, 600), znovu.minimumSize(),
+                                      obrazovka::DostupnaPlocha(QPoint(40, 50))));
+    EXPECT_EQ(znovu.y(), 50);
+    EXPECT_EQ(znovu.height(), 600);
 }
 
 TEST_F(Start, ZavreniUlozSloupecPredpisuKdyzJeZobrazen)
