@@ -1,5 +1,6 @@
 #include "aplikace.h"
 
+#include "common/qt/obrazky.h"
 #include "common/qt/rozhrani.h"
 #include "platform/format.h"
 
@@ -58,6 +59,7 @@ TAplikace::TAplikace(int &argc, char **argv)
     if (prekladQt_.load(QStringLiteral("qtbase_cs"),
                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&prekladQt_);
+    obrazky::NastavNahradniTema();
 }
 
 bool TAplikace::notify(QObject *receiver, QEvent *event)

@@ -21,7 +21,8 @@ bool Proved(const std::function<void()> &prikaz);
 void NastavFormatZProstredi();
 
 // The application object: Qt's own buttons and dialogs speak Czech (Qt's Czech translation,
-// when the system has it), and no exception leaves an event handler.
+// when the system has it), pictures come from the icon theme, and no exception leaves an
+// event handler.
 class TAplikace : public QApplication {
 public:
     TAplikace(int &argc, char **argv);

@@ -5,6 +5,7 @@
 #include "mrizka_sgrid.h"
 
 #include "common/qt/dialogy.h"
+#include "common/qt/obrazky.h"
 #include "common/qt/obrazovka.h"
 #include "common/qt/zpravy.h"
 #include "datastore/SQLiteWrap.h"
@@ -19,7 +20,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
-#include <QStyle>
 
 #include <filesystem>
 #include <system_error>
@@ -120,23 +120,33 @@ void Thlavni::PripojAkce()
 
 void Thlavni::NastavObrazky()
 {
-    const auto obrazek = [this](QStyle::StandardPixmap p) { return style()->standardIcon(p); };
-    ui->Akce_NovyZaznam->setIcon(obrazek(QStyle::SP_FileIcon));
-    ui->Akce_OpravaZaznamu->setIcon(obrazek(QStyle::SP_FileDialogDetailedView));
-    ui->Akce_NaZacatek->setIcon(obrazek(QStyle::SP_MediaSkipBackward));
-    ui->Akce_Vzad->setIcon(obrazek(QStyle::SP_MediaSeekBackward));
-    ui->Akce_Skok->setIcon(obrazek(QStyle::SP_FileDialogContentsView));
-    ui->Akce_Vpred->setIcon(obrazek(QStyle::SP_MediaSeekForward));
-    ui->Akce_NaKonec->setIcon(obrazek(QStyle::SP_MediaSkipForward));
-    ui->Akce_Konec->setIcon(obrazek(QStyle::SP_DialogCloseButton));
-    ui->Akce_Nastav_Programu->setIcon(obrazek(QStyle::SP_ComputerIcon));
-    // One picture for every print command: the picture of the print mode in force.
-    const QIcon tisk = obrazek(QStyle::SP_FileDialogInfoView);
+    const std::pair<QAction *, QIcon> obrazkyAkci[] = {
+        {ui->Akce_NovyZaznam, obrazky::ZTematu({"document-new"})},
+        {ui->Akce_OpravaZaznamu, obrazky::ZTematu({"document-edit", "accessories-text-editor"})},
+        {ui->Akce_SmazatZaznam, obrazky::ZTematu({"edit-delete"})},
+        {ui->Akce_NaZacatek, obrazky::ZTematu({"go-first"})},
+        {ui->Akce_Vzad, obrazky::ZTematu({"go-previous"})},
+        {ui->Akce_Skok, obrazky::ZTematu({"go-jump"})},
+        {ui->Akce_Vpred, obrazky::ZTematu({"go-next"})},
+        {ui->Akce_NaKonec, obrazky::ZTematu({"go-last"})},
+        {ui->Akce_VybratObdobi, obrazky::ZTematu({"document-open"})},
+        {ui->Akce_Konec, obrazky::ZTematu({"application-exit"})},
+        {ui->Akce_Nastav_Programu, obrazky::ZTematu({"preferences-system"})},
+        {ui->Akce_Napoveda, obrazky::ZTematu({"help-contents"})},
+        {ui->Akce_DomovskaStranka, obrazky::ZTematu({"go-home"})},
+        {ui->Akce_OProgramu, obrazky::ZTematu({"help-about"})},
+        {ui->HMenu_RezimNahled, obrazky::NahledTisku()},
+        {ui->HMenu_RezimEdit, obrazky::NavrhTisku()},
+    };
+    for (const auto &[akce, obrazek] : obrazkyAkci)
+        akce->setIcon(obrazek);
+    // The print commands show the picture of the print mode in force, the preview at start.
+    const QIcon tisk = obrazky::ObrazekRezimuTisku(0);
     for (QAction *a : {ui->Akce_TiskDokladu, ui->Akce_TiskPruvodky, ui->Akce_TiskPokladniKnihy,
                        ui->Akce_TiskPokladniKnihy2, ui->Akce_TiskPokladniKnihy3,
                        ui->Akce_TiskPrijmyVydajeZaObdobi, ui->Akce_TiskPrijmyZaObdobi,
                        ui->Akce_TiskVydajeZaObdobi, ui->Akce_InventarizacniZapis,
-                       ui->Akce_Vycetka, ui->HMenu_RezimNahled})
+                       ui->Akce_Vycetka})
         a->setIcon(tisk);
 }
 

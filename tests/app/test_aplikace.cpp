@@ -1,6 +1,7 @@
 // The application object: Qt's own buttons speak Czech.
 #include "modalni.h"
 
+#include "common/qt/obrazky.h"
 #include "common/qt/zpravy.h"
 
 #include <QAbstractButton>
@@ -24,6 +25,17 @@ TEST(Aplikace, TlacitkaQtMluviCesky)
               funkce::OdpovedStorno);
     EXPECT_TRUE(obsluha.Provedeno());
     EXPECT_EQ(texty, (QStringList{"&Ano", "&Ne", QStringLiteral("Zrušit")}));
+}
+
+// The two print modes' pictures, which the print commands take from here.
+TEST(Aplikace, ObrazkyRezimuTisku)
+{
+    EXPECT_EQ(obrazky::ObrazekRezimuTisku(0).name(), "document-print-preview");
+    EXPECT_EQ(obrazky::ObrazekRezimuTisku(3).name(), "document-properties");
+    EXPECT_EQ(obrazky::NahledTisku().name(), "document-print-preview");
+    EXPECT_EQ(obrazky::NavrhTisku().name(), "document-properties");
+    EXPECT_FALSE(obrazky::NavrhTisku().pixmap(22).isNull());
+    EXPECT_TRUE(obrazky::ZTematu({"brevanta-neexistuje"}).isNull());
 }
 
 } // namespace

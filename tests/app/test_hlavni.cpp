@@ -200,6 +200,58 @@ TEST_F(Okno, TlacitkaNesouAkce)
     EXPECT_EQ(Najdi<QWidget>(okno, "PanelSpodni")->height(), 56);
 }
 
+// Pictures: the icon theme's, by name. A picture that the theme gives is really drawn.
+struct TObrazekAkce {
+    const char *akce;
+    QStringList nazvy;   // the theme names the picture may come by, the first preferred
+};
+
+void PrintTo(const TObrazekAkce &o, std::ostream *os)
+{
+    *os << o.nazvy.join(QStringLiteral(" or ")).toStdString();
+}
+
+class ObrazkyAkci : public Okno, public ::testing::WithParamInterface<TObrazekAkce> {};
+
+TEST_P(ObrazkyAkci, ObrazekZTematuPodleJmena)
+{
+    Thlavni okno(slozka.Adresar());
+    const QIcon obrazek = Akce(okno, GetParam().akce)->icon();
+    EXPECT_TRUE(GetParam().nazvy.contains(obrazek.name())) << obrazek.name().toStdString();
+    EXPECT_FALSE(obrazek.pixmap(16).isNull());
+}
+
+const QString Nahled = QStringLiteral("document-print-preview");
+
+INSTANTIATE_TEST_SUITE_P(
+    Hlavni, ObrazkyAkci,
+    ::testing::Values(
+        TObrazekAkce{"Akce_NovyZaznam", {"document-new"}},
+        TObrazekAkce{"Akce_OpravaZaznamu", {"document-edit", "accessories-text-editor"}},
+        TObrazekAkce{"Akce_SmazatZaznam", {"edit-delete"}},
+        TObrazekAkce{"Akce_NaZacatek", {"go-first"}}, TObrazekAkce{"Akce_Vzad", {"go-previous"}},
+        TObrazekAkce{"Akce_Skok", {"go-jump"}}, TObrazekAkce{"Akce_Vpred", {"go-next"}},
+        TObrazekAkce{"Akce_NaKonec", {"go-last"}},
+        TObrazekAkce{"Akce_VybratObdobi", {"document-open"}},
+        TObrazekAkce{"Akce_Konec", {"application-exit"}},
+        TObrazekAkce{"Akce_Nastav_Programu", {"preferences-system"}},
+        TObrazekAkce{"Akce_Napoveda", {"help-contents"}},
+        TObrazekAkce{"Akce_DomovskaStranka", {"go-home"}},
+        TObrazekAkce{"Akce_OProgramu", {"help-about"}},
+        TObrazekAkce{"HMenu_RezimNahled", {Nahled}},
+        TObrazekAkce{"HMenu_RezimEdit", {"document-properties"}},
+        // At start the print commands show the preview's picture.
+        TObrazekAkce{"Akce_TiskDokladu", {Nahled}}, TObrazekAkce{"Akce_TiskPruvodky", {Nahled}},
+        TObrazekAkce{"Akce_TiskPokladniKnihy", {Nahled}},
+        TObrazekAkce{"Akce_TiskPokladniKnihy2", {Nahled}},
+        TObrazekAkce{"Akce_TiskPokladniKnihy3", {Nahled}},
+        TObrazekAkce{"Akce_TiskPrijmyVydajeZaObdobi", {Nahled}},
+        TObrazekAkce{"Akce_TiskPrijmyZaObdobi", {Nahled}},
+        TObrazekAkce{"Akce_TiskVydajeZaObdobi", {Nahled}},
+        TObrazekAkce{"Akce_InventarizacniZapis", {Nahled}},
+        TObrazekAkce{"Akce_Vycetka", {Nahled}}),
+    [](const auto &info) { return std::string(info.param.akce); });
+
 // ---------------------------------------------------------------------------------------------
 // Record grid
 
