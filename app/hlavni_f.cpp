@@ -153,6 +153,11 @@ void Thlavni::NastavObrazky()
 void Thlavni::NastavMrizku(const stav::TSirkySloupcu &sirky)
 {
     QTableWidget *g = ui->SGrid;
+    // Rows as high as a line of the grid's font with a little room, not the style's default,
+    // so that a page of 20 records fits the window of its designed size.
+    const int vyskaRadku = g->fontMetrics().height() + 4;
+    g->verticalHeader()->setMinimumSectionSize(vyskaRadku);
+    g->verticalHeader()->setDefaultSectionSize(vyskaRadku);
     g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     g->setColumnWidth(0, SirkaPevnehoSloupce);
     for (int i = 0; i < 9; ++i)

@@ -290,6 +290,20 @@ TEST_F(Okno, MrizkaSloupceAZarovnani)
     EXPECT_EQ(g->currentRow(), 0);
 }
 
+// Rows follow the font, so that a page of 20 records fits the window of its default size.
+TEST_F(Okno, StrankaDvacetiZaznamuSeVejdeDoOkna)
+{
+    slozka.VytvorObdobi(20);
+    Thlavni okno(slozka.Adresar());
+    okno.show();
+    auto *g = Najdi<QTableWidget>(okno, "SGrid");
+    ASSERT_EQ(g->rowCount(), 20);
+    EXPECT_EQ(okno.size(), QSize(900, 582));
+    EXPECT_LE(g->rowViewportPosition(19) + g->rowHeight(19), g->viewport()->height())
+        << "row height " << g->rowHeight(19) << ", grid " << g->viewport()->height();
+    EXPECT_GE(g->rowHeight(0), g->fontMetrics().height());
+}
+
 TEST_F(Okno, DvojklikSpustiOpravuZaznamu)
 {
     slozka.VytvorObdobi(3);
