@@ -103,52 +103,25 @@ TEST_F(Start, PrvniSpusteniVPrazdneSlozce)
     EXPECT_FALSE(slozka.Existuje("BrevantaLux.ini"));
 }
 
-TEST_F(Start, VychoziHodnotyNastaveni)
+// The values of the settings file are the state's (see tests/app/core/test_stav.cpp); the
+// window shows them and sets what lives only for a run.
+TEST_F(Start, StartNastaviRezimTiskuADatumPoslednihoZaznamu)
 {
     Thlavni okno(slozka.Adresar());
     EXPECT_EQ(okno.Stav.UcetniObdobi, 2026);
-    EXPECT_EQ(okno.Stav.JednotkaMeny, "CZK");
-    EXPECT_EQ(okno.Stav.Jazyk, "Czech");
-    EXPECT_EQ(okno.Stav.StrankaLimit(), 20);
-    EXPECT_EQ(okno.Stav.VychoziDatum, 0);
-    EXPECT_EQ(okno.Stav.RezimVkladaniCislaDokladu, 1);
-    EXPECT_EQ(okno.Stav.PrefixPrijemVydaj, "PoD_");
-    EXPECT_EQ(okno.Stav.PrefixPrijem, "PPD_");
-    EXPECT_EQ(okno.Stav.PrefixVydaj, "VPD_");
-    EXPECT_TRUE(okno.Stav.CislovaniProKazdouRadu);
-    EXPECT_FALSE(okno.Stav.PouzivatUctovaciPredpis);
-    EXPECT_FALSE(okno.Stav.UvadetPznNaDoklad);
-    EXPECT_EQ(okno.Stav.PocetDokladu, 1);
-    EXPECT_FALSE(okno.Stav.UkladatFormular);
     EXPECT_EQ(okno.Stav.RezimTisku, 0);
     EXPECT_EQ(okno.Stav.DatumPoslednihoZaznamu, std::chrono::year{2026} / 3 / 15);
-    EXPECT_TRUE(okno.Stav.Nazev.empty());
 }
 
-TEST_F(Start, NastaveniZeSouboru)
+TEST_F(Start, NastaveniZeSouboruVOkne)
 {
     slozka.VytvorObdobi(0, 0, 2025);
-    slozka.ZapisNastaveni("[subjekt]\nNAZEV=Obec Lhota\nUlice=Návesní 1\n"
-                          "[Nastaveni]\nUcetniObdobi=2025\nJednotkaMeny=EUR\nJazyk=Slovak\n"
-                          "StrankaLimit=35\nVychoziDatum=1\nRezimVkladaniCislaDokladu=2\n"
-                          "PrefixPrijem=P-\nCislovaniProKazdouRadu=0\nPouzivatUctovaciPredpis=1\n"
-                          "UvadetPznNaDoklad=1\nPocetDokladu=0\n");
+    slozka.ZapisNastaveni("[subjekt]\nNAZEV=Obec Lhota\n"
+                          "[Nastaveni]\nUcetniObdobi=2025\nPouzivatUctovaciPredpis=1\n");
     Thlavni okno(slozka.Adresar());
     EXPECT_EQ(okno.windowTitle(), "BrevantaLux - Obec Lhota");
-    EXPECT_EQ(okno.Stav.Ulice, "Návesní 1");
-    EXPECT_EQ(okno.Stav.UcetniObdobi, 2025);
     EXPECT_EQ(okno.SouborDatabaze(), slozka.Databaze(2025));
     EXPECT_FALSE(slozka.Existuje("BrevantaLux2026.sqlite"));
-    EXPECT_EQ(okno.Stav.JednotkaMeny, "EUR");
-    EXPECT_EQ(okno.Stav.Jazyk, "Slovak");
-    EXPECT_EQ(okno.Stav.StrankaLimit(), 35);
-    EXPECT_EQ(okno.Stav.VychoziDatum, 1);
-    EXPECT_EQ(okno.Stav.RezimVkladaniCislaDokladu, 2);
-    EXPECT_EQ(okno.Stav.PrefixPrijem, "P-");
-    EXPECT_FALSE(okno.Stav.CislovaniProKazdouRadu);
-    EXPECT_TRUE(okno.Stav.PouzivatUctovaciPredpis);
-    EXPECT_TRUE(okno.Stav.UvadetPznNaDoklad);
-    EXPECT_EQ(okno.Stav.PocetDokladu, 0);
     EXPECT_EQ(Text(okno, "La_Obdobi"), "2025");
     EXPECT_FALSE(Najdi<QTableWidget>(okno, "SGrid")->isColumnHidden(7));
 }
@@ -164,45 +137,39 @@ TEST_F(Start, VypisHtmlBereNazevAMenuZOkna)
     EXPECT_NE(html.find("EUR"), std::string::npos) << html;
 }
 
-struct TChybnaHodnota {
+// A Boolean that is not "1…" hides the accounting-entry column; garbage in the file shows
+// no message.
+struct TSloupecPredpisu {
     const char *nazev;
     const char *radky;
-    int strankaLimit;
-    bool uctovaciPredpis;
+    bool zobrazen;
 };
 
-// Test names show the parameter by this, not as a byte dump.
-void PrintTo(const TChybnaHodnota &h, std::ostream *os)
+void PrintTo(const TSloupecPredpisu &s, std::ostream *os)
 {
-    *os << "StrankaLimit " << h.strankaLimit << ", accounting entries "
-        << (h.uctovaciPredpis ? "on" : "off");
+    *os << "accounting entries " << (s.zobrazen ? "on" : "off");
 }
 
-class ChybneHodnoty : public Start, public ::testing::WithParamInterface<TChybnaHodnota> {};
+class SloupecPredpisu : public Start, public ::testing::WithParamInterface<TSloupecPredpisu> {};
 
-TEST_P(ChybneHodnoty, PadajiNaVychozi)
+TEST_P(SloupecPredpisu, PodleNastaveni)
 {
     slozka.ZapisNastaveni(GetParam().radky);
     Thlavni okno(slozka.Adresar());
-    EXPECT_EQ(okno.Stav.StrankaLimit(), GetParam().strankaLimit);
-    EXPECT_EQ(okno.Stav.PouzivatUctovaciPredpis, GetParam().uctovaciPredpis);
-    EXPECT_EQ(Najdi<QTableWidget>(okno, "SGrid")->isColumnHidden(7),
-              !GetParam().uctovaciPredpis);
+    EXPECT_EQ(Najdi<QTableWidget>(okno, "SGrid")->isColumnHidden(7), !GetParam().zobrazen);
     EXPECT_TRUE(rozhrani.Zpravy.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Nastaveni, ChybneHodnoty,
+    Nastaveni, SloupecPredpisu,
     ::testing::Values(
-        TChybnaHodnota{"Text", "[Nastaveni]\nStrankaLimit=abc\nPouzivatUctovaciPredpis=true\n",
-                       20, false},
-        TChybnaHodnota{"Nula", "[Nastaveni]\nStrankaLimit=0\nPouzivatUctovaciPredpis=1yes\n",
-                       20, true},
-        TChybnaHodnota{"Zaporne", "[Nastaveni]\nStrankaLimit=-5\nPouzivatUctovaciPredpis=\n",
-                       20, false},
-        TChybnaHodnota{"Desetinne", "[Nastaveni]\nStrankaLimit=12.5\n", 20, false},
-        TChybnaHodnota{"Smeti", "\x01\x02[[[\n=\n\xff\xfe\n[Nastaveni]\nStrankaLimit=7\n", 7,
-                       false}),
+        TSloupecPredpisu{"Slovo", "[Nastaveni]\nStrankaLimit=abc\nPouzivatUctovaciPredpis=true\n",
+                         false},
+        TSloupecPredpisu{"ZacinaJednickou", "[Nastaveni]\nPouzivatUctovaciPredpis=1yes\n", true},
+        TSloupecPredpisu{"Prazdne", "[Nastaveni]\nStrankaLimit=-5\nPouzivatUctovaciPredpis=\n",
+                         false},
+        TSloupecPredpisu{"Smeti", "\x01\x02[[[\n=\n\xff\xfe\n[Nastaveni]\nStrankaLimit=7\n",
+                         false}),
     [](const auto &info) { return std::string(info.param.nazev); });
 
 const char *const UlozenaGeometrie =
