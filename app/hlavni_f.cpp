@@ -44,7 +44,7 @@ QString Q(const std::string &s) { return QString::fromStdString(s); }
 
 } // namespace
 
-Thlavni::Thlavni(const QString &programDir, QWidget *parent)
+Thlavni::Thlavni(const QString &adresarProgramu, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::Thlavni>())
 {
     hlavni = this;
@@ -54,7 +54,7 @@ Thlavni::Thlavni(const QString &programDir, QWidget *parent)
     mrizka_ = std::make_unique<TMrizkaSGrid>(ui->SGrid);
     PripojAkce();
     NastavObrazky();
-    aplikace::Proved([&] { FormCreate(programDir); });
+    aplikace::Proved([&] { FormCreate(adresarProgramu); });
 }
 
 Thlavni::~Thlavni()
@@ -165,11 +165,11 @@ void Thlavni::NastavMrizku(const stav::TSirkySloupcu &sirky)
     g->setColumnHidden(SloupecUctovacihoPredpisu, !Stav.PouzivatUctovaciPredpis);
 }
 
-void Thlavni::FormCreate(const QString &programDir)
+void Thlavni::FormCreate(const QString &adresarProgramu)
 {
     setWindowTitle(Produkt);
 
-    Stav.AdresarProgramu = QDir(programDir).absolutePath().toStdString();
+    Stav.AdresarProgramu = QDir(adresarProgramu).absolutePath().toStdString();
     if (Stav.AdresarProgramu.empty() || Stav.AdresarProgramu.back() != '/')
         Stav.AdresarProgramu += '/';
 

@@ -20,8 +20,8 @@ class Thlavni : public QMainWindow {
     Q_OBJECT
 
 public:
-    // ProgramDir is the executable's directory: every file of the program lives there.
-    explicit Thlavni(const QString &programDir, QWidget *parent = nullptr);
+    // The program's folder is the executable's: every file of the program lives there.
+    explicit Thlavni(const QString &adresarProgramu, QWidget *parent = nullptr);
     ~Thlavni() override;
 
     // The application state, filled at start-up.
@@ -56,7 +56,7 @@ protected:
 private:
     void PripojAkce();
     void NastavObrazky();
-    void FormCreate(const QString &programDir);
+    void FormCreate(const QString &adresarProgramu);
     void FormShow();
     void FormClose();
     void SGridSelection();

@@ -111,26 +111,26 @@ TEST_F(Stav, HodnotyZeSouboru)
 }
 
 struct TChybnaHodnota {
-    const char *nazev;
-    const char *radky;
-    int strankaLimit;
-    bool uctovaciPredpis;
+    const char *Nazev;
+    const char *Radky;
+    int StrankaLimit;
+    bool UctovaciPredpis;
 };
 
 void PrintTo(const TChybnaHodnota &h, std::ostream *os)
 {
-    *os << "StrankaLimit " << h.strankaLimit << ", accounting entries "
-        << (h.uctovaciPredpis ? "on" : "off");
+    *os << "StrankaLimit " << h.StrankaLimit << ", accounting entries "
+        << (h.UctovaciPredpis ? "on" : "off");
 }
 
 class ChybneHodnoty : public Stav, public ::testing::WithParamInterface<TChybnaHodnota> {};
 
 TEST_P(ChybneHodnoty, PadajiNaVychozi)
 {
-    ZapisNastaveni(GetParam().radky);
+    ZapisNastaveni(GetParam().Radky);
     stav_.NactiNastaveni();
-    EXPECT_EQ(stav_.StrankaLimit(), GetParam().strankaLimit);
-    EXPECT_EQ(stav_.PouzivatUctovaciPredpis, GetParam().uctovaciPredpis);
+    EXPECT_EQ(stav_.StrankaLimit(), GetParam().StrankaLimit);
+    EXPECT_EQ(stav_.PouzivatUctovaciPredpis, GetParam().UctovaciPredpis);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         TChybnaHodnota{"Desetinne", "[Nastaveni]\nStrankaLimit=12.5\n", 20, false},
         TChybnaHodnota{"Smeti", "\x01\x02[[[\n=\n\xff\xfe\n[Nastaveni]\nStrankaLimit=7\n", 7,
                        false}),
-    [](const auto &info) { return std::string(info.param.nazev); });
+    [](const auto &info) { return std::string(info.param.Nazev); });
 
 // A page size set later goes through the same check as the one read from the file.
 TEST_F(Stav, NastavStrankaLimitKontroluje)
@@ -169,8 +169,8 @@ TEST_F(Stav, NazvySouboru)
 
 // What the file held before each writer: another section, a comment, a key of Nastaveni that
 // the program-settings writer does not own.
-const char *const CiziObsah = "; poznámka\n[Vlastni]\nKlic=hodnota\n[Nastaveni]\nUcetniObdobi=2024\n"
-                              "JednotkaMeny=USD\n";
+const char *const CiziObsah =
+    "; poznámka\n[Vlastni]\nKlic=hodnota\n[Nastaveni]\nUcetniObdobi=2024\nJednotkaMeny=USD\n";
 
 TEST_F(Stav, UlozSubjektZapiseKliceVPoradi)
 {
