@@ -83,9 +83,6 @@ void Thlavni::PripojAkce()
     };
     for (const auto &[tlacitko, akce] : tlacitka)
         tlacitko->setDefaultAction(akce);
-    for (QToolButton *t : {ui->Tl_NovyZaznam, ui->Tl_OpravaZaznamu, ui->Tl_TiskDokladu,
-                           ui->Tl_TiskPokladniKnihy, ui->Tl_Nastav_Programu, ui->Tl_Konec})
-        t->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     // The settings button shows no hint.
     ui->Tl_Nastav_Programu->installEventFilter(this);
 

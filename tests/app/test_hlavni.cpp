@@ -196,6 +196,12 @@ TEST_F(Okno, TlacitkaNesouAkce)
     for (const auto &[tlacitko, akce] : vazby)
         EXPECT_EQ(Najdi<QToolButton>(okno, tlacitko)->defaultAction(), Akce(okno, akce))
             << tlacitko;
+    // The top panel's buttons show their action's caption and picture.
+    for (const char *tlacitko : {"Tl_NovyZaznam", "Tl_OpravaZaznamu", "Tl_TiskDokladu",
+                                 "Tl_TiskPokladniKnihy", "Tl_Nastav_Programu", "Tl_Konec"})
+        EXPECT_EQ(Najdi<QToolButton>(okno, tlacitko)->toolButtonStyle(),
+                  Qt::ToolButtonTextBesideIcon)
+            << tlacitko;
     EXPECT_EQ(Najdi<QWidget>(okno, "PanelHorni")->height(), 48);
     EXPECT_EQ(Najdi<QWidget>(okno, "PanelSpodni")->height(), 56);
 }
