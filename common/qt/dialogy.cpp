@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -148,20 +149,22 @@ void VyberCelyText(QObject *edit)
 // Selects the whole text of the edits of one window (see VyberTextPriVstupu).
 class TVyberTextu : public QObject {
 public:
-    TVyberTextu(QWidget *okno, QList<QWidget *> edity)
-        : QObject(okno), okno_(okno), edity_(std::move(edity))
+    TVyberTextu(QWidget *okno, const QList<QWidget *> &edity) : QObject(okno), okno_(okno)
     {
         okno_->installEventFilter(this);
-        for (QWidget *e : edity_)
+        for (QWidget *e : edity) {
             e->installEventFilter(this);
+            edity_ << e;
+        }
     }
 
 protected:
     bool eventFilter(QObject *sledovany, QEvent *udalost) override
     {
         if (sledovany == okno_ && udalost->type() == QEvent::Show) {
-            for (QWidget *e : edity_)
-                VyberCelyText(e);
+            for (const QPointer<QWidget> &e : edity_)
+                if (e)
+                    VyberCelyText(e);
         } else if (sledovany != okno_ && udalost->type() == QEvent::FocusIn
                    && static_cast<QFocusEvent *>(udalost)->reason() != Qt::MouseFocusReason) {
             VyberCelyText(sledovany);
@@ -171,7 +174,7 @@ protected:
 
 private:
     QWidget *okno_;
-    QList<QWidget *> edity_;
+    QList<QPointer<QWidget>> edity_;   // an edit that a form removes drops out
 };
 
 QString DomovskaStranka()
@@ -205,7 +208,7 @@ void VyberTextPriVstupu(QWidget *okno)
         if (!qobject_cast<QAbstractSpinBox *>(rodic) && !qobject_cast<QComboBox *>(rodic))
             edity << e;
     }
-    new TVyberTextu(okno, std::move(edity));
+    new TVyberTextu(okno, edity);
 }
 
 bool ZadejCeleCislo(std::int32_t &value, std::int32_t min, std::int32_t max,
