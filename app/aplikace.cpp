@@ -1,8 +1,10 @@
 #include "aplikace.h"
 
+#include "common/qt/obrazky.h"
 #include "common/qt/rozhrani.h"
 #include "platform/format.h"
 
+#include <QLibraryInfo>
 #include <QLocale>
 
 namespace aplikace {
@@ -52,6 +54,12 @@ void NastavFormatZProstredi()
 TAplikace::TAplikace(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // The standard buttons ("Ano", "Ne", "Zrušit") and dialogs of Qt; without the file they
+    // stay English and the program goes on.
+    if (prekladQt_.load(QStringLiteral("qtbase_cs"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&prekladQt_);
+    obrazky::NastavNahradniTema();
 }
 
 bool TAplikace::notify(QObject *receiver, QEvent *event)

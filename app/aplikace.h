@@ -4,6 +4,7 @@
 // shown in the error dialog and the program goes on. No exception crosses Qt's event loop.
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <exception>
 #include <functional>
@@ -19,12 +20,18 @@ bool Proved(const std::function<void()> &prikaz);
 // Fills the program's format settings (separators, month names) from the user's locale.
 void NastavFormatZProstredi();
 
+// The application object: Qt's own buttons and dialogs speak Czech (Qt's Czech translation,
+// when the system has it), pictures come from the icon theme, and no exception leaves an
+// event handler.
 class TAplikace : public QApplication {
 public:
     TAplikace(int &argc, char **argv);
 
     // Last line of defence: an exception that escaped an event handler is shown, not passed on.
     bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    QTranslator prekladQt_;
 };
 
 } // namespace aplikace

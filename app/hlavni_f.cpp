@@ -5,6 +5,8 @@
 #include "mrizka_sgrid.h"
 
 #include "common/qt/dialogy.h"
+#include "common/qt/obrazky.h"
+#include "common/qt/obrazovka.h"
 #include "common/qt/zpravy.h"
 #include "datastore/SQLiteWrap.h"
 #include "datastore/databaze.h"
@@ -18,7 +20,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QShowEvent>
-#include <QStyle>
 
 #include <filesystem>
 #include <system_error>
@@ -43,7 +44,7 @@ QString Q(const std::string &s) { return QString::fromStdString(s); }
 
 } // namespace
 
-Thlavni::Thlavni(const QString &programDir, QWidget *parent)
+Thlavni::Thlavni(const QString &adresarProgramu, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::Thlavni>())
 {
     hlavni = this;
@@ -53,7 +54,7 @@ Thlavni::Thlavni(const QString &programDir, QWidget *parent)
     mrizka_ = std::make_unique<TMrizkaSGrid>(ui->SGrid);
     PripojAkce();
     NastavObrazky();
-    aplikace::Proved([&] { FormCreate(programDir); });
+    aplikace::Proved([&] { FormCreate(adresarProgramu); });
 }
 
 Thlavni::~Thlavni()
@@ -82,9 +83,6 @@ void Thlavni::PripojAkce()
     };
     for (const auto &[tlacitko, akce] : tlacitka)
         tlacitko->setDefaultAction(akce);
-    for (QToolButton *t : {ui->Tl_NovyZaznam, ui->Tl_OpravaZaznamu, ui->Tl_TiskDokladu,
-                           ui->Tl_TiskPokladniKnihy, ui->Tl_Nastav_Programu, ui->Tl_Konec})
-        t->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     // The settings button shows no hint.
     ui->Tl_Nastav_Programu->installEventFilter(this);
 
@@ -150,16 +148,26 @@ void Thlavni::PripojAkce()
 
 void Thlavni::NastavObrazky()
 {
-    const auto obrazek = [this](QStyle::StandardPixmap p) { return style()->standardIcon(p); };
-    ui->Akce_NovyZaznam->setIcon(obrazek(QStyle::SP_FileIcon));
-    ui->Akce_OpravaZaznamu->setIcon(obrazek(QStyle::SP_FileDialogDetailedView));
-    ui->Akce_NaZacatek->setIcon(obrazek(QStyle::SP_MediaSkipBackward));
-    ui->Akce_Vzad->setIcon(obrazek(QStyle::SP_MediaSeekBackward));
-    ui->Akce_Skok->setIcon(obrazek(QStyle::SP_FileDialogContentsView));
-    ui->Akce_Vpred->setIcon(obrazek(QStyle::SP_MediaSeekForward));
-    ui->Akce_NaKonec->setIcon(obrazek(QStyle::SP_MediaSkipForward));
-    ui->Akce_Konec->setIcon(obrazek(QStyle::SP_DialogCloseButton));
-    ui->Akce_Nastav_Programu->setIcon(obrazek(QStyle::SP_ComputerIcon));
+    const std::pair<QAction *, QIcon> obrazkyAkci[] = {
+        {ui->Akce_NovyZaznam, obrazky::ZTematu({"document-new"})},
+        {ui->Akce_OpravaZaznamu, obrazky::ZTematu({"document-edit", "accessories-text-editor"})},
+        {ui->Akce_SmazatZaznam, obrazky::ZTematu({"edit-delete"})},
+        {ui->Akce_NaZacatek, obrazky::ZTematu({"go-first"})},
+        {ui->Akce_Vzad, obrazky::ZTematu({"go-previous"})},
+        {ui->Akce_Skok, obrazky::ZTematu({"go-jump"})},
+        {ui->Akce_Vpred, obrazky::ZTematu({"go-next"})},
+        {ui->Akce_NaKonec, obrazky::ZTematu({"go-last"})},
+        {ui->Akce_VybratObdobi, obrazky::ZTematu({"document-open"})},
+        {ui->Akce_Konec, obrazky::ZTematu({"application-exit"})},
+        {ui->Akce_Nastav_Programu, obrazky::ZTematu({"preferences-system"})},
+        {ui->Akce_Napoveda, obrazky::ZTematu({"help-contents"})},
+        {ui->Akce_DomovskaStranka, obrazky::ZTematu({"go-home"})},
+        {ui->Akce_OProgramu, obrazky::ZTematu({"help-about"})},
+        {ui->HMenu_RezimNahled, obrazky::NahledTisku()},
+        {ui->HMenu_RezimEdit, obrazky::NavrhTisku()},
+    };
+    for (const auto &[akce, obrazek] : obrazkyAkci)
+        akce->setIcon(obrazek);
     // The print commands show the picture of the print mode in force.
     NastavObrazkyTisku();
 }
@@ -167,6 +175,11 @@ void Thlavni::NastavObrazky()
 void Thlavni::NastavMrizku(const stav::TSirkySloupcu &sirky)
 {
     QTableWidget *g = ui->SGrid;
+    // Rows as high as a line of the grid's font with a little room, not the style's default,
+    // so that a page of 20 records fits the window of its designed size.
+    const int vyskaRadku = g->fontMetrics().height() + 4;
+    g->verticalHeader()->setMinimumSectionSize(vyskaRadku);
+    g->verticalHeader()->setDefaultSectionSize(vyskaRadku);
     g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     g->setColumnWidth(0, SirkaPevnehoSloupce);
     for (int i = 0; i < 9; ++i)
@@ -174,18 +187,23 @@ void Thlavni::NastavMrizku(const stav::TSirkySloupcu &sirky)
     g->setColumnHidden(SloupecUctovacihoPredpisu, !Stav.PouzivatUctovaciPredpis);
 }
 
-void Thlavni::FormCreate(const QString &programDir)
+void Thlavni::FormCreate(const QString &adresarProgramu)
 {
     setWindowTitle(Produkt);
 
-    Stav.AdresarProgramu = QDir(programDir).absolutePath().toStdString();
+    Stav.AdresarProgramu = QDir(adresarProgramu).absolutePath().toStdString();
     if (Stav.AdresarProgramu.empty() || Stav.AdresarProgramu.back() != '/')
         Stav.AdresarProgramu += '/';
 
     stav::TUlozeneOkno okno = Stav.NactiNastaveni();
     if (Stav.UkladatFormular) {
-        move(okno.Zleva, okno.Zhora);
-        resize(okno.Sirka, okno.Vyska);
+        // A hand-edited or outdated place or size is fitted into the screen.
+        const QPoint misto(okno.Zleva, okno.Zhora);
+        const QRect plocha = obrazovka::VlozDoPlochy(misto, QSize(okno.Sirka, okno.Vyska),
+                                                     minimumSize(),
+                                                     obrazovka::DostupnaPlocha(misto));
+        move(plocha.topLeft());
+        resize(plocha.size());
     } else {
         const QRect obrazovka = QGuiApplication::primaryScreen()->geometry();
         move((obrazovka.width() - width()) / 2, (obrazovka.height() - height()) / 2);

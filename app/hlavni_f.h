@@ -22,8 +22,8 @@ class Thlavni : public QMainWindow {
     Q_OBJECT
 
 public:
-    // ProgramDir is the executable's directory: every file of the program lives there.
-    explicit Thlavni(const QString &programDir, QWidget *parent = nullptr);
+    // The program's folder is the executable's: every file of the program lives there.
+    explicit Thlavni(const QString &adresarProgramu, QWidget *parent = nullptr);
     ~Thlavni() override;
 
     // The application state, filled at start-up.
@@ -90,7 +90,7 @@ protected:
 private:
     void PripojAkce();
     void NastavObrazky();
-    void FormCreate(const QString &programDir);
+    void FormCreate(const QString &adresarProgramu);
     void FormShow();
     void FormClose();
     void SGridSelection();

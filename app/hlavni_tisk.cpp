@@ -6,6 +6,7 @@
 #include "modul_fr_dm.h"
 #include "mrizka_sgrid.h"
 
+#include "common/qt/obrazky.h"
 #include "common/qt/zpravy.h"
 #include "report/qt/okna.h"
 
@@ -17,15 +18,7 @@
 
 namespace {
 
-const int RezimNahled = 0;
 const int RezimNavrhar = 3;
-
-// The picture of a print mode: the preview's or the designer's.
-QIcon ObrazekRezimuTisku(int rezim)
-{
-    return QIcon::fromTheme(rezim == RezimNavrhar ? QStringLiteral("document-properties")
-                                                  : QStringLiteral("document-print-preview"));
-}
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 
@@ -39,9 +32,7 @@ bool JenMezery(const std::string &s)
 
 void Thlavni::NastavObrazkyTisku()
 {
-    ui->HMenu_RezimNahled->setIcon(ObrazekRezimuTisku(RezimNahled));
-    ui->HMenu_RezimEdit->setIcon(ObrazekRezimuTisku(RezimNavrhar));
-    const QIcon obrazek = ObrazekRezimuTisku(Stav.RezimTisku);
+    const QIcon obrazek = obrazky::ObrazekRezimuTisku(Stav.RezimTisku);
     for (QAction *a : {ui->Akce_TiskPokladniKnihy, ui->Akce_TiskPokladniKnihy2,
                        ui->Akce_TiskPokladniKnihy3, ui->Akce_TiskPrijmyVydajeZaObdobi,
                        ui->Akce_TiskPrijmyZaObdobi, ui->Akce_TiskVydajeZaObdobi,

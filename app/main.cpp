@@ -9,13 +9,13 @@
 int main(int argc, char *argv[])
 {
     // Qt 6 scales every window to the screen's pixel density by itself.
-    aplikace::TAplikace app(argc, argv);
+    aplikace::TAplikace program(argc, argv);
     aplikace::NastavFormatZProstredi();
 
     Thlavni okno(QCoreApplication::applicationDirPath());
     Tmodul_fr modul(okno.Stav.AdresarProgramu, okno.Stav.Jazyk);
     okno.show();
     if (okno.UkonceniPozadovano())
-        QTimer::singleShot(0, &app, &QCoreApplication::quit);
-    return app.exec();
+        QTimer::singleShot(0, &program, &QCoreApplication::quit);
+    return program.exec();
 }

@@ -26,15 +26,15 @@ int TMrizkaSGrid::RowCount() const
     return tabulka_->rowCount() + FixedRows();
 }
 
-void TMrizkaSGrid::SetRowCount(int rows)
+void TMrizkaSGrid::SetRowCount(int radky)
 {
     // Rows that come and go while a page is loaded are no selection by the user: the
     // selection handler would refresh the status line halfway through the load.
     const QSignalBlocker blokace(tabulka_);
     const bool bylaPrazdna = tabulka_->rowCount() == 0;
-    const int radky = rows > FixedRows() ? rows - FixedRows() : 0;
-    tabulka_->setRowCount(radky);
-    if (bylaPrazdna && radky > 0)
+    const int radkyTabulky = radky > FixedRows() ? radky - FixedRows() : 0;
+    tabulka_->setRowCount(radkyTabulky);
+    if (bylaPrazdna && radkyTabulky > 0)
         tabulka_->setCurrentCell(0, 1);
 }
 
@@ -43,20 +43,20 @@ int TMrizkaSGrid::ColCount() const
     return tabulka_->columnCount();
 }
 
-std::string TMrizkaSGrid::Cell(int col, int row) const
+std::string TMrizkaSGrid::Cell(int sloupec, int radek) const
 {
-    if (row < FixedRows())
+    if (radek < FixedRows())
         return {};
-    const QTableWidgetItem *polozka = tabulka_->item(row - FixedRows(), col);
+    const QTableWidgetItem *polozka = tabulka_->item(radek - FixedRows(), sloupec);
     return polozka ? polozka->text().toStdString() : std::string();
 }
 
-void TMrizkaSGrid::SetCell(int col, int row, const std::string &text)
+void TMrizkaSGrid::SetCell(int sloupec, int radek, const std::string &text)
 {
-    if (row < FixedRows() || col < 0 || col >= tabulka_->columnCount())
+    if (radek < FixedRows() || sloupec < 0 || sloupec >= tabulka_->columnCount())
         return;
     const QString hodnota = QString::fromStdString(text);
-    QTableWidgetItem *polozka = tabulka_->item(row - FixedRows(), col);
+    QTableWidgetItem *polozka = tabulka_->item(radek - FixedRows(), sloupec);
     if (polozka) {
         polozka->setText(hodnota);
         return;
@@ -64,10 +64,11 @@ void TMrizkaSGrid::SetCell(int col, int row, const std::string &text)
     if (hodnota.isEmpty())
         return;   // an empty cell needs no item
     polozka = new QTableWidgetItem(hodnota);
-    const Qt::Alignment zarovnani =
-        col < static_cast<int>(ZarovnaniSloupcu.size()) ? ZarovnaniSloupcu[col] : Qt::AlignLeft;
+    const Qt::Alignment zarovnani = sloupec < static_cast<int>(ZarovnaniSloupcu.size())
+                                        ? ZarovnaniSloupcu[sloupec]
+                                        : Qt::AlignLeft;
     polozka->setTextAlignment(zarovnani | Qt::AlignVCenter);
-    tabulka_->setItem(row - FixedRows(), col, polozka);
+    tabulka_->setItem(radek - FixedRows(), sloupec, polozka);
 }
 
 int TMrizkaSGrid::Row() const

@@ -13,12 +13,12 @@ public:
     int RowCount() const override;
     // Like a string grid, the table keeps a current row while it has rows: when rows
     // appear in an empty table, the first one becomes current.
-    void SetRowCount(int rows) override;
+    void SetRowCount(int radky) override;
     int FixedRows() const override { return 1; }
     int ColCount() const override;
     // The title row reads as empty and takes no text.
-    std::string Cell(int col, int row) const override;
-    void SetCell(int col, int row, const std::string &text) override;
+    std::string Cell(int sloupec, int radek) const override;
+    void SetCell(int sloupec, int radek, const std::string &text) override;
 
     // The grid row that is current: 0 when no record row is.
     int Row() const;

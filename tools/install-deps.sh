@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev
+    # Qt's Czech translation, its SVG picture plugin and the fallback icon theme
+    qt6-translations-l10n libqt6svg6 adwaita-icon-theme
     libsqlite3-dev sqlite3
     libpugixml-dev libxml2-dev
     libcurl4-openssl-dev

@@ -6,13 +6,18 @@
 #include "spousteni.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QEnterEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -29,7 +34,7 @@ constexpr int VyskaPanelu = 41;
 constexpr int PrvniRokPrav = 2026;  // the year of the first release
 
 // A fixed-size white dialog, centred on the main window. Sizes are of the client area.
-std::unique_ptr<QDialog> vytvorOkno(const QString &caption, int sirka, int vyska)
+std::unique_ptr<QDialog> VytvorOkno(const QString &caption, int sirka, int vyska)
 {
     auto okno = std::make_unique<QDialog>(
         rozhrani::HlavniOkno(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
@@ -43,7 +48,7 @@ std::unique_ptr<QDialog> vytvorOkno(const QString &caption, int sirka, int vyska
     return okno;
 }
 
-QPushButton *tlacitko(QWidget *rodic, const char *jmeno, const QString &text, int vlevo, int nahore)
+QPushButton *Tlacitko(QWidget *rodic, const char *jmeno, const QString &text, int vlevo, int nahore)
 {
     auto *t = new QPushButton(text, rodic);
     t->setObjectName(QLatin1String(jmeno));
@@ -52,7 +57,7 @@ QPushButton *tlacitko(QWidget *rodic, const char *jmeno, const QString &text, in
 }
 
 // The grey strip along the bottom with Ok (accepts, default) and Storno (rejects, Esc).
-void spodniPanel(QDialog &okno, int vlevoOk, int vlevoStorno)
+void SpodniPanel(QDialog &okno, int vlevoOk, int vlevoStorno)
 {
     auto *panel = new QFrame(&okno);
     panel->setObjectName(QStringLiteral("SpodniPanel"));
@@ -62,14 +67,14 @@ void spodniPanel(QDialog &okno, int vlevoOk, int vlevoStorno)
     panel->setPalette(paleta);
     panel->setAutoFillBackground(true);
 
-    auto *ok = tlacitko(panel, "Tl_Ok", QStringLiteral("Ok"), vlevoOk, 8);
+    auto *ok = Tlacitko(panel, "Tl_Ok", QStringLiteral("Ok"), vlevoOk, 8);
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, &okno, &QDialog::accept);
-    auto *storno = tlacitko(panel, "Tl_Storno", QStringLiteral("Storno"), vlevoStorno, 8);
+    auto *storno = Tlacitko(panel, "Tl_Storno", QStringLiteral("Storno"), vlevoStorno, 8);
     QObject::connect(storno, &QPushButton::clicked, &okno, &QDialog::reject);
 }
 
-QLabel *popiska(QDialog &okno, const QString &prompt, const QString &od, const QString &po)
+QLabel *Popiska(QDialog &okno, const QString &prompt, const QString &od, const QString &po)
 {
     auto *l = new QLabel(prompt.isEmpty()
                              ? QStringLiteral("Zadejte číslo v rozsahu od %1 do %2").arg(od, po)
@@ -83,7 +88,7 @@ QLabel *popiska(QDialog &okno, const QString &prompt, const QString &od, const Q
 }
 
 // General format, up to 15 significant digits, the program's decimal separator.
-QString obecneCislo(double x)
+QString ObecneCislo(double x)
 {
     QString s = QString::number(x, 'g', 15);
     s.replace(QLatin1Char('.'), QString::fromStdString(platform::FormatSettings().DecimalSeparator));
@@ -91,7 +96,7 @@ QString obecneCislo(double x)
 }
 
 template <typename Edit>
-void umistiEdit(Edit *e, int vyska)
+void UmistiEdit(Edit *e, int vyska)
 {
     e->setObjectName(QStringLiteral("Ed_Cislo"));
     e->setAlignment(Qt::AlignCenter);
@@ -106,12 +111,12 @@ public:
 protected:
     void enterEvent(QEnterEvent *e) override
     {
-        podtrzeni(false);
+        Podtrzeni(false);
         QLabel::enterEvent(e);
     }
     void leaveEvent(QEvent *e) override
     {
-        podtrzeni(true);
+        Podtrzeni(true);
         QLabel::leaveEvent(e);
     }
     void mouseReleaseEvent(QMouseEvent *e) override
@@ -122,7 +127,7 @@ protected:
     }
 
 private:
-    void podtrzeni(bool zapnout)
+    void Podtrzeni(bool zapnout)
     {
         QFont f = font();
         f.setUnderline(zapnout);
@@ -130,12 +135,54 @@ private:
     }
 };
 
-QString domovskaStranka()
+// Selects the whole text of an edit, a spin box or an editable combo box.
+void VyberCelyText(QObject *edit)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(edit))
+        e->selectAll();
+    else if (auto *c = qobject_cast<QAbstractSpinBox *>(edit))
+        c->selectAll();
+    else if (auto *k = qobject_cast<QComboBox *>(edit); k && k->lineEdit())
+        k->lineEdit()->selectAll();
+}
+
+// Selects the whole text of the edits of one window (see VyberTextPriVstupu).
+class TVyberTextu : public QObject {
+public:
+    TVyberTextu(QWidget *okno, const QList<QWidget *> &edity) : QObject(okno), okno_(okno)
+    {
+        okno_->installEventFilter(this);
+        for (QWidget *e : edity) {
+            e->installEventFilter(this);
+            edity_ << e;
+        }
+    }
+
+protected:
+    bool eventFilter(QObject *sledovany, QEvent *udalost) override
+    {
+        if (sledovany == okno_ && udalost->type() == QEvent::Show) {
+            for (const QPointer<QWidget> &e : edity_)
+                if (e)
+                    VyberCelyText(e);
+        } else if (sledovany != okno_ && udalost->type() == QEvent::FocusIn
+                   && static_cast<QFocusEvent *>(udalost)->reason() != Qt::MouseFocusReason) {
+            VyberCelyText(sledovany);
+        }
+        return false;
+    }
+
+private:
+    QWidget *okno_;
+    QList<QPointer<QWidget>> edity_;   // an edit that a form removes drops out
+};
+
+QString DomovskaStranka()
 {
     return QStringLiteral("https://" BREVANTALUX_WEB_HOST "/BrevantaLux.html");
 }
 
-QString prava()
+QString Prava()
 {
     const int letos = funkce::AktualniRok();
     const QString roky = letos > PrvniRokPrav ? QStringLiteral("%1–%2").arg(PrvniRokPrav).arg(letos)
@@ -145,16 +192,36 @@ QString prava()
 
 } // namespace
 
+void VyberTextPriVstupu(QWidget *okno)
+{
+    // A spin box and a combo box hand the focus to their own line edit themselves, so the
+    // box is watched; a date edit keeps its sections.
+    QList<QWidget *> edity;
+    for (QAbstractSpinBox *c : okno->findChildren<QAbstractSpinBox *>())
+        if (!qobject_cast<QDateTimeEdit *>(c))
+            edity << c;
+    for (QComboBox *k : okno->findChildren<QComboBox *>())
+        if (k->lineEdit())
+            edity << k;
+    for (QLineEdit *e : okno->findChildren<QLineEdit *>()) {
+        QWidget *rodic = e->parentWidget();
+        if (!qobject_cast<QAbstractSpinBox *>(rodic) && !qobject_cast<QComboBox *>(rodic))
+            edity << e;
+    }
+    new TVyberTextu(okno, edity);
+}
+
 bool ZadejCeleCislo(std::int32_t &value, std::int32_t min, std::int32_t max,
                     const QString &caption, const QString &prompt)
 {
-    auto okno = vytvorOkno(caption, 220, 169);
-    popiska(*okno, prompt, QString::number(min), QString::number(max));
+    auto okno = VytvorOkno(caption, 220, 169);
+    Popiska(*okno, prompt, QString::number(min), QString::number(max));
     auto *edit = new QSpinBox(okno.get());
     edit->setRange(min, max);
     edit->setValue(value);
-    umistiEdit(edit, edit->sizeHint().height());
-    spodniPanel(*okno, 32, 120);
+    UmistiEdit(edit, edit->sizeHint().height());
+    SpodniPanel(*okno, 32, 120);
+    VyberTextPriVstupu(okno.get());
     if (okno->exec() != QDialog::Accepted)
         return false;
     value = edit->value();
@@ -163,14 +230,15 @@ bool ZadejCeleCislo(std::int32_t &value, std::int32_t min, std::int32_t max,
 
 bool ZadejCislo(double &value, double min, double max, const QString &caption, const QString &prompt)
 {
-    auto okno = vytvorOkno(caption, 220, 169);
-    popiska(*okno, prompt, obecneCislo(min), obecneCislo(max));
+    auto okno = VytvorOkno(caption, 220, 169);
+    Popiska(*okno, prompt, ObecneCislo(min), ObecneCislo(max));
     auto *edit = new QDoubleSpinBox(okno.get());
     edit->setDecimals(2);
     edit->setRange(min, max);
     edit->setValue(value);
-    umistiEdit(edit, 23);
-    spodniPanel(*okno, 32, 120);
+    UmistiEdit(edit, 23);
+    SpodniPanel(*okno, 32, 120);
+    VyberTextPriVstupu(okno.get());
     if (okno->exec() != QDialog::Accepted)
         return false;
     value = edit->value();
@@ -181,7 +249,7 @@ bool VyberPolozku(const QStringList &items, int &index, const QString &caption,
                   const QString &groupCaption)
 {
     const int h = 24 * int(items.size()) + 9;
-    auto okno = vytvorOkno(caption, 376, h + 58);
+    auto okno = VytvorOkno(caption, 376, h + 58);
     auto *skupina = new QGroupBox(groupCaption, okno.get());
     skupina->setObjectName(QStringLiteral("RadioGroup1"));
     skupina->setGeometry(8, 8, 353, h);
@@ -194,7 +262,7 @@ bool VyberPolozku(const QStringList &items, int &index, const QString &caption,
         rozlozeni->addWidget(volba);
         volba->setChecked(i == index);
     }
-    spodniPanel(*okno, 184, 264);
+    SpodniPanel(*okno, 184, 264);
     if (okno->exec() != QDialog::Accepted)
         return false;
     index = volby->checkedId();
@@ -205,7 +273,7 @@ void OProgramu(const QString &title, const QString &version)
 {
     constexpr int Vlevo = 48;
     constexpr int VlevoHodnota = Vlevo + 140;
-    auto okno = vytvorOkno(QStringLiteral("O programu"), 550, 0);
+    auto okno = VytvorOkno(QStringLiteral("O programu"), 550, 0);
 
     auto *titul = new QLabel(title, okno.get());
     titul->setObjectName(QStringLiteral("La_Titul"));
@@ -221,26 +289,26 @@ void OProgramu(const QString &title, const QString &version)
     titul->move(Vlevo, 16);
     int nahore = 16 + 56;
 
-    struct Radek {
-        const char *popisek, *nadpis, *hodnota;
-        QString text;
+    struct TRadek {
+        const char *Popisek, *Nadpis, *Hodnota;
+        QString Text;
     };
-    const Radek radky[] = {
+    const TRadek radky[] = {
         {"La_VerzeProgramu", "Verze programu:", "La_CisloVerze", version},
         {"La_AutorProgramu", "Autor programu:", "La_Autor", QStringLiteral("není nastaven")},
         {"La_HotLine", "HotLine:", "La_Telefon", QStringLiteral("není nastavena")},
-        {"La_DomovskaStranka", "Domovská stránka:", "La_URL", domovskaStranka()},
-        {"La_PravaProgramu", "Autorská práva:", "La_Prava", prava()},
+        {"La_DomovskaStranka", "Domovská stránka:", "La_URL", DomovskaStranka()},
+        {"La_PravaProgramu", "Autorská práva:", "La_Prava", Prava()},
     };
     for (const auto &r : radky) {
-        auto *nadpis = new QLabel(QString::fromUtf8(r.nadpis), okno.get());
-        nadpis->setObjectName(QLatin1String(r.popisek));
+        auto *nadpis = new QLabel(QString::fromUtf8(r.Nadpis), okno.get());
+        nadpis->setObjectName(QLatin1String(r.Popisek));
         nadpis->adjustSize();
         nadpis->move(Vlevo, nahore);
-        QLabel *hodnota = QLatin1String(r.hodnota) == QLatin1String("La_URL")
-                              ? new TOdkaz(r.text, okno.get())
-                              : new QLabel(r.text, okno.get());
-        hodnota->setObjectName(QLatin1String(r.hodnota));
+        QLabel *hodnota = QLatin1String(r.Hodnota) == QLatin1String("La_URL")
+                              ? new TOdkaz(r.Text, okno.get())
+                              : new QLabel(r.Text, okno.get());
+        hodnota->setObjectName(QLatin1String(r.Hodnota));
         hodnota->move(VlevoHodnota, nahore);
         nahore += 24;
     }

@@ -8,7 +8,16 @@
 
 #include <cstdint>
 
+class QWidget;
+
 namespace dialogy {
+
+// Every edit and spin edit of the window (line edits, editable combo boxes, spin boxes; not
+// date edits, which work by sections) selects its whole text when the window opens and when
+// it gets the focus by the keyboard or from the program, so that typing replaces the value;
+// a mouse click still places the cursor. Call it once at the end of a form's constructor,
+// after every edit exists.
+void VyberTextPriVstupu(QWidget *okno);
 
 // True when closed with Ok; then Value holds the number, kept within Min..Max.
 // Storno, Esc and the close box give false and leave Value alone. An empty prompt gives

@@ -17,7 +17,7 @@ namespace {
 TRozhrani vychozi;
 TRozhrani *aktualni = &vychozi;
 
-void nastavPosuvniky(QPlainTextEdit &edit, TPosuvniky p)
+void NastavPosuvniky(QPlainTextEdit &edit, TPosuvniky p)
 {
     auto vodorovny = Qt::ScrollBarAlwaysOff;
     auto svisly = Qt::ScrollBarAlwaysOff;
@@ -71,7 +71,7 @@ void TRozhrani::Text(const TTextoveOkno &t)
 
     auto *edit = new QPlainTextEdit(&okno);
     edit->setLineWrapMode(t.Zalamovani ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-    nastavPosuvniky(*edit, t.Posuvniky);
+    NastavPosuvniky(*edit, t.Posuvniky);
     if (t.Neproporcionalni) {
         QFont pismo(QStringLiteral("Courier New"), 10);
         pismo.setStyleHint(QFont::Monospace);

@@ -9,36 +9,36 @@ namespace {
 using rozhrani::Rozhrani;
 using rozhrani::TitulekAplikace;
 
-QString titulek(const QString &caption)
+QString Titulek(const QString &caption)
 {
     return caption.isEmpty() ? TitulekAplikace() : caption;
 }
 
-void zobraz(const QString &caption, const QString &text, QMessageBox::Icon ikona)
+void Zobraz(const QString &caption, const QString &text, QMessageBox::Icon ikona)
 {
-    Rozhrani().Zprava({titulek(caption), text, ikona, QMessageBox::Ok, QMessageBox::Ok});
+    Rozhrani().Zprava({Titulek(caption), text, ikona, QMessageBox::Ok, QMessageBox::Ok});
 }
 
 } // namespace
 
 void Zprava(const QString &text)
 {
-    zobraz({}, text, QMessageBox::NoIcon);
+    Zobraz({}, text, QMessageBox::NoIcon);
 }
 
 void Informace(const QString &text)
 {
-    zobraz({}, text, QMessageBox::Information);
+    Zobraz({}, text, QMessageBox::Information);
 }
 
 void InformaceTitulek(const QString &caption, const QString &text)
 {
-    zobraz(caption, text, QMessageBox::Information);
+    Zobraz(caption, text, QMessageBox::Information);
 }
 
 void Upozorneni(const QString &caption, const QString &text)
 {
-    zobraz(caption, text, QMessageBox::Warning);
+    Zobraz(caption, text, QMessageBox::Warning);
 }
 
 std::uint8_t Dotaz(const QString &caption, const QString &text, std::uint8_t kind)
@@ -51,7 +51,7 @@ std::uint8_t Dotaz(const QString &caption, const QString &text, std::uint8_t kin
     if (sStornem)
         tlacitka |= QMessageBox::Cancel;
 
-    switch (Rozhrani().Zprava({titulek(caption), text, ikona, tlacitka, QMessageBox::No})) {
+    switch (Rozhrani().Zprava({Titulek(caption), text, ikona, tlacitka, QMessageBox::No})) {
     case QMessageBox::Yes:
         return OdpovedAno;
     case QMessageBox::No:
@@ -67,7 +67,7 @@ void ZobrazTextRozsirene(const QString &caption, const QString &text, int width,
 {
     using rozhrani::TPosuvniky;
     const auto posuvniky = scrollKind <= 6 ? static_cast<TPosuvniky>(scrollKind) : TPosuvniky::Zadny;
-    Rozhrani().Text({titulek(caption), text, width, height, wordWrap, posuvniky, monospace, readOnly});
+    Rozhrani().Text({Titulek(caption), text, width, height, wordWrap, posuvniky, monospace, readOnly});
 }
 
 } // namespace funkce

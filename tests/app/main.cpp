@@ -1,6 +1,8 @@
 // The main window's tests run inside the program's own application object, under the
-// offscreen platform unless told otherwise (also while the build lists the tests).
+// offscreen platform unless told otherwise (also while the build lists the tests). No test
+// may leave a window open.
 #include "aplikace.h"
+#include "kontrola_oken.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +12,8 @@ int main(int argc, char **argv)
 {
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    aplikace::TAplikace app(argc, argv);
+    aplikace::TAplikace program(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    testpodpora::HlidejOkna();
     return RUN_ALL_TESTS();
 }

@@ -42,7 +42,7 @@ int main(int argc, char **argv)
     }
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    aplikace::TAplikace app(argc, argv);
+    aplikace::TAplikace program(argc, argv);
 
     testpodpora::TProgramovaSlozka slozka;
     slozka.ZapisNastaveni("[Subjekt]\nNazev=Obec Lhota\n");

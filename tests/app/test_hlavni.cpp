@@ -34,10 +34,10 @@ QString U(const char *s) { return QString::fromUtf8(s); }
 // Actions and menu
 
 struct TAkce {
-    const char *nazev;
-    const char *popis;
-    const char *zkratka;
-    const char *napoveda;
+    const char *Nazev;
+    const char *Popis;
+    const char *Zkratka;
+    const char *Napoveda;
 };
 
 const TAkce TabulkaAkci[] = {
@@ -101,38 +101,38 @@ protected:
         return s;
     }
 
-    testpodpora::TProgramovaSlozka slozka;
-    testpodpora::TZaznamRozhrani rozhrani;
+    testpodpora::TProgramovaSlozka slozka_;
+    testpodpora::TZaznamRozhrani rozhrani_;
 };
 
 // Test names show the parameter by this, not as a byte dump.
 void PrintTo(const TAkce &a, std::ostream *os)
 {
-    *os << (*a.zkratka ? std::string("shortcut ") + a.zkratka : std::string("no shortcut"))
-        << (a.napoveda ? ", hint" : ", no hint");
+    *os << (*a.Zkratka ? std::string("shortcut ") + a.Zkratka : std::string("no shortcut"))
+        << (a.Napoveda ? ", hint" : ", no hint");
 }
 
 class AkceOkna : public Okno, public ::testing::WithParamInterface<TAkce> {};
 
 TEST_P(AkceOkna, PopisZkratkaANapoveda)
 {
-    Thlavni okno(slozka.Adresar());
+    Thlavni okno(slozka_.Adresar());
     const TAkce &a = GetParam();
-    QAction *akce = Akce(okno, a.nazev);
+    QAction *akce = Akce(okno, a.Nazev);
     ASSERT_NE(akce, nullptr);
-    EXPECT_EQ(akce->text(), U(a.popis));
-    EXPECT_EQ(akce->shortcut(), QKeySequence(QString::fromLatin1(a.zkratka)));
-    if (a.napoveda) {
-        EXPECT_EQ(akce->toolTip(), U(a.napoveda));
+    EXPECT_EQ(akce->text(), U(a.Popis));
+    EXPECT_EQ(akce->shortcut(), QKeySequence(QString::fromLatin1(a.Zkratka)));
+    if (a.Napoveda) {
+        EXPECT_EQ(akce->toolTip(), U(a.Napoveda));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Hlavni, AkceOkna, ::testing::ValuesIn(TabulkaAkci),
-                         [](const auto &info) { return std::string(info.param.nazev); });
+                         [](const auto &info) { return std::string(info.param.Nazev); });
 
 TEST_F(Okno, ZnackyAkci)
 {
-    Thlavni okno(slozka.Adresar());
+    Thlavni okno(slozka_.Adresar());
     const std::pair<const char *, int> znacky[] = {
         {"Akce_TiskPokladniKnihy", 1}, {"Akce_TiskPokladniKnihy2", 2},
         {"Akce_TiskPokladniKnihy3", 3}, {"Akce_TiskPrijmyVydajeZaObdobi", 0},
@@ -161,7 +161,7 @@ QString PopisMenu(const QMenu *m)
 
 TEST_F(Okno, HlavniMenu)
 {
-    Thlavni okno(slozka.Adresar());
+    Thlavni okno(slozka_.Adresar());
     auto *menu = Najdi<QMenuBar>(okno, "HMenu");
     QStringList popis;
     for (const QAction *a : menu->actions())
@@ -185,7 +185,7 @@ TEST_F(Okno, HlavniMenu)
 
 TEST_F(Okno, TlacitkaNesouAkce)
 {
-    Thlavni okno(slozka.Adresar());
+    Thlavni okno(slozka_.Adresar());
     const std::pair<const char *, const char *> vazby[] = {
         {"Tl_NovyZaznam", "Akce_NovyZaznam"}, {"Tl_OpravaZaznamu", "Akce_OpravaZaznamu"},
         {"Tl_TiskDokladu", "Akce_TiskDokladu"}, {"Tl_TiskPokladniKnihy", "Akce_TiskPokladniKnihy"},
@@ -196,17 +196,75 @@ TEST_F(Okno, TlacitkaNesouAkce)
     for (const auto &[tlacitko, akce] : vazby)
         EXPECT_EQ(Najdi<QToolButton>(okno, tlacitko)->defaultAction(), Akce(okno, akce))
             << tlacitko;
+    // The top panel's buttons show their action's caption and picture.
+    for (const char *tlacitko : {"Tl_NovyZaznam", "Tl_OpravaZaznamu", "Tl_TiskDokladu",
+                                 "Tl_TiskPokladniKnihy", "Tl_Nastav_Programu", "Tl_Konec"})
+        EXPECT_EQ(Najdi<QToolButton>(okno, tlacitko)->toolButtonStyle(),
+                  Qt::ToolButtonTextBesideIcon)
+            << tlacitko;
     EXPECT_EQ(Najdi<QWidget>(okno, "PanelHorni")->height(), 48);
     EXPECT_EQ(Najdi<QWidget>(okno, "PanelSpodni")->height(), 56);
 }
+
+// Pictures: the icon theme's, by name. A picture that the theme gives is really drawn.
+struct TObrazekAkce {
+    const char *Akce;
+    QStringList Nazvy;   // the theme names the picture may come by, the first preferred
+};
+
+void PrintTo(const TObrazekAkce &o, std::ostream *os)
+{
+    *os << o.Nazvy.join(QStringLiteral(" or ")).toStdString();
+}
+
+class ObrazkyAkci : public Okno, public ::testing::WithParamInterface<TObrazekAkce> {};
+
+TEST_P(ObrazkyAkci, ObrazekZTematuPodleJmena)
+{
+    Thlavni okno(slozka_.Adresar());
+    const QIcon obrazek = Akce(okno, GetParam().Akce)->icon();
+    EXPECT_TRUE(GetParam().Nazvy.contains(obrazek.name())) << obrazek.name().toStdString();
+    EXPECT_FALSE(obrazek.pixmap(16).isNull());
+}
+
+const QString Nahled = QStringLiteral("document-print-preview");
+
+INSTANTIATE_TEST_SUITE_P(
+    Hlavni, ObrazkyAkci,
+    ::testing::Values(
+        TObrazekAkce{"Akce_NovyZaznam", {"document-new"}},
+        TObrazekAkce{"Akce_OpravaZaznamu", {"document-edit", "accessories-text-editor"}},
+        TObrazekAkce{"Akce_SmazatZaznam", {"edit-delete"}},
+        TObrazekAkce{"Akce_NaZacatek", {"go-first"}}, TObrazekAkce{"Akce_Vzad", {"go-previous"}},
+        TObrazekAkce{"Akce_Skok", {"go-jump"}}, TObrazekAkce{"Akce_Vpred", {"go-next"}},
+        TObrazekAkce{"Akce_NaKonec", {"go-last"}},
+        TObrazekAkce{"Akce_VybratObdobi", {"document-open"}},
+        TObrazekAkce{"Akce_Konec", {"application-exit"}},
+        TObrazekAkce{"Akce_Nastav_Programu", {"preferences-system"}},
+        TObrazekAkce{"Akce_Napoveda", {"help-contents"}},
+        TObrazekAkce{"Akce_DomovskaStranka", {"go-home"}},
+        TObrazekAkce{"Akce_OProgramu", {"help-about"}},
+        TObrazekAkce{"HMenu_RezimNahled", {Nahled}},
+        TObrazekAkce{"HMenu_RezimEdit", {"document-properties"}},
+        // At start the print commands show the preview's picture.
+        TObrazekAkce{"Akce_TiskDokladu", {Nahled}}, TObrazekAkce{"Akce_TiskPruvodky", {Nahled}},
+        TObrazekAkce{"Akce_TiskPokladniKnihy", {Nahled}},
+        TObrazekAkce{"Akce_TiskPokladniKnihy2", {Nahled}},
+        TObrazekAkce{"Akce_TiskPokladniKnihy3", {Nahled}},
+        TObrazekAkce{"Akce_TiskPrijmyVydajeZaObdobi", {Nahled}},
+        TObrazekAkce{"Akce_TiskPrijmyZaObdobi", {Nahled}},
+        TObrazekAkce{"Akce_TiskVydajeZaObdobi", {Nahled}},
+        TObrazekAkce{"Akce_InventarizacniZapis", {Nahled}},
+        TObrazekAkce{"Akce_Vycetka", {Nahled}}),
+    [](const auto &info) { return std::string(info.param.Akce); });
 
 // ---------------------------------------------------------------------------------------------
 // Record grid
 
 TEST_F(Okno, MrizkaSloupceAZarovnani)
 {
-    slozka.VytvorObdobi(3);
-    Thlavni okno(slozka.Adresar());
+    slozka_.VytvorObdobi(3);
+    Thlavni okno(slozka_.Adresar());
     auto *g = Najdi<QTableWidget>(okno, "SGrid");
     ASSERT_EQ(g->columnCount(), 10);
     const QStringList titulky = {"", "Id", "Datum", U("Číslo dokladu"), "Popis",
@@ -238,10 +296,24 @@ TEST_F(Okno, MrizkaSloupceAZarovnani)
     EXPECT_EQ(g->currentRow(), 0);
 }
 
+// Rows follow the font, so that a page of 20 records fits the window of its default size.
+TEST_F(Okno, StrankaDvacetiZaznamuSeVejdeDoOkna)
+{
+    slozka_.VytvorObdobi(20);
+    Thlavni okno(slozka_.Adresar());
+    okno.show();
+    auto *g = Najdi<QTableWidget>(okno, "SGrid");
+    ASSERT_EQ(g->rowCount(), 20);
+    EXPECT_EQ(okno.size(), QSize(900, 582));
+    EXPECT_LE(g->rowViewportPosition(19) + g->rowHeight(19), g->viewport()->height())
+        << "row height " << g->rowHeight(19) << ", grid " << g->viewport()->height();
+    EXPECT_GE(g->rowHeight(0), g->fontMetrics().height());
+}
+
 TEST_F(Okno, DvojklikSpustiOpravuZaznamu)
 {
-    slozka.VytvorObdobi(3);
-    Thlavni okno(slozka.Adresar());
+    slozka_.VytvorObdobi(3);
+    Thlavni okno(slozka_.Adresar());
     QSignalSpy spustenaOprava(Akce(okno, "Akce_OpravaZaznamu"), &QAction::triggered);
     auto *g = Najdi<QTableWidget>(okno, "SGrid");
     emit g->cellDoubleClicked(1, 3);
@@ -253,8 +325,8 @@ TEST_F(Okno, DvojklikSpustiOpravuZaznamu)
 
 TEST_F(Okno, StrankovaniPres87Zaznamu)
 {
-    slozka.VytvorObdobi(87);
-    Thlavni okno(slozka.Adresar());
+    slozka_.VytvorObdobi(87);
+    Thlavni okno(slozka_.Adresar());
     okno.show();
     auto *g = Najdi<QTableWidget>(okno, "SGrid");
 
@@ -283,13 +355,13 @@ TEST_F(Okno, StrankovaniPres87Zaznamu)
     Akce(okno, "Akce_NaKonec")->trigger();
     EXPECT_EQ(Text(okno, "La_Pocitadlo1"), "Strana: 5 z 5");
     EXPECT_EQ(Text(okno, "La_PocitadloZaz"), "87 (81 - 87)");
-    EXPECT_TRUE(rozhrani.Zpravy.empty());
+    EXPECT_TRUE(rozhrani_.Zpravy.empty());
 }
 
 TEST_F(Okno, PrvniStrankaNaPrvniStranceNenacita)
 {
-    slozka.VytvorObdobi(45);
-    Thlavni okno(slozka.Adresar());
+    slozka_.VytvorObdobi(45);
+    Thlavni okno(slozka_.Adresar());
     okno.show();
     Akce(okno, "Akce_NaZacatek")->trigger();
     auto *g = Najdi<QTableWidget>(okno, "SGrid");
@@ -302,28 +374,28 @@ TEST_F(Okno, PrvniStrankaNaPrvniStranceNenacita)
 }
 
 struct TPocetZaznamu {
-    const char *nazev;
-    int pocet;
-    const char *strana;
-    const char *zaznamy;
-    const char *strankovani;
+    const char *Nazev;
+    int Pocet;
+    const char *Strana;
+    const char *Zaznamy;
+    const char *Strankovani;
 };
 
 void PrintTo(const TPocetZaznamu &p, std::ostream *os)
 {
-    *os << p.pocet << " records";
+    *os << p.Pocet << " records";
 }
 
 class PocetZaznamu : public Okno, public ::testing::WithParamInterface<TPocetZaznamu> {};
 
 TEST_P(PocetZaznamu, StavovyRadekAStrankovani)
 {
-    slozka.VytvorObdobi(GetParam().pocet);
-    Thlavni okno(slozka.Adresar());
+    slozka_.VytvorObdobi(GetParam().Pocet);
+    Thlavni okno(slozka_.Adresar());
     okno.show();
-    EXPECT_EQ(Text(okno, "La_Pocitadlo1"), GetParam().strana);
-    EXPECT_EQ(Text(okno, "La_PocitadloZaz"), GetParam().zaznamy);
-    EXPECT_EQ(Strankovani(okno), GetParam().strankovani);
+    EXPECT_EQ(Text(okno, "La_Pocitadlo1"), GetParam().Strana);
+    EXPECT_EQ(Text(okno, "La_PocitadloZaz"), GetParam().Zaznamy);
+    EXPECT_EQ(Strankovani(okno), GetParam().Strankovani);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -334,12 +406,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TPocetZaznamu{"Dvacet", 20, "Strana: 1 z 1", "20 (1 - 20)", "00001"},
                       TPocetZaznamu{"DvacetJedna", 21, "Strana: 2 z 2", "21 (21 - 21)",
                                     "11001"}),
-    [](const auto &info) { return std::string(info.param.nazev); });
+    [](const auto &info) { return std::string(info.param.Nazev); });
 
 TEST_F(Okno, SkokNaStranku)
 {
-    slozka.VytvorObdobi(87);
-    Thlavni okno(slozka.Adresar());
+    slozka_.VytvorObdobi(87);
+    Thlavni okno(slozka_.Adresar());
     okno.show();
 
     QString titulek;
@@ -351,8 +423,9 @@ TEST_F(Okno, SkokNaStranku)
         EXPECT_EQ(cislo->minimum(), 1);
         EXPECT_EQ(cislo->maximum(), 5);
         EXPECT_EQ(cislo->value(), 5);
-        cislo->setValue(3);
-        QTest::mouseClick(Najdi<QWidget>(*dialog, "Tl_Ok"), Qt::LeftButton);
+        // The value shown is selected: typing replaces it, Enter confirms.
+        QTest::keyClicks(cislo, "3");
+        QTest::keyClick(cislo, Qt::Key_Return);
     });
     Akce(okno, "Akce_Skok")->trigger();
     EXPECT_TRUE(obsluha.Provedeno());
@@ -364,8 +437,8 @@ TEST_F(Okno, SkokNaStranku)
 
 TEST_F(Okno, ZrusenySkokNicNemeni)
 {
-    slozka.VytvorObdobi(87);
-    Thlavni okno(slozka.Adresar());
+    slozka_.VytvorObdobi(87);
+    Thlavni okno(slozka_.Adresar());
     okno.show();
     Najdi<QTableWidget>(okno, "SGrid")->item(0, 4)->setText("beze změny");
 
@@ -384,21 +457,21 @@ TEST_F(Okno, ZrusenySkokNicNemeni)
 
 TEST_F(Okno, SouctyZaCeleObdobi)
 {
-    slozka.VytvorObdobi(0, 100);
+    slozka_.VytvorObdobi(0, 100);
     {
         databaze::TZazn z;
         z.Datum = std::chrono::year{2026} / 2 / 1;
         z.CisloDokladu = "PPD_0001";
         z.Popis = "Dotace";
         z.Prijem = 1500.5;
-        ASSERT_EQ(databaze::VlozZaznam(slozka.Databaze(), z), 1);
+        ASSERT_EQ(databaze::VlozZaznam(slozka_.Databaze(), z), 1);
         z.CisloDokladu = "VPD_0001";
         z.Popis = "Nákup";
         z.Prijem = 0;
         z.Vydaj = 200;
-        ASSERT_EQ(databaze::VlozZaznam(slozka.Databaze(), z), 1);
+        ASSERT_EQ(databaze::VlozZaznam(slozka_.Databaze(), z), 1);
     }
-    Thlavni okno(slozka.Adresar());
+    Thlavni okno(slozka_.Adresar());
     okno.show();
     const std::string mezera = "\u00A0";   // the Czech thousands separator
     EXPECT_EQ(Text(okno, "La_PocatecnyStav"), "100,00 CZK");
@@ -409,9 +482,9 @@ TEST_F(Okno, SouctyZaCeleObdobi)
 
 TEST_F(Okno, PrazdneObdobiUkazeNulyAPocatecniStav)
 {
-    slozka.VytvorObdobi(0, 1234.5);
-    slozka.ZapisNastaveni("[Nastaveni]\nJednotkaMeny=EUR\n");
-    Thlavni okno(slozka.Adresar());
+    slozka_.VytvorObdobi(0, 1234.5);
+    slozka_.ZapisNastaveni("[Nastaveni]\nJednotkaMeny=EUR\n");
+    Thlavni okno(slozka_.Adresar());
     okno.show();
     EXPECT_EQ(Text(okno, "La_PocatecnyStav"), "1\u00A0" "234,50 EUR");
     EXPECT_EQ(Text(okno, "La_Prijem"), "0,00 EUR");
@@ -421,8 +494,8 @@ TEST_F(Okno, PrazdneObdobiUkazeNulyAPocatecniStav)
 
 TEST_F(Okno, StrankovaniNemeniSoucty)
 {
-    slozka.VytvorObdobi(87, 10);
-    Thlavni okno(slozka.Adresar());
+    slozka_.VytvorObdobi(87, 10);
+    Thlavni okno(slozka_.Adresar());
     okno.show();
     const auto soucty = [&] {
         std::string s;
@@ -447,16 +520,16 @@ TEST_F(Okno, StrankovaniNemeniSoucty)
 
 TEST_F(Okno, ChybaPrikazuSeUkazeAProgramPokracuje)
 {
-    slozka.VytvorObdobi(45);
-    Thlavni okno(slozka.Adresar());
+    slozka_.VytvorObdobi(45);
+    Thlavni okno(slozka_.Adresar());
     okno.show();
-    slozka.ZapisSoubor("BrevantaLux2026.sqlite", std::string(4096, 'x'));
+    slozka_.ZapisSoubor("BrevantaLux2026.sqlite", std::string(4096, 'x'));
 
     Akce(okno, "Akce_NaZacatek")->trigger();
-    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
-    EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Critical);
-    EXPECT_EQ(rozhrani.Zpravy[0].Tlacitka, QMessageBox::Ok);
-    EXPECT_TRUE(rozhrani.Zpravy[0].Text.contains("SQLITE_NOTADB"));
+    ASSERT_EQ(rozhrani_.Zpravy.size(), 1u);
+    EXPECT_EQ(rozhrani_.Zpravy[0].Ikona, QMessageBox::Critical);
+    EXPECT_EQ(rozhrani_.Zpravy[0].Tlacitka, QMessageBox::Ok);
+    EXPECT_TRUE(rozhrani_.Zpravy[0].Text.contains("SQLITE_NOTADB"));
     // The page was emptied before the failing query, the status line keeps what it showed
     // before the command, and the window goes on.
     EXPECT_EQ(Najdi<QTableWidget>(okno, "SGrid")->rowCount(), 0);
@@ -464,16 +537,16 @@ TEST_F(Okno, ChybaPrikazuSeUkazeAProgramPokracuje)
     EXPECT_TRUE(okno.isVisible());
 
     Akce(okno, "Akce_Vzad")->trigger();
-    EXPECT_EQ(rozhrani.Zpravy.size(), 2u);
+    EXPECT_EQ(rozhrani_.Zpravy.size(), 2u);
 }
 
 TEST_F(Okno, KonecZavreOkno)
 {
-    Thlavni okno(slozka.Adresar());
+    Thlavni okno(slozka_.Adresar());
     okno.show();
     Akce(okno, "Akce_Konec")->trigger();
     EXPECT_FALSE(okno.isVisible());
-    EXPECT_TRUE(rozhrani.Zpravy.empty());
+    EXPECT_TRUE(rozhrani_.Zpravy.empty());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
+#include "strazce.h"
+
 #include "common/funkce.h"
-#include "platform/hodiny.h"
 
 #include <gtest/gtest.h>
 
@@ -63,16 +64,8 @@ std::string Datum(const TDatum &d)
 // Every test runs with the Czech settings and a fixed "today".
 class Funkce : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        platform::FormatSettings() = platform::TFormatSettings::Czech();
-        platform::NastavHodiny([] { return platform::TDatumCas(Dnes, 10, 0, 0); });
-    }
-    void TearDown() override
-    {
-        platform::FormatSettings() = platform::TFormatSettings::Czech();
-        platform::NastavHodiny({});
-    }
+    testpodpora::TStrazFormatu format_;
+    testpodpora::TStrazHodin hodiny_{platform::TDatumCas(Dnes, 10, 0, 0)};
 };
 
 template <class T>
@@ -183,8 +176,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, TextNaCislo,
 
 TEST_F(Funkce, TextNaCisloUnderAPointLocale)
 {
-    platform::FormatSettings().DecimalSeparator = ".";
-    platform::FormatSettings().ThousandSeparator = ",";
+    platform::TFormatSettings tecka = platform::TFormatSettings::Czech();
+    tecka.DecimalSeparator = ".";
+    tecka.ThousandSeparator = ",";
+    const testpodpora::TStrazFormatu format(tecka);
     EXPECT_DOUBLE_EQ(funkce::TextNaCislo("1,5"), 0);
     EXPECT_DOUBLE_EQ(funkce::TextNaCislo("15"), 15);
     EXPECT_DOUBLE_EQ(funkce::TextNaCislo("12.50"), 1250);
@@ -309,8 +304,11 @@ TEST_F(Funkce, CastData)
 TEST_F(Funkce, AktualniRokFollowsTheClock)
 {
     EXPECT_EQ(funkce::AktualniRok(), 2031);
-    platform::NastavHodiny([] { return platform::TDatumCas(2024y / December / 31d, 23, 59, 59); });
-    EXPECT_EQ(funkce::AktualniRok(), 2024);
+    {
+        const testpodpora::TStrazHodin silvestr(platform::TDatumCas(2024y / December / 31d, 23, 59, 59));
+        EXPECT_EQ(funkce::AktualniRok(), 2024);
+    }
+    EXPECT_EQ(funkce::AktualniRok(), 2031);
 }
 
 // PridejDoHistorie

@@ -13,11 +13,11 @@ public:
     TDocasnaSlozka(const TDocasnaSlozka &) = delete;
     TDocasnaSlozka &operator=(const TDocasnaSlozka &) = delete;
 
-    const std::filesystem::path &Cesta() const { return m_cesta; }
-    std::string Soubor(const std::string &nazev) const { return (m_cesta / nazev).string(); }
+    const std::filesystem::path &Cesta() const { return cesta_; }
+    std::string Soubor(const std::string &nazev) const { return (cesta_ / nazev).string(); }
 
 private:
-    std::filesystem::path m_cesta;
+    std::filesystem::path cesta_;
 };
 
 } // namespace testpodpora

@@ -1,7 +1,6 @@
 #include "program_slozka.h"
 
 #include "datastore/databaze.h"
-#include "platform/hodiny.h"
 
 #include <gtest/gtest.h>
 
@@ -14,18 +13,11 @@ namespace fs = std::filesystem;
 namespace testpodpora {
 
 TProgramovaSlozka::TProgramovaSlozka()
+    : hodiny_(platform::TDatumCas(std::chrono::year{Rok} / 3 / 15, 10, 0, 0))
 {
     for (const char *s : {"Ses", "Lokalizace"})
         fs::copy(fs::path(BREVANTALUX_PROGRAM_DIR) / s, slozka_.Cesta() / s,
                  fs::copy_options::recursive);
-    platform::NastavHodiny([] {
-        return platform::TDatumCas(std::chrono::year{Rok} / 3 / 15, 10, 0, 0);
-    });
-}
-
-TProgramovaSlozka::~TProgramovaSlozka()
-{
-    platform::NastavHodiny({});
 }
 
 QString TProgramovaSlozka::Adresar() const

@@ -3,6 +3,7 @@
 // needs in it: the settings file and a period database with records.
 
 #include "docasna_slozka.h"
+#include "strazce.h"
 
 #include <QString>
 
@@ -17,9 +18,8 @@ inline constexpr int Rok = 2026;
 class TProgramovaSlozka {
 public:
     // Copies the shipped folders (Ses, Lokalizace) of the built program folder and sets the
-    // clock to a fixed day of the test year.
+    // clock to a fixed day of the test year (15 March, 10:00) while the folder exists.
     TProgramovaSlozka();
-    ~TProgramovaSlozka();
 
     QString Adresar() const;
     std::string Soubor(const std::string &nazev) const;
@@ -36,7 +36,8 @@ public:
     void VytvorObdobi(int pocet, double pocatecniStav = 0, int rok = Rok) const;
 
 private:
-    testpodpora::TDocasnaSlozka slozka_;
+    TDocasnaSlozka slozka_;
+    TStrazHodin hodiny_;
 };
 
 } // namespace testpodpora

@@ -1,8 +1,9 @@
 #pragma once
 // A window hook for tests: records every box, text window, file dialog and opened URL, and
-// answers from queues set up by the test. Installed for its lifetime.
+// answers from queues set up by the test. Installed for its lifetime, then the hook that was
+// there before is back.
 
-#include "common/qt/rozhrani.h"
+#include "strazce_rozhrani.h"
 
 #include <deque>
 #include <vector>
@@ -11,8 +12,7 @@ namespace testpodpora {
 
 class TZaznamRozhrani : public rozhrani::TRozhrani {
 public:
-    TZaznamRozhrani() { rozhrani::NastavRozhrani(this); }
-    ~TZaznamRozhrani() override { rozhrani::NastavRozhrani(nullptr); }
+    TZaznamRozhrani() : straz_(*this) {}
     TZaznamRozhrani(const TZaznamRozhrani &) = delete;
     TZaznamRozhrani &operator=(const TZaznamRozhrani &) = delete;
 
@@ -26,11 +26,8 @@ public:
         return o;
     }
     void Text(const rozhrani::TTextoveOkno &t) override { Texty.push_back(t); }
-    QString OtevritSoubor(const rozhrani::TSouborovyDialog &d) override
-    {
-        return vyber(d);
-    }
-    QString UlozitSoubor(const rozhrani::TSouborovyDialog &d) override { return vyber(d); }
+    QString OtevritSoubor(const rozhrani::TSouborovyDialog &d) override { return Vyber(d); }
+    QString UlozitSoubor(const rozhrani::TSouborovyDialog &d) override { return Vyber(d); }
     bool OtevritUrl(const QUrl &url) override
     {
         Adresy.push_back(url);
@@ -49,7 +46,7 @@ public:
     std::vector<QUrl> Adresy;
 
 private:
-    QString vyber(const rozhrani::TSouborovyDialog &d)
+    QString Vyber(const rozhrani::TSouborovyDialog &d)
     {
         SouboroveDialogy.push_back(d);
         if (Soubory.empty())
@@ -58,6 +55,8 @@ private:
         Soubory.pop_front();
         return s;
     }
+
+    TStrazRozhrani straz_;
 };
 
 } // namespace testpodpora

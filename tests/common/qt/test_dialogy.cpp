@@ -1,7 +1,10 @@
-#include "common/qt/dialogy.h"
+#include "hledani.h"
 #include "modalni.h"
 #include "zaznam_rozhrani.h"
 
+#include "common/qt/dialogy.h"
+
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEnterEvent>
 #include <QFrame>
@@ -12,56 +15,49 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 using namespace dialogy;
+using testpodpora::Najdi;
 using testpodpora::TObsluhaModalu;
 using testpodpora::TZaznamRozhrani;
 
 namespace {
 
-template <typename T>
-T *prvek(QWidget *okno, const char *jmeno)
-{
-    auto *p = okno->findChild<T *>(QLatin1String(jmeno));
-    if (!p)
-        ADD_FAILURE() << "missing " << jmeno;
-    return p;
-}
-
 // Ways of closing an input dialog.
-enum class Zavreni { Ok, Enter, Storno, Esc, ZaviraciTlacitko };
+enum class TZavreni { Ok, Enter, Storno, Esc, ZaviraciTlacitko };
 
-void zavri(QWidget *okno, Zavreni jak)
+void Zavri(QWidget *okno, TZavreni jak)
 {
     switch (jak) {
-    case Zavreni::Ok:
-        prvek<QPushButton>(okno, "Tl_Ok")->click();
+    case TZavreni::Ok:
+        Najdi<QPushButton>(*okno, "Tl_Ok")->click();
         break;
-    case Zavreni::Enter:
+    case TZavreni::Enter:
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : okno, Qt::Key_Return);
         break;
-    case Zavreni::Storno:
-        prvek<QPushButton>(okno, "Tl_Storno")->click();
+    case TZavreni::Storno:
+        Najdi<QPushButton>(*okno, "Tl_Storno")->click();
         break;
-    case Zavreni::Esc:
+    case TZavreni::Esc:
         QTest::keyClick(okno, Qt::Key_Escape);
         break;
-    case Zavreni::ZaviraciTlacitko:
+    case TZavreni::ZaviraciTlacitko:
         okno->close();
         break;
     }
 }
 
-void nastavText(QAbstractSpinBox *edit, const QString &text)
+void NastavText(QAbstractSpinBox *edit, const QString &text)
 {
     auto *radek = edit->findChild<QLineEdit *>();
     radek->selectAll();
     QTest::keyClicks(radek, text);
 }
 
-TEST(ZadejCeleCislo, LayoutPromptAndCaption)
+TEST(ZadejCeleCislo, RozvrzeniPopiskaATitulek)
 {
     QString titulek, popis;
     QRect geoPopis, geoEdit, geoPanel, geoOk, geoStorno;
@@ -72,22 +68,22 @@ TEST(ZadejCeleCislo, LayoutPromptAndCaption)
         titulek = w->windowTitle();
         velikost = w->size();
         pevna = w->minimumSize() == w->maximumSize();
-        auto *l = prvek<QLabel>(w, "La_Popiska");
+        auto *l = Najdi<QLabel>(*w, "La_Popiska");
         popis = l->text();
         geoPopis = l->geometry();
-        auto *e = prvek<QSpinBox>(w, "Ed_Cislo");
+        auto *e = Najdi<QSpinBox>(*w, "Ed_Cislo");
         geoEdit = e->geometry();
         zarovnani = e->alignment();
-        geoPanel = prvek<QFrame>(w, "SpodniPanel")->geometry();
-        auto *ok = prvek<QPushButton>(w, "Tl_Ok");
+        geoPanel = Najdi<QFrame>(*w, "SpodniPanel")->geometry();
+        auto *ok = Najdi<QPushButton>(*w, "Tl_Ok");
         geoOk = ok->geometry();
         vychozi = ok->isDefault();
         EXPECT_EQ(ok->text(), QStringLiteral("Ok"));
         EXPECT_EQ(ok->parentWidget()->objectName(), QStringLiteral("SpodniPanel"));
-        auto *storno = prvek<QPushButton>(w, "Tl_Storno");
+        auto *storno = Najdi<QPushButton>(*w, "Tl_Storno");
         geoStorno = storno->geometry();
         EXPECT_EQ(storno->text(), QStringLiteral("Storno"));
-        zavri(w, Zavreni::Storno);
+        Zavri(w, TZavreni::Storno);
     });
     std::int32_t hodnota = 5;
     EXPECT_FALSE(ZadejCeleCislo(hodnota, 1, 12, {}, {}));
@@ -106,12 +102,12 @@ TEST(ZadejCeleCislo, LayoutPromptAndCaption)
     EXPECT_TRUE(vychozi);
 }
 
-TEST(ZadejCeleCislo, OkAndEnterReturnTheNumber)
+TEST(ZadejCeleCislo, OkAEnterVratiCislo)
 {
-    for (auto jak : {Zavreni::Ok, Zavreni::Enter}) {
+    for (auto jak : {TZavreni::Ok, TZavreni::Enter}) {
         TObsluhaModalu o([&](QWidget *w) {
-            nastavText(prvek<QSpinBox>(w, "Ed_Cislo"), "7");
-            zavri(w, jak);
+            NastavText(Najdi<QSpinBox>(*w, "Ed_Cislo"), "7");
+            Zavri(w, jak);
         });
         std::int32_t hodnota = 3;
         EXPECT_TRUE(ZadejCeleCislo(hodnota, 1, 12, "Přechod na stránku", "Zadejte stránku"));
@@ -120,13 +116,13 @@ TEST(ZadejCeleCislo, OkAndEnterReturnTheNumber)
     }
 }
 
-TEST(ZadejCeleCislo, PresetValueIsShownAndKeptInRange)
+TEST(ZadejCeleCislo, PredvolenaHodnotaVRozsahu)
 {
     std::int32_t zobrazeno = 0;
     TObsluhaModalu o([&](QWidget *w) {
-        zobrazeno = prvek<QSpinBox>(w, "Ed_Cislo")->value();
-        nastavText(prvek<QSpinBox>(w, "Ed_Cislo"), "99");
-        zavri(w, Zavreni::Ok);
+        zobrazeno = Najdi<QSpinBox>(*w, "Ed_Cislo")->value();
+        NastavText(Najdi<QSpinBox>(*w, "Ed_Cislo"), "99");
+        Zavri(w, TZavreni::Ok);
     });
     std::int32_t rok = 2026;
     EXPECT_TRUE(ZadejCeleCislo(rok, 2016, 2027, "Nové období", "Zadejte rok pro nové období"));
@@ -136,12 +132,12 @@ TEST(ZadejCeleCislo, PresetValueIsShownAndKeptInRange)
     EXPECT_LE(rok, 2027);
 }
 
-TEST(ZadejCeleCislo, StornoEscAndCloseBoxLeaveTheValue)
+TEST(ZadejCeleCislo, StornoEscAZavreniNechajiHodnotu)
 {
-    for (auto jak : {Zavreni::Storno, Zavreni::Esc, Zavreni::ZaviraciTlacitko}) {
+    for (auto jak : {TZavreni::Storno, TZavreni::Esc, TZavreni::ZaviraciTlacitko}) {
         TObsluhaModalu o([&](QWidget *w) {
-            nastavText(prvek<QSpinBox>(w, "Ed_Cislo"), "9");
-            zavri(w, jak);
+            NastavText(Najdi<QSpinBox>(*w, "Ed_Cislo"), "9");
+            Zavri(w, jak);
         });
         std::int32_t hodnota = 4;
         EXPECT_FALSE(ZadejCeleCislo(hodnota, 1, 12, "Skok", {}));
@@ -150,13 +146,99 @@ TEST(ZadejCeleCislo, StornoEscAndCloseBoxLeaveTheValue)
     }
 }
 
-TEST(ZadejCislo, PromptUsesGeneralFormatWithDecimalComma)
+// Typing into the edit that has the focus when the dialog opens replaces the value shown.
+TEST(ZadejCeleCislo, PsaniNahradiHodnotu)
 {
-    struct Pripad {
-        double od, po;
-        const char *popis;
+    QString vybrano;
+    TObsluhaModalu o([&](QWidget *w) {
+        auto *e = Najdi<QSpinBox>(*w, "Ed_Cislo");
+        vybrano = e->findChild<QLineEdit *>()->selectedText();
+        QTest::keyClicks(e, "3");
+        QTest::keyClick(e, Qt::Key_Return);
+    });
+    std::int32_t hodnota = 5;
+    EXPECT_TRUE(ZadejCeleCislo(hodnota, 1, 12, "Skok na stránku", {}));
+    ASSERT_TRUE(o.Provedeno());
+    EXPECT_EQ(vybrano, QStringLiteral("5"));
+    EXPECT_EQ(hodnota, 3);
+}
+
+TEST(ZadejCislo, PsaniNahradiHodnotu)
+{
+    QString vybrano;
+    TObsluhaModalu o([&](QWidget *w) {
+        auto *e = Najdi<QDoubleSpinBox>(*w, "Ed_Cislo");
+        vybrano = e->findChild<QLineEdit *>()->selectedText();
+        EXPECT_EQ(vybrano, e->findChild<QLineEdit *>()->text());
+        QTest::keyClicks(e, "250");
+        QTest::keyClick(e, Qt::Key_Return);
+    });
+    double hodnota = 1234.5;
+    EXPECT_TRUE(ZadejCislo(hodnota, 0, 9999999, {}, "Počáteční stav"));
+    ASSERT_TRUE(o.Provedeno());
+    EXPECT_EQ(QLocale().toDouble(vybrano), 1234.5);
+    EXPECT_DOUBLE_EQ(hodnota, 250);
+}
+
+// How an edit gets the focus, and whether its text is then selected as a whole.
+struct TZiskaniFokusu {
+    const char *Nazev;
+    Qt::FocusReason Duvod;
+    bool Vybrano;
+};
+
+class VyberTextPriVstupu : public ::testing::TestWithParam<TZiskaniFokusu> {};
+
+TEST_P(VyberTextPriVstupu, EdityVyberouCelyText)
+{
+    QDialog okno;
+    auto *rozlozeni = new QVBoxLayout(&okno);
+    auto *text = new QLineEdit(QStringLiteral("Obec Lhota"), &okno);
+    auto *cele = new QSpinBox(&okno);
+    cele->setRange(0, 100);
+    cele->setValue(42);
+    auto *desetinne = new QDoubleSpinBox(&okno);
+    desetinne->setValue(7.5);
+    auto *vyber = new QComboBox(&okno);
+    vyber->setEditable(true);
+    vyber->setEditText(QStringLiteral("Nákup"));
+    auto *jine = new QPushButton(QStringLiteral("Ok"), &okno);
+    for (QWidget *w : std::initializer_list<QWidget *>{text, cele, desetinne, vyber, jine})
+        rozlozeni->addWidget(w);
+    dialogy::VyberTextPriVstupu(&okno);
+    okno.show();
+    QApplication::setActiveWindow(&okno);
+
+    for (QWidget *edit : std::initializer_list<QWidget *>{text, cele, desetinne, vyber}) {
+        auto *radek = qobject_cast<QLineEdit *>(edit);
+        if (!radek)
+            radek = edit->findChild<QLineEdit *>();
+        const QString obsah = radek->text();
+        SCOPED_TRACE(obsah.toStdString());
+        EXPECT_EQ(radek->selectedText(), obsah);   // when the window opened
+        jine->setFocus();
+        radek->deselect();
+        edit->setFocus(GetParam().Duvod);
+        EXPECT_EQ(radek->selectedText(), GetParam().Vybrano ? obsah : QString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogy, VyberTextPriVstupu,
+    ::testing::Values(TZiskaniFokusu{"Tabulator", Qt::TabFocusReason, true},
+                      TZiskaniFokusu{"ZpetnyTabulator", Qt::BacktabFocusReason, true},
+                      TZiskaniFokusu{"KlavesovaZkratka", Qt::ShortcutFocusReason, true},
+                      TZiskaniFokusu{"Program", Qt::OtherFocusReason, true},
+                      TZiskaniFokusu{"Mys", Qt::MouseFocusReason, false}),
+    [](const auto &info) { return std::string(info.param.Nazev); });
+
+TEST(ZadejCislo, PopiskaVObecnemFormatuSDesetinnouCarkou)
+{
+    struct TPripad {
+        double Od, Po;
+        const char *Popis;
     };
-    const Pripad pripady[] = {
+    const TPripad pripady[] = {
         {0, 9999999, "Zadejte číslo v rozsahu od 0 do 9999999"},
         {-1.5, 0.25, "Zadejte číslo v rozsahu od -1,5 do 0,25"},
     };
@@ -164,23 +246,23 @@ TEST(ZadejCislo, PromptUsesGeneralFormatWithDecimalComma)
         QString popis;
         int desetin = 0;
         TObsluhaModalu o([&](QWidget *w) {
-            popis = prvek<QLabel>(w, "La_Popiska")->text();
-            desetin = prvek<QDoubleSpinBox>(w, "Ed_Cislo")->decimals();
-            zavri(w, Zavreni::Esc);
+            popis = Najdi<QLabel>(*w, "La_Popiska")->text();
+            desetin = Najdi<QDoubleSpinBox>(*w, "Ed_Cislo")->decimals();
+            Zavri(w, TZavreni::Esc);
         });
         double hodnota = 0;
-        EXPECT_FALSE(ZadejCislo(hodnota, p.od, p.po, "Počáteční stav", {}));
+        EXPECT_FALSE(ZadejCislo(hodnota, p.Od, p.Po, "Počáteční stav", {}));
         ASSERT_TRUE(o.Provedeno());
-        EXPECT_EQ(popis, QString::fromUtf8(p.popis));
+        EXPECT_EQ(popis, QString::fromUtf8(p.Popis));
         EXPECT_EQ(desetin, 2);
     }
 }
 
-TEST(ZadejCislo, OkReturnsTheNumberAndStornoLeavesIt)
+TEST(ZadejCislo, OkVratiCisloStornoHoNecha)
 {
     TObsluhaModalu o([&](QWidget *w) {
-        prvek<QDoubleSpinBox>(w, "Ed_Cislo")->setValue(1234.5);
-        zavri(w, Zavreni::Ok);
+        Najdi<QDoubleSpinBox>(*w, "Ed_Cislo")->setValue(1234.5);
+        Zavri(w, TZavreni::Ok);
     });
     double hodnota = 10;
     EXPECT_TRUE(ZadejCislo(hodnota, 0, 9999999, {}, "Počáteční stav"));
@@ -188,15 +270,15 @@ TEST(ZadejCislo, OkReturnsTheNumberAndStornoLeavesIt)
     EXPECT_DOUBLE_EQ(hodnota, 1234.5);
 
     TObsluhaModalu o2([&](QWidget *w) {
-        prvek<QDoubleSpinBox>(w, "Ed_Cislo")->setValue(1);
-        zavri(w, Zavreni::Storno);
+        Najdi<QDoubleSpinBox>(*w, "Ed_Cislo")->setValue(1);
+        Zavri(w, TZavreni::Storno);
     });
     EXPECT_FALSE(ZadejCislo(hodnota, 0, 9999999, {}, "Počáteční stav"));
     ASSERT_TRUE(o2.Provedeno());
     EXPECT_DOUBLE_EQ(hodnota, 1234.5);
 }
 
-QStringList mesice()
+QStringList Mesice()
 {
     QStringList l;
     for (int i = 1; i <= 12; ++i)
@@ -204,7 +286,7 @@ QStringList mesice()
     return l;
 }
 
-TEST(VyberPolozku, LayoutForTwelveItemsWithNothingPreselected)
+TEST(VyberPolozku, RozvrzeniDvanactiPolozekBezVolby)
 {
     QSize velikost;
     QRect skupina, ok, storno;
@@ -212,19 +294,19 @@ TEST(VyberPolozku, LayoutForTwelveItemsWithNothingPreselected)
     int voleb = 0, zaskrtnuto = 0;
     TObsluhaModalu o([&](QWidget *w) {
         velikost = w->size();
-        auto *g = prvek<QGroupBox>(w, "RadioGroup1");
+        auto *g = Najdi<QGroupBox>(*w, "RadioGroup1");
         skupina = g->geometry();
         nadpis = g->title();
         for (auto *r : g->findChildren<QRadioButton *>()) {
             ++voleb;
             zaskrtnuto += r->isChecked();
         }
-        ok = prvek<QPushButton>(w, "Tl_Ok")->geometry();
-        storno = prvek<QPushButton>(w, "Tl_Storno")->geometry();
-        zavri(w, Zavreni::Ok);
+        ok = Najdi<QPushButton>(*w, "Tl_Ok")->geometry();
+        storno = Najdi<QPushButton>(*w, "Tl_Storno")->geometry();
+        Zavri(w, TZavreni::Ok);
     });
     int index = -1;
-    EXPECT_TRUE(VyberPolozku(mesice(), index, "Měsíc", "Vyberte měsíc"));
+    EXPECT_TRUE(VyberPolozku(Mesice(), index, "Měsíc", "Vyberte měsíc"));
     ASSERT_TRUE(o.Provedeno());
     EXPECT_EQ(index, -1);
     EXPECT_EQ(velikost, QSize(376, 355));
@@ -236,14 +318,14 @@ TEST(VyberPolozku, LayoutForTwelveItemsWithNothingPreselected)
     EXPECT_EQ(storno.topLeft(), QPoint(264, 8));
 }
 
-TEST(VyberPolozku, PreselectsAndReturnsTheChoice)
+TEST(VyberPolozku, PredvoliAVratiVolbu)
 {
     bool predvoleno = false;
     TObsluhaModalu o([&](QWidget *w) {
-        const auto volby = prvek<QGroupBox>(w, "RadioGroup1")->findChildren<QRadioButton *>();
+        const auto volby = Najdi<QGroupBox>(*w, "RadioGroup1")->findChildren<QRadioButton *>();
         predvoleno = volby.at(1)->isChecked();
         volby.at(3)->click();
-        zavri(w, Zavreni::Ok);
+        Zavri(w, TZavreni::Ok);
     });
     int index = 1;
     EXPECT_TRUE(VyberPolozku({"Popis", "Plátce", "Pzn", "Účto"}, index, {}, "Sloupec"));
@@ -252,12 +334,12 @@ TEST(VyberPolozku, PreselectsAndReturnsTheChoice)
     EXPECT_EQ(index, 3);
 }
 
-TEST(VyberPolozku, StornoEscAndCloseBoxLeaveTheIndex)
+TEST(VyberPolozku, StornoEscAZavreniNechajiIndex)
 {
-    for (auto jak : {Zavreni::Storno, Zavreni::Esc, Zavreni::ZaviraciTlacitko}) {
+    for (auto jak : {TZavreni::Storno, TZavreni::Esc, TZavreni::ZaviraciTlacitko}) {
         TObsluhaModalu o([&](QWidget *w) {
-            prvek<QGroupBox>(w, "RadioGroup1")->findChildren<QRadioButton *>().at(0)->click();
-            zavri(w, jak);
+            Najdi<QGroupBox>(*w, "RadioGroup1")->findChildren<QRadioButton *>().at(0)->click();
+            Zavri(w, jak);
         });
         int index = 2;
         EXPECT_FALSE(VyberPolozku({"a", "b", "c"}, index, {}, {}));
@@ -266,13 +348,13 @@ TEST(VyberPolozku, StornoEscAndCloseBoxLeaveTheIndex)
     }
 }
 
-TEST(OProgramu, LayoutAndRows)
+TEST(OProgramu, RozvrzeniARadky)
 {
-    struct Radek {
-        const char *popisek, *nadpis, *hodnota;
-        int nahore;
+    struct TRadek {
+        const char *Popisek, *Nadpis, *Hodnota;
+        int Nahore;
     };
-    const Radek radky[] = {
+    const TRadek radky[] = {
         {"La_VerzeProgramu", "Verze programu:", "La_CisloVerze", 72},
         {"La_AutorProgramu", "Autor programu:", "La_Autor", 96},
         {"La_HotLine", "HotLine:", "La_Telefon", 120},
@@ -282,32 +364,32 @@ TEST(OProgramu, LayoutAndRows)
     TObsluhaModalu o([&](QWidget *w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("O programu"));
         EXPECT_EQ(w->size(), QSize(550, 261));
-        auto *titul = prvek<QLabel>(w, "La_Titul");
+        auto *titul = Najdi<QLabel>(*w, "La_Titul");
         EXPECT_EQ(titul->text(), QStringLiteral("BrevantaLux"));
         EXPECT_EQ(titul->pos(), QPoint(48, 16));
         EXPECT_EQ(titul->font().pointSize(), 24);
         EXPECT_TRUE(titul->font().bold() && titul->font().italic());
         EXPECT_EQ(titul->palette().color(QPalette::WindowText), QColor(0, 0, 128));
         for (const auto &r : radky) {
-            SCOPED_TRACE(r.popisek);
-            auto *popisek = prvek<QLabel>(w, r.popisek);
-            EXPECT_EQ(popisek->text(), QString::fromUtf8(r.nadpis));
-            EXPECT_EQ(popisek->pos(), QPoint(48, r.nahore));
-            EXPECT_EQ(prvek<QLabel>(w, r.hodnota)->pos(), QPoint(188, r.nahore));
+            SCOPED_TRACE(r.Popisek);
+            auto *popisek = Najdi<QLabel>(*w, r.Popisek);
+            EXPECT_EQ(popisek->text(), QString::fromUtf8(r.Nadpis));
+            EXPECT_EQ(popisek->pos(), QPoint(48, r.Nahore));
+            EXPECT_EQ(Najdi<QLabel>(*w, r.Hodnota)->pos(), QPoint(188, r.Nahore));
         }
-        EXPECT_EQ(prvek<QLabel>(w, "La_CisloVerze")->text(), QStringLiteral("2026.12.13"));
-        EXPECT_TRUE(prvek<QLabel>(w, "La_Autor")->text().contains(QStringLiteral("není")));
-        EXPECT_TRUE(prvek<QLabel>(w, "La_Telefon")->text().contains(QStringLiteral("není")));
-        auto *ok = prvek<QPushButton>(w, "Tl_Ok");
+        EXPECT_EQ(Najdi<QLabel>(*w, "La_CisloVerze")->text(), QStringLiteral("2026.12.13"));
+        EXPECT_TRUE(Najdi<QLabel>(*w, "La_Autor")->text().contains(QStringLiteral("není")));
+        EXPECT_TRUE(Najdi<QLabel>(*w, "La_Telefon")->text().contains(QStringLiteral("není")));
+        auto *ok = Najdi<QPushButton>(*w, "Tl_Ok");
         EXPECT_EQ(ok->pos(), QPoint(380, 212));
         EXPECT_EQ(ok->text(), QStringLiteral("Ok"));
-        zavri(w, Zavreni::Esc);
+        Zavri(w, TZavreni::Esc);
     });
     OProgramu("BrevantaLux", "2026.12.13");
     EXPECT_TRUE(o.Provedeno());
 }
 
-TEST(OProgramu, HomePageLinkUnderlineAndClick)
+TEST(OProgramu, OdkazNaDomovskouStrankuPodtrzeniAKlik)
 {
     TZaznamRozhrani hak;
     QString adresa;
@@ -315,7 +397,7 @@ TEST(OProgramu, HomePageLinkUnderlineAndClick)
     QColor barva;
     Qt::CursorShape kurzor{};
     TObsluhaModalu o([&](QWidget *w) {
-        auto *url = prvek<QLabel>(w, "La_URL");
+        auto *url = Najdi<QLabel>(*w, "La_URL");
         adresa = url->text();
         podtrzeno = url->font().underline();
         barva = url->palette().color(QPalette::WindowText);
@@ -327,7 +409,7 @@ TEST(OProgramu, HomePageLinkUnderlineAndClick)
         QApplication::sendEvent(url, &odjeti);
         poOdjeti = url->font().underline();
         QTest::mouseClick(url, Qt::LeftButton, {}, QPoint(2, 2));
-        prvek<QPushButton>(w, "Tl_Ok")->click();
+        Najdi<QPushButton>(*w, "Tl_Ok")->click();
     });
     OProgramu("BrevantaLux", "2026.12.13");
     ASSERT_TRUE(o.Provedeno());

@@ -22,13 +22,13 @@ const QString TitulekTestu = QStringLiteral("test_common_qt");
 
 // What a real message box showed.
 struct TVidenaZprava {
-    QString titulek, text;
-    QMessageBox::Icon ikona = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons tlacitka;
-    QMessageBox::StandardButton vychozi = QMessageBox::NoButton;
+    QString Titulek, Text;
+    QMessageBox::Icon Ikona = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons Tlacitka;
+    QMessageBox::StandardButton Vychozi = QMessageBox::NoButton;
 };
 
-TVidenaZprava prectiAZavri(QWidget *okno, const std::function<void(QMessageBox *)> &zavri)
+TVidenaZprava PrectiAZavri(QWidget *okno, const std::function<void(QMessageBox *)> &zavri)
 {
     auto *box = qobject_cast<QMessageBox *>(okno);
     TVidenaZprava v;
@@ -36,44 +36,44 @@ TVidenaZprava prectiAZavri(QWidget *okno, const std::function<void(QMessageBox *
         ADD_FAILURE() << "no message box";
         return v;
     }
-    v.titulek = box->windowTitle();
-    v.text = box->text();
-    v.ikona = box->icon();
-    v.tlacitka = box->standardButtons();
-    v.vychozi = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
+    v.Titulek = box->windowTitle();
+    v.Text = box->text();
+    v.Ikona = box->icon();
+    v.Tlacitka = box->standardButtons();
+    v.Vychozi = box->defaultButton() ? box->standardButton(box->defaultButton()) : QMessageBox::NoButton;
     zavri(box);
     return v;
 }
 
-void stiskniOk(QMessageBox *box) { box->button(QMessageBox::Ok)->click(); }
+void StiskniOk(QMessageBox *box) { box->button(QMessageBox::Ok)->click(); }
 
-TEST(TitulekAplikace, IsTheExecutableNameWithoutExtension)
+TEST(TitulekAplikace, JeJmenoProgramuBezPripony)
 {
     EXPECT_EQ(rozhrani::TitulekAplikace(), TitulekTestu);
 }
 
-TEST(Zpravy, ZpravaHasNoIconAndTheApplicationTitle)
+TEST(Zpravy, ZpravaBezIkonySTitulkemAplikace)
 {
     TVidenaZprava v;
-    TObsluhaModalu o([&](QWidget *w) { v = prectiAZavri(w, stiskniOk); });
+    TObsluhaModalu o([&](QWidget *w) { v = PrectiAZavri(w, StiskniOk); });
     Zprava(QStringLiteral("Hotovo."));
     ASSERT_TRUE(o.Provedeno());
-    EXPECT_EQ(v.titulek, TitulekTestu);
-    EXPECT_EQ(v.text, QStringLiteral("Hotovo."));
-    EXPECT_EQ(v.ikona, QMessageBox::NoIcon);
-    EXPECT_EQ(v.tlacitka, QMessageBox::Ok);
+    EXPECT_EQ(v.Titulek, TitulekTestu);
+    EXPECT_EQ(v.Text, QStringLiteral("Hotovo."));
+    EXPECT_EQ(v.Ikona, QMessageBox::NoIcon);
+    EXPECT_EQ(v.Tlacitka, QMessageBox::Ok);
 }
 
-struct Oznameni {
-    const char *nazev;
-    std::function<void()> zavolej;
-    QString titulek;
-    QMessageBox::Icon ikona;
+struct TOznameni {
+    const char *Nazev;
+    std::function<void()> Zavolej;
+    QString Titulek;
+    QMessageBox::Icon Ikona;
 };
 
-TEST(Zpravy, InformationAndWarningBoxes)
+TEST(Zpravy, InformaceAUpozorneni)
 {
-    const Oznameni pripady[] = {
+    const TOznameni pripady[] = {
         {"Informace", [] { Informace("Text"); }, TitulekTestu, QMessageBox::Information},
         {"InformaceTitulek", [] { InformaceTitulek("Import XML", "Text"); },
          QStringLiteral("Import XML"), QMessageBox::Information},
@@ -84,99 +84,99 @@ TEST(Zpravy, InformationAndWarningBoxes)
         {"Upozorneni empty", [] { Upozorneni("", "Text"); }, TitulekTestu, QMessageBox::Warning},
     };
     for (const auto &p : pripady) {
-        SCOPED_TRACE(p.nazev);
+        SCOPED_TRACE(p.Nazev);
         TVidenaZprava v;
-        TObsluhaModalu o([&](QWidget *w) { v = prectiAZavri(w, stiskniOk); });
-        p.zavolej();
+        TObsluhaModalu o([&](QWidget *w) { v = PrectiAZavri(w, StiskniOk); });
+        p.Zavolej();
         ASSERT_TRUE(o.Provedeno());
-        EXPECT_EQ(v.titulek, p.titulek);
-        EXPECT_EQ(v.text, QStringLiteral("Text"));
-        EXPECT_EQ(v.ikona, p.ikona);
-        EXPECT_EQ(v.tlacitka, QMessageBox::Ok);
+        EXPECT_EQ(v.Titulek, p.Titulek);
+        EXPECT_EQ(v.Text, QStringLiteral("Text"));
+        EXPECT_EQ(v.Ikona, p.Ikona);
+        EXPECT_EQ(v.Tlacitka, QMessageBox::Ok);
     }
 }
 
-TEST(Zpravy, EmptyTextShowsAnEmptyBox)
+TEST(Zpravy, PrazdnyTextUkazePrazdnyBox)
 {
     TVidenaZprava v;
-    TObsluhaModalu o([&](QWidget *w) { v = prectiAZavri(w, stiskniOk); });
+    TObsluhaModalu o([&](QWidget *w) { v = PrectiAZavri(w, StiskniOk); });
     Upozorneni({}, {});
     ASSERT_TRUE(o.Provedeno());
-    EXPECT_EQ(v.text, QString());
+    EXPECT_EQ(v.Text, QString());
 }
 
-struct DotazPripad {
-    const char *nazev;
-    std::uint8_t druh;
-    std::function<void(QMessageBox *)> zavri;
-    std::uint8_t odpoved;
+struct TPripadDotazu {
+    const char *Nazev;
+    std::uint8_t Druh;
+    std::function<void(QMessageBox *)> Zavri;
+    std::uint8_t Odpoved;
 };
 
-void klavesa(QMessageBox *box, Qt::Key k) { QTest::keyClick(box, k); }
-void tlacitko(QMessageBox *box, QMessageBox::StandardButton b) { box->button(b)->click(); }
+void Klavesa(QMessageBox *box, Qt::Key k) { QTest::keyClick(box, k); }
+void Tlacitko(QMessageBox *box, QMessageBox::StandardButton b) { box->button(b)->click(); }
 
-TEST(Dotaz, AnswersByKindAndButton)
+TEST(Dotaz, OdpovedPodleDruhuATlacitka)
 {
-    const DotazPripad pripady[] = {
-        {"1 Yes", 1, [](QMessageBox *b) { tlacitko(b, QMessageBox::Yes); }, 6},
-        {"1 No", 1, [](QMessageBox *b) { tlacitko(b, QMessageBox::No); }, 7},
-        {"1 Enter", 1, [](QMessageBox *b) { klavesa(b, Qt::Key_Return); }, 7},
-        {"1 Esc", 1, [](QMessageBox *b) { klavesa(b, Qt::Key_Escape); }, 7},
-        {"2 Yes", 2, [](QMessageBox *b) { tlacitko(b, QMessageBox::Yes); }, 6},
-        {"2 Enter", 2, [](QMessageBox *b) { klavesa(b, Qt::Key_Return); }, 7},
-        {"3 Yes", 3, [](QMessageBox *b) { tlacitko(b, QMessageBox::Yes); }, 6},
-        {"3 No", 3, [](QMessageBox *b) { tlacitko(b, QMessageBox::No); }, 7},
-        {"3 Cancel", 3, [](QMessageBox *b) { tlacitko(b, QMessageBox::Cancel); }, 2},
-        {"3 Esc", 3, [](QMessageBox *b) { klavesa(b, Qt::Key_Escape); }, 2},
-        {"3 Enter", 3, [](QMessageBox *b) { klavesa(b, Qt::Key_Return); }, 7},
+    const TPripadDotazu pripady[] = {
+        {"1 Yes", 1, [](QMessageBox *b) { Tlacitko(b, QMessageBox::Yes); }, 6},
+        {"1 No", 1, [](QMessageBox *b) { Tlacitko(b, QMessageBox::No); }, 7},
+        {"1 Enter", 1, [](QMessageBox *b) { Klavesa(b, Qt::Key_Return); }, 7},
+        {"1 Esc", 1, [](QMessageBox *b) { Klavesa(b, Qt::Key_Escape); }, 7},
+        {"2 Yes", 2, [](QMessageBox *b) { Tlacitko(b, QMessageBox::Yes); }, 6},
+        {"2 Enter", 2, [](QMessageBox *b) { Klavesa(b, Qt::Key_Return); }, 7},
+        {"3 Yes", 3, [](QMessageBox *b) { Tlacitko(b, QMessageBox::Yes); }, 6},
+        {"3 No", 3, [](QMessageBox *b) { Tlacitko(b, QMessageBox::No); }, 7},
+        {"3 Cancel", 3, [](QMessageBox *b) { Tlacitko(b, QMessageBox::Cancel); }, 2},
+        {"3 Esc", 3, [](QMessageBox *b) { Klavesa(b, Qt::Key_Escape); }, 2},
+        {"3 Enter", 3, [](QMessageBox *b) { Klavesa(b, Qt::Key_Return); }, 7},
         {"3 close box", 3, [](QMessageBox *b) { b->close(); }, 2},
-        {"4 Esc", 4, [](QMessageBox *b) { klavesa(b, Qt::Key_Escape); }, 2},
+        {"4 Esc", 4, [](QMessageBox *b) { Klavesa(b, Qt::Key_Escape); }, 2},
         {"4 close box", 4, [](QMessageBox *b) { b->close(); }, 2},
-        {"4 Yes", 4, [](QMessageBox *b) { tlacitko(b, QMessageBox::Yes); }, 6},
+        {"4 Yes", 4, [](QMessageBox *b) { Tlacitko(b, QMessageBox::Yes); }, 6},
     };
     for (const auto &p : pripady) {
-        SCOPED_TRACE(p.nazev);
+        SCOPED_TRACE(p.Nazev);
         TVidenaZprava v;
-        TObsluhaModalu o([&](QWidget *w) { v = prectiAZavri(w, p.zavri); });
-        EXPECT_EQ(Dotaz(QStringLiteral("Varování"), QStringLiteral("Smazat?"), p.druh), p.odpoved);
+        TObsluhaModalu o([&](QWidget *w) { v = PrectiAZavri(w, p.Zavri); });
+        EXPECT_EQ(Dotaz(QStringLiteral("Varování"), QStringLiteral("Smazat?"), p.Druh), p.Odpoved);
         ASSERT_TRUE(o.Provedeno());
-        EXPECT_EQ(v.titulek, QStringLiteral("Varování"));
-        EXPECT_EQ(v.text, QStringLiteral("Smazat?"));
+        EXPECT_EQ(v.Titulek, QStringLiteral("Varování"));
+        EXPECT_EQ(v.Text, QStringLiteral("Smazat?"));
     }
 }
 
-struct VzhledDotazu {
-    std::uint8_t druh;
-    QMessageBox::Icon ikona;
-    QMessageBox::StandardButtons tlacitka;
+struct TVzhledDotazu {
+    std::uint8_t Druh;
+    QMessageBox::Icon Ikona;
+    QMessageBox::StandardButtons Tlacitka;
 };
 
-TEST(Dotaz, IconsButtonsAndDefaultNo)
+TEST(Dotaz, IkonyTlacitkaAVychoziNe)
 {
     const auto ano_ne = QMessageBox::Yes | QMessageBox::No;
     const auto ano_ne_storno = ano_ne | QMessageBox::Cancel;
-    const VzhledDotazu pripady[] = {
+    const TVzhledDotazu pripady[] = {
         {1, QMessageBox::Question, ano_ne},
         {2, QMessageBox::Warning, ano_ne},
         {3, QMessageBox::Question, ano_ne_storno},
         {4, QMessageBox::Warning, ano_ne_storno},
     };
     for (const auto &p : pripady) {
-        SCOPED_TRACE(int(p.druh));
+        SCOPED_TRACE(int(p.Druh));
         TVidenaZprava v;
         TObsluhaModalu o([&](QWidget *w) {
-            v = prectiAZavri(w, [](QMessageBox *b) { tlacitko(b, QMessageBox::No); });
+            v = PrectiAZavri(w, [](QMessageBox *b) { Tlacitko(b, QMessageBox::No); });
         });
-        Dotaz({}, QStringLiteral("?"), p.druh);
+        Dotaz({}, QStringLiteral("?"), p.Druh);
         ASSERT_TRUE(o.Provedeno());
-        EXPECT_EQ(v.titulek, TitulekTestu);
-        EXPECT_EQ(v.ikona, p.ikona);
-        EXPECT_EQ(v.tlacitka, p.tlacitka);
-        EXPECT_EQ(v.vychozi, QMessageBox::No);
+        EXPECT_EQ(v.Titulek, TitulekTestu);
+        EXPECT_EQ(v.Ikona, p.Ikona);
+        EXPECT_EQ(v.Tlacitka, p.Tlacitka);
+        EXPECT_EQ(v.Vychozi, QMessageBox::No);
     }
 }
 
-TEST(Dotaz, OtherKindsShowNothingAndAnswerZero)
+TEST(Dotaz, JineDruhyNicNeukazouAOdpovidajiNulou)
 {
     TZaznamRozhrani hak;
     for (std::uint8_t druh : {0, 5, 255})
@@ -184,7 +184,7 @@ TEST(Dotaz, OtherKindsShowNothingAndAnswerZero)
     EXPECT_TRUE(hak.Zpravy.empty());
 }
 
-TEST(Rozhrani, ATestHookRecordsAndAnswers)
+TEST(Rozhrani, TestovaciHakZaznamenaAOdpovi)
 {
     TZaznamRozhrani hak;
     hak.Odpovedi = {QMessageBox::Yes, QMessageBox::Cancel};
@@ -203,19 +203,19 @@ TEST(Rozhrani, ATestHookRecordsAndAnswers)
 
 // The text window as it was shown.
 struct TVideneOkno {
-    QString titulek, text;
-    QSize velikost;
-    bool pevna = false;
-    Qt::ScrollBarPolicy vodorovny{}, svisly{};
-    bool vodorovnyVidet = false, svislyVidet = false;
-    QPlainTextEdit::LineWrapMode zalamovani{};
-    QString pismo;
-    int bodu = 0;
-    bool jenCteni = false;
+    QString Titulek, Text;
+    QSize Velikost;
+    bool Pevna = false;
+    Qt::ScrollBarPolicy Vodorovny{}, Svisly{};
+    bool VodorovnyVidet = false, SvislyVidet = false;
+    QPlainTextEdit::LineWrapMode Zalamovani{};
+    QString Pismo;
+    int Bodu = 0;
+    bool JenCteni = false;
 };
 
-TVideneOkno zobrazText(const QString &caption, const QString &text, bool wrap, std::uint8_t kind,
-                       bool mono, bool readOnly)
+TVideneOkno ZobrazText(const QString &titulek, const QString &text, bool zalamovani,
+                       std::uint8_t druh, bool neproporcionalni, bool jenCteni)
 {
     TVideneOkno v;
     TObsluhaModalu o([&](QWidget *w) {
@@ -223,80 +223,80 @@ TVideneOkno zobrazText(const QString &caption, const QString &text, bool wrap, s
         if (!edit) {
             ADD_FAILURE() << "no text control";
         } else {
-            v.titulek = w->windowTitle();
-            v.text = edit->toPlainText();
-            v.velikost = w->size();
-            v.pevna = w->minimumSize() == w->maximumSize();
-            v.vodorovny = edit->horizontalScrollBarPolicy();
-            v.svisly = edit->verticalScrollBarPolicy();
-            v.vodorovnyVidet = edit->horizontalScrollBar()->isVisible();
-            v.svislyVidet = edit->verticalScrollBar()->isVisible();
-            v.zalamovani = edit->lineWrapMode();
-            v.pismo = edit->font().family();
-            v.bodu = edit->font().pointSize();
-            v.jenCteni = edit->isReadOnly();
+            v.Titulek = w->windowTitle();
+            v.Text = edit->toPlainText();
+            v.Velikost = w->size();
+            v.Pevna = w->minimumSize() == w->maximumSize();
+            v.Vodorovny = edit->horizontalScrollBarPolicy();
+            v.Svisly = edit->verticalScrollBarPolicy();
+            v.VodorovnyVidet = edit->horizontalScrollBar()->isVisible();
+            v.SvislyVidet = edit->verticalScrollBar()->isVisible();
+            v.Zalamovani = edit->lineWrapMode();
+            v.Pismo = edit->font().family();
+            v.Bodu = edit->font().pointSize();
+            v.JenCteni = edit->isReadOnly();
         }
         w->close();
     });
-    ZobrazTextRozsirene(caption, text, 400, 300, wrap, kind, mono, readOnly);
+    ZobrazTextRozsirene(titulek, text, 400, 300, zalamovani, druh, neproporcionalni, jenCteni);
     EXPECT_TRUE(o.Provedeno());
     return v;
 }
 
-TEST(ZobrazTextRozsirene, FixedWindowWithCaptionTextAndFont)
+TEST(ZobrazTextRozsirene, PevneOknoSTitulkemTextemAPismem)
 {
-    const auto v = zobrazText(QStringLiteral("Výpis konečného stavu"), QStringLiteral("Příjem\n10"),
+    const auto v = ZobrazText(QStringLiteral("Výpis konečného stavu"), QStringLiteral("Příjem\n10"),
                               true, 4, true, true);
-    EXPECT_EQ(v.titulek, QStringLiteral("Výpis konečného stavu"));
-    EXPECT_EQ(v.text, QStringLiteral("Příjem\n10"));
-    EXPECT_EQ(v.velikost, QSize(400, 300));
-    EXPECT_TRUE(v.pevna);
-    EXPECT_EQ(v.zalamovani, QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(v.pismo, QStringLiteral("Courier New"));
-    EXPECT_EQ(v.bodu, 10);
-    EXPECT_TRUE(v.jenCteni);
+    EXPECT_EQ(v.Titulek, QStringLiteral("Výpis konečného stavu"));
+    EXPECT_EQ(v.Text, QStringLiteral("Příjem\n10"));
+    EXPECT_EQ(v.Velikost, QSize(400, 300));
+    EXPECT_TRUE(v.Pevna);
+    EXPECT_EQ(v.Zalamovani, QPlainTextEdit::WidgetWidth);
+    EXPECT_EQ(v.Pismo, QStringLiteral("Courier New"));
+    EXPECT_EQ(v.Bodu, 10);
+    EXPECT_TRUE(v.JenCteni);
 
-    const auto w = zobrazText({}, {}, false, 0, false, false);
-    EXPECT_EQ(w.titulek, TitulekTestu);
-    EXPECT_EQ(w.zalamovani, QPlainTextEdit::NoWrap);
-    EXPECT_NE(w.pismo, QStringLiteral("Courier New"));
-    EXPECT_FALSE(w.jenCteni);
+    const auto w = ZobrazText({}, {}, false, 0, false, false);
+    EXPECT_EQ(w.Titulek, TitulekTestu);
+    EXPECT_EQ(w.Zalamovani, QPlainTextEdit::NoWrap);
+    EXPECT_NE(w.Pismo, QStringLiteral("Courier New"));
+    EXPECT_FALSE(w.JenCteni);
 }
 
-struct Posuvniky {
-    std::uint8_t druh;
-    Qt::ScrollBarPolicy vodorovny, svisly;
+struct TPripadPosuvniku {
+    std::uint8_t Druh;
+    Qt::ScrollBarPolicy Vodorovny, Svisly;
 };
 
-TEST(ZobrazTextRozsirene, ScrollKinds)
+TEST(ZobrazTextRozsirene, DruhyPosuvniku)
 {
     const auto vzdy = Qt::ScrollBarAlwaysOn, nikdy = Qt::ScrollBarAlwaysOff,
                podle = Qt::ScrollBarAsNeeded;
-    const Posuvniky pripady[] = {
+    const TPripadPosuvniku pripady[] = {
         {0, vzdy, vzdy}, {1, vzdy, nikdy}, {2, nikdy, nikdy}, {3, nikdy, vzdy},
         {4, podle, podle}, {5, podle, nikdy}, {6, nikdy, podle}, {7, nikdy, nikdy},
         {255, nikdy, nikdy},
     };
     for (const auto &p : pripady) {
-        SCOPED_TRACE(int(p.druh));
-        const auto v = zobrazText("Výpis", "a", false, p.druh, false, true);
-        EXPECT_EQ(v.vodorovny, p.vodorovny);
-        EXPECT_EQ(v.svisly, p.svisly);
+        SCOPED_TRACE(int(p.Druh));
+        const auto v = ZobrazText("Výpis", "a", false, p.Druh, false, true);
+        EXPECT_EQ(v.Vodorovny, p.Vodorovny);
+        EXPECT_EQ(v.Svisly, p.Svisly);
     }
 }
 
-TEST(ZobrazTextRozsirene, ScrollBarsFollowTheTextWhereAskedFor)
+TEST(ZobrazTextRozsirene, PosuvnikyPodlePotrebyTextu)
 {
     const QString dlouhy = QStringLiteral("řádek\n").repeated(200) + QString(500, QLatin1Char('x'));
-    const auto zadny = zobrazText("Výpis", dlouhy, false, 2, false, true);
-    EXPECT_FALSE(zadny.vodorovnyVidet);
-    EXPECT_FALSE(zadny.svislyVidet);
+    const auto zadny = ZobrazText("Výpis", dlouhy, false, 2, false, true);
+    EXPECT_FALSE(zadny.VodorovnyVidet);
+    EXPECT_FALSE(zadny.SvislyVidet);
 
-    EXPECT_FALSE(zobrazText("Výpis", "krátký", false, 6, false, true).svislyVidet);
-    EXPECT_TRUE(zobrazText("Výpis", dlouhy, false, 6, false, true).svislyVidet);
+    EXPECT_FALSE(ZobrazText("Výpis", "krátký", false, 6, false, true).SvislyVidet);
+    EXPECT_TRUE(ZobrazText("Výpis", dlouhy, false, 6, false, true).SvislyVidet);
 }
 
-TEST(Spousteni, WebAddressesGoToTheDesktop)
+TEST(Spousteni, WeboveAdresyPredaPlose)
 {
     TZaznamRozhrani hak;
     EXPECT_TRUE(OtevriURL("https://www.brevantalux.invalid/BrevantaLux.html"));
@@ -308,7 +308,7 @@ TEST(Spousteni, WebAddressesGoToTheDesktop)
     EXPECT_FALSE(OtevriURL("https://www.brevantalux.invalid/"));
 }
 
-TEST(Spousteni, OtherTextIsNotHandedOnAsAnAddress)
+TEST(Spousteni, JinyTextNepredaJakoAdresu)
 {
     TZaznamRozhrani hak;
     for (const char *adresa : {"", "file:///etc/passwd", "/etc/passwd", "javascript:alert(1)",
@@ -317,7 +317,7 @@ TEST(Spousteni, OtherTextIsNotHandedOnAsAnAddress)
     EXPECT_TRUE(hak.Adresy.empty());
 }
 
-TEST(Spousteni, DocumentsGoToTheDesktopAsLocalFiles)
+TEST(Spousteni, DokumentyPredaJakoMistniSoubory)
 {
     TZaznamRozhrani hak;
     EXPECT_TRUE(OtevriDokument("/tmp/report dir/report.html"));

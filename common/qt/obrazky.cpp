@@ -1,0 +1,49 @@
+#include "obrazky.h"
+
+#include <QStandardPaths>
+
+namespace obrazky {
+
+void NastavNahradniTema()
+{
+    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    // Without a desktop (the offscreen platform, a bare X server) Qt knows neither the
+    // freedesktop folders of icon themes nor a theme; the base theme "hicolor" then leads to
+    // the fallback.
+    QStringList slozky = QIcon::themeSearchPaths();
+    for (const QString &slozka : QStandardPaths::locateAll(
+             QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+             QStandardPaths::LocateDirectory))
+        if (!slozky.contains(slozka))
+            slozky << slozka;
+    QIcon::setThemeSearchPaths(slozky);
+    if (QIcon::themeName().isEmpty())
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+}
+
+QIcon ZTematu(std::initializer_list<const char *> nazvy)
+{
+    for (const char *nazev : nazvy) {
+        const QString jmeno = QString::fromLatin1(nazev);
+        if (QIcon::hasThemeIcon(jmeno))
+            return QIcon::fromTheme(jmeno);
+    }
+    return {};
+}
+
+QIcon NahledTisku()
+{
+    return ZTematu({"document-print-preview"});
+}
+
+QIcon NavrhTisku()
+{
+    return ZTematu({"document-properties"});
+}
+
+QIcon ObrazekRezimuTisku(std::int32_t rezimTisku)
+{
+    return rezimTisku == 3 ? NavrhTisku() : NahledTisku();
+}
+
+} // namespace obrazky

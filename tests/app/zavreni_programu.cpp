@@ -1,0 +1,29 @@
+// The program as main() runs it, on the program folder given as the argument; once the main
+// window is up it closes it through the command "Konec", writing "zavreno" to the standard
+// output at that moment, so that a test can measure how long the program lives on.
+// Usage: zavreni_programu <program folder>
+#include "aplikace.h"
+#include "hlavni_f.h"
+
+#include <QAction>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    if (argc < 2)
+        return 2;
+    aplikace::TAplikace app(argc, argv);
+    aplikace::NastavFormatZProstredi();
+    Thlavni okno(QString::fromLocal8Bit(argv[1]));
+    okno.show();
+    if (okno.UkonceniPozadovano())
+        return 3;
+    QTimer::singleShot(0, &okno, [&okno] {
+        std::puts("zavreno");
+        std::fflush(stdout);
+        okno.findChild<QAction *>(QStringLiteral("Akce_Konec"))->trigger();
+    });
+    return app.exec();
+}
