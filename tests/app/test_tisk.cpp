@@ -13,8 +13,11 @@
 #include "report/qt/okna.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QImage>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -635,6 +638,48 @@ TEST_F(Tisk, KnihaNaViceStranachPrevadiSoucty)
     const auto m2 = z.match(t);
     ASSERT_TRUE(m1.hasMatch() && m2.hasMatch());
     EXPECT_EQ(m1.captured(1), m2.captured(1));
+}
+
+// Amounts of millions, negative balances included, stand whole in their boxes: a text wider
+// than its box would be cut off at the box's edge.
+TEST_F(Tisk, CastkyKnihySeVejdouDoSvychPoli)
+{
+    std::vector<std::string> cisla;
+    for (int i = 1; i <= 60; ++i)
+        cisla.push_back("PD" + std::to_string(1000 + i));
+    std::vector<TZaznam> zaznamy;
+    for (int i = 0; i < 60; ++i)
+        zaznamy.push_back({"2026-05-01", cisla[std::size_t(i)].c_str(), "Tržba", "", "", "",
+                           i % 2 ? 0.0 : 48888.88, i % 2 ? 88888.88 : 0.0});
+    Priprav("", zaznamy, 5000);
+    Spust();
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter zarizeni(&pdf);
+    const QRegularExpression castka(QStringLiteral("^-?\\d{1,3}([ \\x{00A0}]\\d{3})*,\\d\\d$"));
+    for (const char *akce :
+         {"Akce_TiskPokladniKnihy", "Akce_TiskPokladniKnihy2", "Akce_TiskPokladniKnihy3"}) {
+        Akce(akce)->trigger();
+        ASSERT_FALSE(zachyceni.Nahledy.empty());
+        std::size_t castek = 0;
+        for (const report::TStrana &strana : zachyceni.Nahledy.back().Pripravena.Strany)
+            for (const report::TPrvek &p : strana.Prvky) {
+                const QString text = QString::fromStdString(p.Text);
+                if (p.Druh != report::TPrvek::TDruh::Text || !castka.match(text).hasMatch())
+                    continue;
+                ++castek;
+                QFont f(QString::fromStdString(p.Pismo.Rodina));
+                f.setPointSizeF(p.Pismo.Velikost);
+                f.setBold(p.Pismo.Tucne);
+                f.setItalic(p.Pismo.Kurziva);
+                const double sirka = QFontMetricsF(f, &zarizeni).horizontalAdvance(text) * 25.4
+                                     / zarizeni.logicalDpiX();
+                // Half a millimetre of the box on each side stays free.
+                EXPECT_LE(sirka, p.Sirka - 1.0) << akce << ": " << p.Text;
+            }
+        EXPECT_TRUE(Obsahuje(TextNahledu(), "Konečný zůstatek -1 195 000,00")) << akce;
+        EXPECT_GT(castek, 100u) << akce;
+    }
 }
 
 TEST_F(Tisk, PrazdneObdobi)
