@@ -26,37 +26,6 @@ namespace {
 
 constexpr int DelkaHistorie = 20;
 
-// Selects the whole text of the dialog's line edits (an editable combo box's too) when they get
-// the focus other than by the mouse (opening the dialog, Tab, a shortcut, a program's setFocus),
-// so typing replaces it.
-class TVyberCelehoTextu : public QObject {
-public:
-    explicit TVyberCelehoTextu(QWidget &okno) : QObject(&okno)
-    {
-        for (QLineEdit *e : okno.findChildren<QLineEdit *>())
-            e->installEventFilter(this);
-        // A combo box takes the focus itself and hands the event to its edit directly.
-        for (QComboBox *c : okno.findChildren<QComboBox *>())
-            c->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::FocusIn)
-            return false;
-        const Qt::FocusReason duvod = static_cast<QFocusEvent *>(event)->reason();
-        if (duvod == Qt::MouseFocusReason || duvod == Qt::PopupFocusReason)
-            return false;
-        auto *combo = qobject_cast<QComboBox *>(watched);
-        QLineEdit *edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(watched);
-        if (edit)
-            // After the edit's own focus handling, which may place the cursor.
-            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
-        return false;
-    }
-};
-
 // The locale's short date with day and month of two digits and a four-digit year.
 QString FormatData()
 {
@@ -94,7 +63,7 @@ Tfiltr::Tfiltr(const stav::TStav &stav, QWidget *parent)
       ui(std::make_unique<Ui::Tfiltr>()), stav_(stav)
 {
     ui->setupUi(this);
-    new TVyberCelehoTextu(*this);
+    dialogy::VyberTextPriVstupu(this);
 
     const QString formatData = FormatData();
     ui->Date_od->setDisplayFormat(formatData);

@@ -1,8 +1,8 @@
 #include "nastav_programu_f.h"
 #include "ui_nastav_programu_f.h"
 
-#include "vyber_textu.h"
 
+#include "common/qt/dialogy.h"
 #include "common/qt/zpravy.h"
 
 #include <QButtonGroup>
@@ -33,7 +33,7 @@ Tnastav_programu::Tnastav_programu(stav::TStav &stav, QWidget *parent)
       pocetDokladu_(new QButtonGroup(this))
 {
     ui->setupUi(this);
-    new TVyberTextu(*this);
+    dialogy::VyberTextPriVstupu(this);
     // The page size is chosen with the arrows only.
     ui->SE_StrankaLimit->findChild<QLineEdit *>()->setReadOnly(true);
 

@@ -3,6 +3,7 @@
 
 #include "aplikace.h"
 
+#include "common/qt/dialogy.h"
 #include "common/qt/rozhrani.h"
 #include "common/qt/zpravy.h"
 
@@ -14,40 +15,6 @@
 namespace {
 
 const QString Pozor = QStringLiteral("Pozor");
-
-// Edits and spin fields select their whole text when they get the focus other than by the
-// mouse (keyboard, or the window opening), so typing replaces the value.
-class TOznaceniTextu : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *objekt, QEvent *udalost) override
-    {
-        if (udalost->type() == QEvent::FocusIn) {
-            const Qt::FocusReason duvod = static_cast<QFocusEvent *>(udalost)->reason();
-            if (duvod != Qt::MouseFocusReason && duvod != Qt::PopupFocusReason)
-                // After the control's own focus handling, which may move the cursor.
-                QTimer::singleShot(0, objekt, [objekt] {
-                    if (auto *s = qobject_cast<QAbstractSpinBox *>(objekt))
-                        s->selectAll();
-                    else if (auto *e = qobject_cast<QLineEdit *>(objekt))
-                        e->selectAll();
-                });
-        }
-        return false;
-    }
-};
-
-void OznacujCelyText(QWidget &okno)
-{
-    auto *filtr = new TOznaceniTextu(&okno);
-    for (QAbstractSpinBox *s : okno.findChildren<QAbstractSpinBox *>())
-        s->installEventFilter(filtr);
-    for (QLineEdit *e : okno.findChildren<QLineEdit *>())
-        if (!qobject_cast<QAbstractSpinBox *>(e->parentWidget()))
-            e->installEventFilter(filtr);
-}
 
 QDate NaQDate(const funkce::TDatum &d)
 {
@@ -68,7 +35,7 @@ Tvycetka::Tvycetka(const std::string &mena, std::int64_t prenos, const funkce::T
     castky_ = {ui->Ed_Castka_5000, ui->Ed_Castka_2000, ui->Ed_Castka_1000, ui->Ed_Castka_500,
                ui->Ed_Castka_200,  ui->Ed_Castka_100,  ui->Ed_Castka_50,   ui->Ed_Castka_20,
                ui->Ed_Castka_10,   ui->Ed_Castka_5,    ui->Ed_Castka_2,    ui->Ed_Castka_1};
-    OznacujCelyText(*this);
+    dialogy::VyberTextPriVstupu(this);
 
     ui->La_Mena->setText(QString::fromStdString(mena));
     ui->La_CastkaPrenos->setText(Cislo(prenos_));

@@ -186,10 +186,13 @@ TEST_F(Vycetka, PoradiTabulatoruAOznaceniTextu)
     QString oznacenoPriOtevreni;
     QStringList poradi;
     QString oznacenoTabulatorem;
-    // The selection follows the focus once pending events are handled.
+    // The focus and the selection settle once pending events are handled.
     const auto oznaceno = [&](QWidget &dialog, const char *hodnota) {
-        QLineEdit *e = Pocet(dialog, hodnota)->findChild<QLineEdit *>();
-        EXPECT_TRUE(QTest::qWaitFor([e] { return e->hasSelectedText(); })) << hodnota;
+        QSpinBox *pole = Pocet(dialog, hodnota);
+        QLineEdit *e = pole->findChild<QLineEdit *>();
+        EXPECT_TRUE(QTest::qWaitFor([pole, e] {
+            return QApplication::focusWidget() == pole && e->hasSelectedText();
+        })) << hodnota;
         return e->selectedText();
     };
     testpodpora::TObsluhaModalu obsluha([&](QWidget *dialog) {
