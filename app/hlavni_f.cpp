@@ -109,6 +109,10 @@ void Thlavni::PripojAkce()
     prikaz(ui->Akce_NaKonec, &Thlavni::Akce_NaKonecExecute);
     prikaz(ui->Akce_Skok, &Thlavni::Akce_SkokExecute);
     prikaz(ui->Akce_Konec, &Thlavni::Akce_KonecExecute);
+    prikaz(ui->Akce_NovyZaznam, &Thlavni::Akce_NovyZaznamExecute);
+    prikaz(ui->Akce_OpravaZaznamu, &Thlavni::Akce_OpravaZaznamuExecute);
+    prikaz(ui->Akce_SmazatZaznam, &Thlavni::Akce_SmazatZaznamExecute);
+    prikaz(ui->Akce_SpravaCiselniku, &Thlavni::Akce_SpravaCiselnikuExecute);
 
     // A double-click on a record edits it.
     connect(ui->SGrid, &QTableWidget::cellDoubleClicked, ui->Akce_OpravaZaznamu,

@@ -3,6 +3,7 @@
 // and the application state that every other form reads through the global `hlavni`.
 
 #include "core/stav.h"
+#include "datastore/databaze.h"
 
 #include <QMainWindow>
 
@@ -48,6 +49,17 @@ public:
     void Akce_SkokExecute();
     void Akce_KonecExecute();
 
+    // Records and code lists: the three record commands, the code-list editor, and what the
+    // record dialog asks of the main window.
+    void Akce_NovyZaznamExecute();
+    void Akce_OpravaZaznamuExecute();
+    void Akce_SmazatZaznamExecute();
+    void Akce_SpravaCiselnikuExecute();
+    // Whether a record of the open period has exactly this document number.
+    bool CisloDokladuObsazene(const std::string &cislo) const;
+    // The file's size in bytes; -1 when it cannot be opened.
+    std::int64_t VelikostSouboru(const std::string &soubor) const;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -65,6 +77,9 @@ private:
     void ZalozCiselniky();
     void UkonciStart(const QString &zprava);
     void NactiAktualniStranu();
+    // Records: shows the record dialog over the entry and reads it back when confirmed.
+    bool UpravZaznam(const QString &titulek, databaze::TZazn &zaznam,
+                     const std::string &puvodniCislo);
 
     std::unique_ptr<Ui::Thlavni> ui;
     std::unique_ptr<TMrizkaSGrid> mrizka_;
