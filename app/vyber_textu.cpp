@@ -28,6 +28,8 @@ void VyberVse(QObject *edit)
     QMetaObject::invokeMethod(edit, "selectAll", Qt::QueuedConnection);
 }
 
+// The dialog's first focus and every focus that is not given by the mouse selects the text,
+// as an edit does when the user enters it.
 class TVyberTextu : public QObject {
 public:
     using QObject::QObject;
@@ -35,18 +37,27 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Show && o == parent()) {
-            for (QWidget *w : static_cast<QWidget *>(o)->findChildren<QWidget *>())
-                if (JeEdit(w))
-                    VyberVse(w);
-        } else if (e->type() == QEvent::FocusIn && o != parent()) {
+        if (o == parent()) {
+            if (e->type() == QEvent::Show)
+                otevreni_ = true;
+            else if (e->type() == QEvent::WindowActivate && otevreni_)
+                // The focus that the activation gives arrives before this runs.
+                QMetaObject::invokeMethod(this, [this] { otevreni_ = false; },
+                                          Qt::QueuedConnection);
+            return false;
+        }
+        if (e->type() == QEvent::FocusIn) {
             const Qt::FocusReason duvod = static_cast<QFocusEvent *>(e)->reason();
-            if (duvod == Qt::TabFocusReason || duvod == Qt::BacktabFocusReason
-                || duvod == Qt::ShortcutFocusReason)
-                VyberVse(o);
+            if (duvod == Qt::MouseFocusReason || duvod == Qt::PopupFocusReason
+                || (duvod == Qt::ActiveWindowFocusReason && !otevreni_))
+                return false;
+            VyberVse(o);
         }
         return false;
     }
+
+private:
+    bool otevreni_ = false;
 };
 
 } // namespace
