@@ -10,6 +10,7 @@
 #include <QCollator>
 #include <QFile>
 #include <QFileInfo>
+#include <QScreen>
 #include <QStyle>
 
 #include <algorithm>
@@ -48,6 +49,9 @@ Tciselnik::Tciselnik(const std::string &adresarProgramu, const QString &titulek,
 {
     ui->setupUi(this);
     setFixedSize(size());
+    // Centred on the screen, not on the main window.
+    const QRect obrazovka = screen()->availableGeometry();
+    move(obrazovka.center() - rect().center());
     ui->Tl_Setridit->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
     ui->Tl_Ulozit->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     ui->Tl_Ukoncit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));

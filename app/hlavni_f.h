@@ -3,7 +3,6 @@
 // and the application state that every other form reads through the global `hlavni`.
 
 #include "core/stav.h"
-#include "datastore/databaze.h"
 
 #include <QMainWindow>
 
@@ -77,9 +76,6 @@ private:
     void ZalozCiselniky();
     void UkonciStart(const QString &zprava);
     void NactiAktualniStranu();
-    // Records: shows the record dialog over the entry and reads it back when confirmed.
-    bool UpravZaznam(const QString &titulek, databaze::TZazn &zaznam,
-                     const std::string &puvodniCislo);
 
     std::unique_ptr<Ui::Thlavni> ui;
     std::unique_ptr<TMrizkaSGrid> mrizka_;

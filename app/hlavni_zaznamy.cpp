@@ -60,6 +60,22 @@ void VycerpanaRada()
                                       "v tomto období očíslovat automaticky."));
 }
 
+// Shows the record dialog over the entry; true, with the entry read back, when confirmed.
+bool UpravZaznam(stav::TStav &stav, QWidget *vlastnik, const QString &titulek,
+                 databaze::TZazn &zaznam, const std::string &puvodniCislo)
+{
+    Teditace editace(stav, vlastnik);
+    editace.setWindowTitle(titulek);
+    if (stav.RezimVkladaniCislaDokladu != cislovani::Rucne)
+        editace.NastavCisloJenProCteni();
+    editace.NastavZaznam(zaznam);
+    editace.NastavPuvodniCisloDokladu(puvodniCislo);
+    if (editace.exec() != QDialog::Accepted)
+        return false;
+    zaznam = editace.Zaznam();
+    return true;
+}
+
 } // namespace
 
 bool Thlavni::CisloDokladuObsazene(const std::string &cislo) const
@@ -70,22 +86,6 @@ bool Thlavni::CisloDokladuObsazene(const std::string &cislo) const
 std::int64_t Thlavni::VelikostSouboru(const std::string &soubor) const
 {
     return ciselniky::VelikostSouboru(soubor);
-}
-
-// Shows the record dialog over the entry; true, with the entry read back, when confirmed.
-bool Thlavni::UpravZaznam(const QString &titulek, databaze::TZazn &zaznam,
-                          const std::string &puvodniCislo)
-{
-    Teditace editace(Stav, this);
-    editace.setWindowTitle(titulek);
-    if (Stav.RezimVkladaniCislaDokladu != cislovani::Rucne)
-        editace.NastavCisloJenProCteni();
-    editace.NastavZaznam(zaznam);
-    editace.NastavPuvodniCisloDokladu(puvodniCislo);
-    if (editace.exec() != QDialog::Accepted)
-        return false;
-    zaznam = editace.Zaznam();
-    return true;
 }
 
 void Thlavni::Akce_NovyZaznamExecute()
@@ -103,7 +103,7 @@ void Thlavni::Akce_NovyZaznamExecute()
             }
             zaznam.CisloDokladu = *cislo;
         }
-        if (!UpravZaznam(QStringLiteral("Nový záznam"), zaznam, {}))
+        if (!UpravZaznam(Stav, this, QStringLiteral("Nový záznam"), zaznam, {}))
             return;
 
         // A failed insert shows its error and opens the dialog again with what was typed.
@@ -171,7 +171,7 @@ void Thlavni::Akce_OpravaZaznamuExecute()
 
     std::int32_t opraveno = 0;
     for (;;) {
-        if (!UpravZaznam(QStringLiteral("Oprava záznamu"), zaznam, puvodniCislo))
+        if (!UpravZaznam(Stav, this, QStringLiteral("Oprava záznamu"), zaznam, puvodniCislo))
             return;
         // A failed update shows its error and opens the dialog again with what was typed.
         try {
