@@ -76,7 +76,7 @@ Teditace::Teditace(stav::TStav &stav, QWidget *parent)
     connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
 
     FormCreate();
-    vybertextu::VybiratCelyText(*this);
+    new TVyberTextu(*this);
 }
 
 Teditace::~Teditace() = default;

@@ -109,6 +109,39 @@ void Thlavni::PripojAkce()
     prikaz(ui->Akce_NaKonec, &Thlavni::Akce_NaKonecExecute);
     prikaz(ui->Akce_Skok, &Thlavni::Akce_SkokExecute);
     prikaz(ui->Akce_Konec, &Thlavni::Akce_KonecExecute);
+    prikaz(ui->Akce_Prehledy, &Thlavni::Akce_PrehledyExecute);
+    prikaz(ui->Akce_VypisDBPole, &Thlavni::Akce_VypisDBPoleExecute);
+    prikaz(ui->Akce_VypisKonecnehoStavu, &Thlavni::Akce_VypisKonecnehoStavuExecute);
+    prikaz(ui->Akce_Import, &Thlavni::Akce_ImportExecute);
+    prikaz(ui->Akce_Export, &Thlavni::Akce_ExportExecute);
+    prikaz(ui->Akce_Napoveda, &Thlavni::Akce_NapovedaExecute);
+    prikaz(ui->Akce_DomovskaStranka, &Thlavni::Akce_DomovskaStrankaExecute);
+    prikaz(ui->Akce_KontrolaNoveVerze, &Thlavni::Akce_KontrolaNoveVerzeExecute);
+    prikaz(ui->Akce_OProgramu, &Thlavni::Akce_OProgramuExecute);
+
+    // Printing
+    prikaz(ui->HMenu_RezimNahled, &Thlavni::AkceTiskovehoModulu);
+    prikaz(ui->HMenu_RezimEdit, &Thlavni::AkceTiskovehoModulu);
+    prikaz(ui->Akce_TiskDokladu, &Thlavni::Akce_TiskDokladuExecute);
+    prikaz(ui->Akce_TiskPokladniKnihy, &Thlavni::Akce_TiskPokladniKnihyExecute);
+    prikaz(ui->Akce_TiskPokladniKnihy2, &Thlavni::Akce_TiskPokladniKnihyExecute);
+    prikaz(ui->Akce_TiskPokladniKnihy3, &Thlavni::Akce_TiskPokladniKnihyExecute);
+    prikaz(ui->Akce_TiskPrijmyVydajeZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
+    prikaz(ui->Akce_TiskPrijmyZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
+    prikaz(ui->Akce_TiskVydajeZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
+    prikaz(ui->Akce_TiskPruvodky, &Thlavni::Akce_TiskPruvodkyExecute);
+
+    prikaz(ui->Akce_NoveObdobi, &Thlavni::Akce_NoveObdobiExecute);
+    prikaz(ui->Akce_VybratObdobi, &Thlavni::Akce_VybratObdobiExecute);
+    prikaz(ui->Akce_NastavPocStavu, &Thlavni::Akce_NastavPocStavuExecute);
+    prikaz(ui->Akce_Nastav_Subjektu, &Thlavni::Akce_Nastav_SubjektuExecute);
+    prikaz(ui->Akce_Nastav_Programu, &Thlavni::Akce_Nastav_ProgramuExecute);
+
+    // Cash count
+    prikaz(ui->Akce_InventarizacniZapis, &Thlavni::Akce_InventarizacniZapisExecute);
+    prikaz(ui->Akce_Vycetka, &Thlavni::Akce_VycetkaExecute);
+
+    // Records and code lists
     prikaz(ui->Akce_NovyZaznam, &Thlavni::Akce_NovyZaznamExecute);
     prikaz(ui->Akce_OpravaZaznamu, &Thlavni::Akce_OpravaZaznamuExecute);
     prikaz(ui->Akce_SmazatZaznam, &Thlavni::Akce_SmazatZaznamExecute);
@@ -133,14 +166,8 @@ void Thlavni::NastavObrazky()
     ui->Akce_NaKonec->setIcon(obrazek(QStyle::SP_MediaSkipForward));
     ui->Akce_Konec->setIcon(obrazek(QStyle::SP_DialogCloseButton));
     ui->Akce_Nastav_Programu->setIcon(obrazek(QStyle::SP_ComputerIcon));
-    // One picture for every print command: the picture of the print mode in force.
-    const QIcon tisk = obrazek(QStyle::SP_FileDialogInfoView);
-    for (QAction *a : {ui->Akce_TiskDokladu, ui->Akce_TiskPruvodky, ui->Akce_TiskPokladniKnihy,
-                       ui->Akce_TiskPokladniKnihy2, ui->Akce_TiskPokladniKnihy3,
-                       ui->Akce_TiskPrijmyVydajeZaObdobi, ui->Akce_TiskPrijmyZaObdobi,
-                       ui->Akce_TiskVydajeZaObdobi, ui->Akce_InventarizacniZapis,
-                       ui->Akce_Vycetka, ui->HMenu_RezimNahled})
-        a->setIcon(tisk);
+    // The print commands show the picture of the print mode in force.
+    NastavObrazkyTisku();
 }
 
 void Thlavni::NastavMrizku(const stav::TSirkySloupcu &sirky)

@@ -2,6 +2,7 @@
 // The main window: its actions and menu, the record grid with paging, status line and totals,
 // and the application state that every other form reads through the global `hlavni`.
 
+#include "core/promenne_tisku.h"
 #include "core/stav.h"
 
 #include <QMainWindow>
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Ui {
 class Thlavni;
@@ -48,6 +50,38 @@ public:
     void Akce_SkokExecute();
     void Akce_KonecExecute();
 
+    // Filter dialog, listings, XML exchange, help, home page, version check and about box
+    // (hlavni_vymena.cpp, hlavni_vypisy.cpp).
+    void Akce_PrehledyExecute();
+    void Akce_VypisDBPoleExecute();
+    void Akce_VypisKonecnehoStavuExecute();
+    void Akce_ImportExecute();
+    void Akce_ExportExecute();
+    void Akce_NapovedaExecute();
+    void Akce_DomovskaStrankaExecute();
+    void Akce_KontrolaNoveVerzeExecute();
+    void Akce_OProgramuExecute();
+
+    // Printing: the print mode, the common report variables, vouchers, cash books and overviews.
+    void NastavPromenneTisku();
+    void AkceTiskovehoModulu();
+    void Akce_TiskDokladuExecute();
+    void Akce_TiskPokladniKnihyExecute();
+    void Akce_TiskPrijmyVydajeZaObdobiExecute();
+    void Akce_TiskPruvodkyExecute();
+
+    // Accounting periods, opening balance, organisation and program settings
+    // (hlavni_obdobi.cpp, hlavni_nastaveni.cpp).
+    void Akce_NoveObdobiExecute();
+    void Akce_VybratObdobiExecute();
+    void Akce_NastavPocStavuExecute();
+    void Akce_Nastav_SubjektuExecute();
+    void Akce_Nastav_ProgramuExecute();
+
+    // Cash count: the inventory record and the bank cash count.
+    void Akce_InventarizacniZapisExecute();
+    void Akce_VycetkaExecute();
+
     // Records and code lists: the three record commands, the code-list editor, and what the
     // record dialog asks of the main window.
     void Akce_NovyZaznamExecute();
@@ -76,6 +110,13 @@ private:
     void ZalozCiselniky();
     void UkonciStart(const QString &zprava);
     void NactiAktualniStranu();
+
+    // Printing
+    void NastavObrazkyTisku();
+    int ZnackaAkce() const;
+    std::string CestaSablony(const std::string &soubor) const;
+    bool SablonaExistuje(const std::string &cesta) const;
+    void Tiskni(const std::string &sablona, const std::vector<tisk::TPromenna> &promenne);
 
     std::unique_ptr<Ui::Thlavni> ui;
     std::unique_ptr<TMrizkaSGrid> mrizka_;

@@ -1,6 +1,8 @@
-// The program's entry: the application object, the main window, the event loop.
+// The program's entry: the application object, the main window, the report data module, the
+// event loop.
 #include "aplikace.h"
 #include "hlavni_f.h"
+#include "modul_fr_dm.h"
 
 #include <QTimer>
 
@@ -11,6 +13,7 @@ int main(int argc, char *argv[])
     aplikace::NastavFormatZProstredi();
 
     Thlavni okno(QCoreApplication::applicationDirPath());
+    Tmodul_fr modul(okno.Stav.AdresarProgramu, okno.Stav.Jazyk);
     okno.show();
     if (okno.UkonceniPozadovano())
         QTimer::singleShot(0, &app, &QCoreApplication::quit);

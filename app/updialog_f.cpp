@@ -43,7 +43,7 @@ Tupdialog::Tupdialog(const stav::TStav &stav, QWidget *parent)
     }
     connect(ui->Tl_Ok, &QPushButton::clicked, this, &Tupdialog::accept);
     connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
-    vybertextu::VybiratCelyText(*this);
+    new TVyberTextu(*this);
 }
 
 Tupdialog::~Tupdialog() = default;

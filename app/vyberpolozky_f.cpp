@@ -103,7 +103,7 @@ Tvyberpolozky::Tvyberpolozky(const std::string &adresarProgramu, QWidget *parent
             [this] { aplikace::Proved([this] { Ed_FiltrChange(); }); });
     connect(ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { DataSource1DataChange(); });
-    vybertextu::VybiratCelyText(*this);
+    new TVyberTextu(*this);
 }
 
 Tvyberpolozky::~Tvyberpolozky() = default;

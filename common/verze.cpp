@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace verze {
 
@@ -76,6 +77,13 @@ bool Stahni(const std::string &url, const detail::TSluzba &sluzba, long &status,
     return curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK;
 }
 
+// The service a test installed instead of the built-in one.
+std::optional<detail::TSluzba> &NastavenaSluzba()
+{
+    static std::optional<detail::TSluzba> sluzba;
+    return sluzba;
+}
+
 } // namespace
 
 std::string VerzeProgramu()
@@ -89,7 +97,8 @@ std::string VerzeProgramu()
 
 std::string AktualniVerze(const std::string &kod)
 {
-    return detail::AktualniVerze(kod, detail::VychoziSluzba());
+    const auto &nastavena = NastavenaSluzba();
+    return detail::AktualniVerze(kod, nastavena ? *nastavena : detail::VychoziSluzba());
 }
 
 namespace detail {
@@ -134,6 +143,11 @@ std::string AktualniVerze(const std::string &kod, const TSluzba &sluzba)
     } catch (...) {
         return {};
     }
+}
+
+void NastavSluzbu(std::optional<TSluzba> sluzba)
+{
+    NastavenaSluzba() = std::move(sluzba);
 }
 
 std::string VerzeZOdpovedi(const std::string &telo)

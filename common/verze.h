@@ -3,6 +3,7 @@
 // Neither routine raises: the empty text stands for failure.
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace verze {
@@ -29,6 +30,10 @@ struct TSluzba {
 
 TSluzba VychoziSluzba();
 std::string AktualniVerze(const std::string &kod, const TSluzba &sluzba);
+
+// Makes AktualniVerze(kod) ask another service (a test's local server); std::nullopt
+// restores the built-in one.
+void NastavSluzbu(std::optional<TSluzba> sluzba);
 
 // The answer's body reduced to the offered version (see AktualniVerze).
 std::string VerzeZOdpovedi(const std::string &telo);

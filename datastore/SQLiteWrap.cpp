@@ -149,7 +149,17 @@ int TSQLiteDatabase::CloseRetryMs = 100;
 
 TSQLiteDatabase::TSQLiteDatabase(const std::string &fileName)
 {
-    const int rc = sqlite3_open(fileName.c_str(), &m_handle);
+    Open(fileName, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+TSQLiteDatabase::TSQLiteDatabase(const std::string &fileName, TJenCteni)
+{
+    Open(fileName, SQLITE_OPEN_READONLY);
+}
+
+void TSQLiteDatabase::Open(const std::string &fileName, int flags)
+{
+    const int rc = sqlite3_open_v2(fileName.c_str(), &m_handle, flags, nullptr);
     if (rc == SQLITE_OK)
         return;
 
@@ -318,6 +328,19 @@ void TSQLiteTable::Next()
     } else if (rc != SQLITE_DONE) {
         sqlite3_reset(m_stmt.get());
         m_db.RaiseError(c_errordata, m_sql);
+    }
+}
+
+TSQLiteTable::TTypPole TSQLiteTable::FieldType(int i) const
+{
+    switch (sqlite3_column_type(m_stmt.get(), i)) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return TTypPole::Cislo;
+    case SQLITE_NULL:
+        return TTypPole::Null;
+    default:
+        return TTypPole::Text;
     }
 }
 

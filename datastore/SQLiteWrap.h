@@ -45,6 +45,10 @@ class TSQLiteDatabase {
 public:
     // Opens (and, when missing, creates) the file; raises ESQLiteException when that fails.
     explicit TSQLiteDatabase(const std::string &fileName);
+    // Opens an existing file for reading only (the report engine's datasets): a missing file
+    // raises ESQLiteException and is not created, and statements that write fail.
+    struct TJenCteni {};
+    TSQLiteDatabase(const std::string &fileName, TJenCteni);
     ~TSQLiteDatabase();
     TSQLiteDatabase(const TSQLiteDatabase &) = delete;
     TSQLiteDatabase &operator=(const TSQLiteDatabase &) = delete;
@@ -76,6 +80,8 @@ public:
     static int CloseRetryMs;
 
 private:
+    void Open(const std::string &fileName, int flags);
+
     sqlite3 *m_handle = nullptr;
     std::vector<TSQliteParam> m_params;
 };
@@ -93,6 +99,10 @@ public:
     std::int32_t RowCount() const { return m_rowCount; }
     std::int32_t ColCount() const { return m_colCount; }
     const std::vector<std::string> &Cols() const { return m_cols; }
+
+    // The storage class of a column of the current row.
+    enum class TTypPole { Cislo, Text, Null };
+    TTypPole FieldType(int i) const;
 
     std::string FieldAsString(int i) const;
     double FieldAsDouble(int i) const;

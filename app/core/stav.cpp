@@ -19,7 +19,12 @@ void TStav::NastavStrankaLimit(std::int32_t limit)
 
 std::string TStav::SouborDatabaze() const
 {
-    return AdresarProgramu + Produkt + std::to_string(UcetniObdobi) + ".sqlite";
+    return SouborDatabaze(UcetniObdobi);
+}
+
+std::string TStav::SouborDatabaze(std::int32_t rok) const
+{
+    return AdresarProgramu + Produkt + std::to_string(rok) + ".sqlite";
 }
 
 std::string TStav::SouborNastaveni() const
@@ -106,6 +111,18 @@ void TStav::UlozUcetniObdobi() const
 {
     platform::TIniFile ini(SouborNastaveni());
     ini.WriteInteger("Nastaveni", "UcetniObdobi", UcetniObdobi);
+}
+
+void TStav::ZmenUcetniObdobi(std::int32_t rok)
+{
+    const std::int32_t predchozi = UcetniObdobi;
+    UcetniObdobi = rok;
+    try {
+        UlozUcetniObdobi();
+    } catch (...) {
+        UcetniObdobi = predchozi;
+        throw;
+    }
 }
 
 void TStav::UlozOkno(const TUlozeneOkno &okno) const

@@ -70,6 +70,8 @@ public:
 
     // The open period's database file and the settings file.
     std::string SouborDatabaze() const;
+    // The database file of the period of that year.
+    std::string SouborDatabaze(std::int32_t rok) const;
     std::string SouborNastaveni() const;
 
     // Reads every key of the settings file but the bank account into the state, and returns
@@ -83,6 +85,9 @@ public:
     void UlozNastaveni() const;
     // The key of the open period.
     void UlozUcetniObdobi() const;
+    // Makes rok the open period and writes its key; when the write fails the previous period
+    // stays open, so the records never go to a period the window does not show.
+    void ZmenUcetniObdobi(std::int32_t rok);
     // The window place and column widths; the accounting-entry column's width only while that
     // column is in use.
     void UlozOkno(const TUlozeneOkno &okno) const;

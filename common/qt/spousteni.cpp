@@ -23,4 +23,9 @@ bool OtevriURL(const QString &url)
     return rozhrani::Rozhrani().OtevritUrl(adresa);
 }
 
+QString AdresaWebu(const QString &cesta)
+{
+    return QStringLiteral("https://" BREVANTALUX_WEB_HOST) + cesta;
+}
+
 } // namespace funkce

@@ -12,4 +12,8 @@ bool OtevriDokument(const QString &path);
 // Opens the address in the user's default browser.
 bool OtevriURL(const QString &url);
 
+// The address of a page on the product's web server (https, the host set by the build):
+// the path begins with "/".
+QString AdresaWebu(const QString &cesta);
+
 } // namespace funkce

@@ -680,7 +680,7 @@ TEST_F(Editace, VyberTextuPriVstupu)
     z.Vydaj = 1250;
     auto e = Otevri(z);
     // Tab from the number into the description; a click selects nothing.
-    Edit(*e, "Ed_CisloDokladu")->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(Edit(*e, "Ed_CisloDokladu"), Qt::LeftButton);
     QApplication::processEvents();
     EXPECT_EQ(Edit(*e, "Ed_CisloDokladu")->selectedText(), "");
     QTest::keyClick(Edit(*e, "Ed_CisloDokladu"), Qt::Key_Tab);

@@ -1,0 +1,151 @@
+#include "vycetka.h"
+
+#include "platform/format.h"
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+
+namespace vycetka {
+
+namespace {
+
+const char *const Konec = "\r\n";
+
+std::string BezZnacek(const std::string &text)
+{
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&': s += "&amp;"; break;
+        case '<': s += "&lt;"; break;
+        case '>': s += "&gt;"; break;
+        default: s += c;
+        }
+    }
+    return s;
+}
+
+void Zaznam(std::string &xml, const std::string &id, const std::string &hodnota,
+            const std::string *pocet, const std::string &castka, const std::string &mena)
+{
+    xml += "  <zaznam>" + std::string(Konec);
+    xml += "    <Id>" + id + "</Id>" + Konec;
+    xml += "    <Hodnota>" + hodnota + "</Hodnota>" + Konec;
+    xml += pocet ? "    <Pocet>" + *pocet + "</Pocet>" + Konec : "    <Pocet/>" + std::string(Konec);
+    xml += "    <Castka>" + castka + "</Castka>" + Konec;
+    xml += "    <Mena>" + mena + "</Mena>" + Konec;
+    xml += "  </zaznam>" + std::string(Konec);
+}
+
+// Counts first, then amounts, each in the row order with the face value in the name.
+void PridejRadky(std::vector<tisk::TPromenna> &p, const TVycetka &v)
+{
+    for (int i = 0; i < PocetRadku; ++i)
+        p.push_back({"Pocet_" + std::to_string(Hodnoty[std::size_t(i)]),
+                     std::to_string(v.Pocty[std::size_t(i)])});
+    for (int i = 0; i < PocetRadku; ++i)
+        p.push_back({"Castka_" + std::to_string(Hodnoty[std::size_t(i)]),
+                     std::to_string(v.Castka(i))});
+    p.push_back({"Celkem", std::to_string(v.Soucet())});
+}
+
+std::string TextData(const funkce::TDatum &datum)
+{
+    return platform::FormatDateTime("d. m. yyyy", platform::TDatumCas(datum));
+}
+
+} // namespace
+
+std::int64_t TVycetka::Soucet() const
+{
+    std::int64_t s = 0;
+    for (int i = 0; i < PocetRadku; ++i)
+        s += Castka(i);
+    return s;
+}
+
+std::int32_t CelaCast32(double x)
+{
+    using L = std::numeric_limits<std::int32_t>;
+    if (std::isnan(x))
+        return 0;
+    const double t = std::trunc(x);
+    if (t >= double(L::max()))
+        return L::max();
+    if (t <= double(L::min()))
+        return L::min();
+    return std::int32_t(t);
+}
+
+std::int32_t ZustatekPokladniKnihy(double prijmy, double vydaje, double pocatecniStav)
+{
+    return CelaCast32(prijmy - vydaje + pocatecniStav);
+}
+
+TPohyb PohybVycetky(double prijem, double vydaj)
+{
+    TPohyb p;
+    // The absolute value before the whole part, so that the lowest 32-bit value cannot occur.
+    p.Castka = CelaCast32(std::fabs(prijem - vydaj));
+    p.Text = prijem > vydaj ? "Výběr hotovosti z banky" : "Vklad hotovosti do banky";
+    std::string maly = p.Text;
+    for (char &c : maly)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    p.Titulek = "Výčetka - " + maly;
+    return p;
+}
+
+std::string XmlVycetky(const TVycetka &v, const std::string &mena)
+{
+    const std::string m = BezZnacek(mena);
+    std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>" + std::string(Konec);
+    xml += "<data>" + std::string(Konec);
+    for (int i = 0; i < PocetRadku; ++i) {
+        const std::string pocet = std::to_string(v.Pocty[std::size_t(i)]);
+        Zaznam(xml, std::to_string(i + 1), std::to_string(Hodnoty[std::size_t(i)]), &pocet,
+               std::to_string(v.Castka(i)), m);
+    }
+    Zaznam(xml, std::to_string(PocetRadku + 1), "Celkem", nullptr, std::to_string(v.Soucet()), m);
+    xml += "</data>" + std::string(Konec);
+    return xml;
+}
+
+void ZapisSoubor(const std::string &soubor, const std::string &text)
+{
+    std::ofstream f(soubor, std::ios::binary | std::ios::trunc);
+    if (!f)
+        throw EChybaZapisu("Soubor \"" + soubor + "\" nelze vytvořit.");
+    f << text;
+    f.close();
+    if (!f)
+        throw EChybaZapisu("Do souboru \"" + soubor + "\" nelze zapisovat.");
+}
+
+std::vector<tisk::TPromenna> PromenneInventury(const TVycetka &v, const std::string &zauctoval,
+                                               const funkce::TDatum &datum)
+{
+    std::vector<tisk::TPromenna> p;
+    PridejRadky(p, v);
+    p.push_back({"ZustatekPokladniKnihy", std::to_string(v.Prenos)});
+    p.push_back({"Rozdil", std::to_string(v.Rozdil())});
+    p.push_back({"Zauctoval", tisk::RetezcovyLiteral(zauctoval)});
+    p.push_back({"Datum", tisk::RetezcovyLiteral(TextData(datum))});
+    return p;
+}
+
+std::vector<tisk::TPromenna> PromenneVycetky(const TVycetka &v, const std::string &podnadpis,
+                                             const funkce::TDatum &datum,
+                                             const std::string &ucet)
+{
+    std::vector<tisk::TPromenna> p;
+    PridejRadky(p, v);
+    p.push_back({"Podnadpis", tisk::RetezcovyLiteral(podnadpis)});
+    p.push_back({"Datum", tisk::RetezcovyLiteral(TextData(datum))});
+    p.push_back({"BankaUcet", tisk::RetezcovyLiteral(ucet)});
+    return p;
+}
+
+} // namespace vycetka

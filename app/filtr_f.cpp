@@ -1,0 +1,253 @@
+#include "filtr_f.h"
+#include "ui_filtr_f.h"
+
+#include "aplikace.h"
+#include "core/filtr.h"
+
+#include "common/qt/dialogy.h"
+#include "common/qt/rozhrani.h"
+#include "common/qt/spousteni.h"
+#include "common/qt/zpravy.h"
+#include "datastore/databaze_vymena.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStyle>
+#include <QTimer>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int DelkaHistorie = 20;
+
+// Selects the whole text of the dialog's line edits (an editable combo box's too) when they get
+// the focus other than by the mouse (opening the dialog, Tab, a shortcut, a program's setFocus),
+// so typing replaces it.
+class TVyberCelehoTextu : public QObject {
+public:
+    explicit TVyberCelehoTextu(QWidget &okno) : QObject(&okno)
+    {
+        for (QLineEdit *e : okno.findChildren<QLineEdit *>())
+            e->installEventFilter(this);
+        // A combo box takes the focus itself and hands the event to its edit directly.
+        for (QComboBox *c : okno.findChildren<QComboBox *>())
+            c->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn)
+            return false;
+        const Qt::FocusReason duvod = static_cast<QFocusEvent *>(event)->reason();
+        if (duvod == Qt::MouseFocusReason || duvod == Qt::PopupFocusReason)
+            return false;
+        auto *combo = qobject_cast<QComboBox *>(watched);
+        QLineEdit *edit = combo ? combo->lineEdit() : qobject_cast<QLineEdit *>(watched);
+        if (edit)
+            // After the edit's own focus handling, which may place the cursor.
+            QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+        return false;
+    }
+};
+
+// The locale's short date with day and month of two digits and a four-digit year.
+QString FormatData()
+{
+    const QString kratky = QLocale().dateFormat(QLocale::ShortFormat);
+    QString format;
+    for (qsizetype i = 0; i < kratky.size();) {
+        const QChar ch = kratky[i];
+        qsizetype j = i;
+        while (j < kratky.size() && kratky[j] == ch)
+            ++j;
+        if (ch == QLatin1Char('d') && j - i <= 2)
+            format += QStringLiteral("dd");
+        else if (ch == QLatin1Char('M') && j - i <= 2)
+            format += QStringLiteral("MM");
+        else if (ch == QLatin1Char('y'))
+            format += QStringLiteral("yyyy");
+        else
+            format += kratky.mid(i, j - i);
+        i = j;
+    }
+    return format;
+}
+
+funkce::TDatum Datum(const QDate &d)
+{
+    return std::chrono::year{d.year()} / std::chrono::month{unsigned(d.month())} /
+           std::chrono::day{unsigned(d.day())};
+}
+
+} // namespace
+
+Tfiltr::Tfiltr(const stav::TStav &stav, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::Tfiltr>()), stav_(stav)
+{
+    ui->setupUi(this);
+    new TVyberCelehoTextu(*this);
+
+    const QString formatData = FormatData();
+    ui->Date_od->setDisplayFormat(formatData);
+    ui->Date_do->setDisplayFormat(formatData);
+
+    ui->Tl_Mesic->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    ui->Tl_Filtr->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    ui->TL_UlozitXML->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->Tl_Storno->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    // "Zobrazit" keeps its hint without showing it.
+    ui->Tl_Filtr->installEventFilter(this);
+
+    pohyb_ = new QButtonGroup(this);
+    pohyb_->addButton(ui->RB_PrijemIVydaj, int(filtr::TPohyb::PrijemIVydaj));
+    pohyb_->addButton(ui->RB_PouzePrijem, int(filtr::TPohyb::PouzePrijem));
+    pohyb_->addButton(ui->RB_PouzeVydaj, int(filtr::TPohyb::PouzeVydaj));
+
+    const auto prikaz = [this](QAbstractButton *tlacitko, void (Tfiltr::*obsluha)()) {
+        connect(tlacitko, &QAbstractButton::clicked, this, [this, obsluha] {
+            aplikace::Proved([&] { (this->*obsluha)(); });
+        });
+    };
+    prikaz(ui->Tl_Mesic, &Tfiltr::Tl_MesicClick);
+    prikaz(ui->Tl_Filtr, &Tfiltr::Tl_FiltrClick);
+    prikaz(ui->TL_UlozitXML, &Tfiltr::TL_UlozitXMLClick);
+    connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->ChBox_PouzitDatumy, &QCheckBox::toggled, this, &Tfiltr::ChBox_PouzitDatumyChange);
+    connect(ui->ChBox_PouzitPole, &QCheckBox::toggled, this, &Tfiltr::ChBox_PouzitPoleChange);
+
+    FormCreate();
+}
+
+Tfiltr::~Tfiltr() = default;
+
+bool Tfiltr::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->Tl_Filtr && event->type() == QEvent::ToolTip)
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+void Tfiltr::FormCreate()
+{
+    VybranyMesic = 0;
+    ui->ChBox_PouzitDatumy->setChecked(false);
+    ChBox_PouzitDatumyChange();
+    ui->ChBox_PouzitPole->setChecked(false);
+    ChBox_PouzitPoleChange();
+    ui->CBox_NazvyPoli->setCurrentIndex(1);
+    ui->CBox_PoleVyraz->clear();
+    ui->CBox_PoleVyraz->setEditText(QString());
+    ui->RB_PrijemIVydaj->setChecked(true);
+}
+
+void Tfiltr::ChBox_PouzitDatumyChange()
+{
+    const bool zapnuto = ui->ChBox_PouzitDatumy->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->La_DatumOd, ui->La_DatumDo,
+                                                       ui->Date_od, ui->Date_do, ui->Tl_Mesic})
+        w->setEnabled(zapnuto);
+}
+
+void Tfiltr::ChBox_PouzitPoleChange()
+{
+    const bool zapnuto = ui->ChBox_PouzitPole->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->La_PoleNazev, ui->La_PoleVyraz,
+                                                       ui->CBox_NazvyPoli, ui->CBox_PoleVyraz})
+        w->setEnabled(zapnuto);
+}
+
+void Tfiltr::Tl_MesicClick()
+{
+    const QString rok = QString::number(stav_.UcetniObdobi);
+    QStringList mesice;
+    for (const char *m : {"Leden ", "Únor ", "Březen ", "Duben ", "Květen ", "Červen ",
+                          "Červenec ", "Srpen ", "Září ", "Říjen ", "Listopad ", "Prosinec "})
+        mesice << QString::fromUtf8(m) + rok;
+    if (!dialogy::VyberPolozku(mesice, VybranyMesic, QStringLiteral("Výběr období podle měsíce"),
+                               QStringLiteral("Vyberte měsíc")))
+        return;
+    if (VybranyMesic < 0)
+        return;   // confirmed without a month
+    const QDate prvni(stav_.UcetniObdobi, VybranyMesic + 1, 1);
+    ui->Date_od->setDate(prvni);
+    ui->Date_do->setDate(prvni.addDays(prvni.daysInMonth() - 1));
+}
+
+void Tfiltr::Tl_FiltrClick()
+{
+    SestavFiltr(0);
+}
+
+void Tfiltr::TL_UlozitXMLClick()
+{
+    SestavFiltr(1);
+}
+
+void Tfiltr::SestavFiltr(int rezim)
+{
+    filtr::TVolby volby;
+    volby.PodleData = ui->ChBox_PouzitDatumy->isChecked();
+    volby.Od = Datum(ui->Date_od->date());
+    volby.Do = Datum(ui->Date_do->date());
+    volby.PodlePole = ui->ChBox_PouzitPole->isChecked();
+    volby.Pole = ui->CBox_NazvyPoli->currentIndex();
+    volby.Vyraz = ui->CBox_PoleVyraz->currentText().toStdString();
+    volby.Pohyb = static_cast<filtr::TPohyb>(pohyb_->checkedId());
+
+    switch (filtr::Over(volby)) {
+    case filtr::TChyba::KonecPredZacatkem:
+        funkce::Informace(QStringLiteral("Počáteční datum nemůže být vyšší než koncové datum."));
+        return;
+    case filtr::TChyba::NeniPole:
+        funkce::Informace(QStringLiteral("Není vybrané pole."));
+        ui->CBox_NazvyPoli->setFocus();
+        return;
+    case filtr::TChyba::NeniVyraz:
+        funkce::Informace(QStringLiteral("Není zadaný výraz filtru."));
+        ui->CBox_PoleVyraz->setFocus();
+        return;
+    case filtr::TChyba::Zadna:
+        break;
+    }
+
+    if (volby.PodlePole) {
+        std::vector<std::string> historie;
+        for (int i = 0; i < ui->CBox_PoleVyraz->count(); ++i)
+            historie.push_back(ui->CBox_PoleVyraz->itemText(i).toStdString());
+        funkce::PridejDoHistorie(historie, filtr::OrezanyVyraz(volby.Vyraz), DelkaHistorie);
+        ui->CBox_PoleVyraz->clear();
+        for (const std::string &vyraz : historie)
+            ui->CBox_PoleVyraz->addItem(QString::fromStdString(vyraz));
+        ui->CBox_PoleVyraz->setCurrentIndex(0);
+    }
+
+    if (rezim == 0) {
+        const std::string vystup = stav_.AdresarProgramu + "report.html";
+        if (std::filesystem::exists(vystup))
+            std::filesystem::remove(vystup);
+        databaze::ExportujHTML(stav_.SouborDatabaze(),
+                               filtr::SestavDotaz(volby, filtr::TVystup::VypisHTML), vystup);
+        if (std::filesystem::exists(vystup))
+            funkce::OtevriDokument(QString::fromStdString(vystup));
+        return;
+    }
+
+    const QString soubor = rozhrani::Rozhrani().UlozitSoubor(
+        {QStringLiteral("Uložit do souboru ..."), QStringLiteral("BrevantaLux"),
+         QStringLiteral("Dokument XML (*.xml)")});
+    if (soubor.isEmpty())
+        return;
+    databaze::ExportujXML(stav_.SouborDatabaze(),
+                          filtr::SestavDotaz(volby, filtr::TVystup::ExportXML),
+                          soubor.toStdString());
+    funkce::InformaceTitulek(windowTitle(), QStringLiteral("Export do dokumentu XML je dokončený."));
+}

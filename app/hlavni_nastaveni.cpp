@@ -1,0 +1,69 @@
+// The main window's settings commands: the organisation's data and the program settings.
+#include "hlavni_f.h"
+#include "ui_hlavni_f.h"
+
+#include "nastav_programu_f.h"
+#include "nastav_sub_f.h"
+
+#include "common/qt/zpravy.h"
+
+namespace {
+
+// The grid's column of the accounting entry (the fixed column comes first) and the width it
+// gets when it is shown again with no width.
+const int SloupecUctovacihoPredpisu = stav::IndexUctovacihoPredpisu + 1;
+const int SirkaUctovacihoPredpisu = 100;
+
+QString Q(const std::string &s) { return QString::fromStdString(s); }
+
+} // namespace
+
+void Thlavni::Akce_Nastav_SubjektuExecute()
+{
+    {
+        Tnastav_sub dialog(Stav, this);
+        dialog.setWindowTitle(ui->Akce_Nastav_Subjektu->text());
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
+    Stav.UlozSubjekt();
+}
+
+void Thlavni::Akce_Nastav_ProgramuExecute()
+{
+    const std::string staraMena = Stav.JednotkaMeny;
+    const std::string staryJazyk = Stav.Jazyk;
+    const std::int32_t staryLimit = Stav.StrankaLimit();
+    const bool stareUcto = Stav.PouzivatUctovaciPredpis;
+    {
+        Tnastav_programu dialog(Stav, this);
+        dialog.setWindowTitle(ui->Akce_Nastav_Programu->text());
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
+    Stav.UlozNastaveni();
+
+    // An empty old code occurs nowhere.
+    if (Stav.JednotkaMeny != staraMena && !staraMena.empty()) {
+        for (QLabel *l : {ui->La_PocatecnyStav, ui->La_Prijem, ui->La_Vydaj, ui->La_Zustatek}) {
+            QString text = l->text();
+            const qsizetype kde = text.indexOf(Q(staraMena));
+            if (kde >= 0) {
+                text.replace(kde, Q(staraMena).size(), Q(Stav.JednotkaMeny));
+                l->setText(text);
+            }
+        }
+    }
+    if (Stav.Jazyk != staryJazyk)
+        funkce::Informace(QStringLiteral("Změna jazyku se projeví po restartu programu."));
+    if (Stav.StrankaLimit() != staryLimit) {
+        Stav.AktualniStrana = 1;
+        NactiAktualniStranu();
+    }
+    if (Stav.PouzivatUctovaciPredpis != stareUcto) {
+        QTableWidget *g = ui->SGrid;
+        g->setColumnHidden(SloupecUctovacihoPredpisu, !Stav.PouzivatUctovaciPredpis);
+        if (Stav.PouzivatUctovaciPredpis && g->columnWidth(SloupecUctovacihoPredpisu) == 0)
+            g->setColumnWidth(SloupecUctovacihoPredpisu, SirkaUctovacihoPredpisu);
+    }
+}

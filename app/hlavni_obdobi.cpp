@@ -1,0 +1,107 @@
+// The main window's period commands: a new period, choosing another one, and the opening
+// balance of the open period.
+#include "hlavni_f.h"
+#include "ui_hlavni_f.h"
+
+#include "mrizka_sgrid.h"
+#include "otevrit_f.h"
+
+#include "common/funkce.h"
+#include "common/qt/dialogy.h"
+#include "common/qt/zpravy.h"
+#include "datastore/databaze.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+// The oldest year whose period file can be chosen.
+const std::int32_t NejstarsiRok = 1990;
+
+QString Q(const std::string &s) { return QString::fromStdString(s); }
+
+} // namespace
+
+void Thlavni::Akce_NoveObdobiExecute()
+{
+    const std::int32_t letos = funkce::AktualniRok();
+    std::int32_t rok = letos;
+    if (!dialogy::ZadejCeleCislo(rok, letos - 10, letos + 1, QStringLiteral("Nové období"),
+                                 QStringLiteral("Zadejte rok pro nové období")))
+        return;
+
+    std::error_code chyba;
+    if (std::filesystem::exists(std::filesystem::u8path(Stav.SouborDatabaze(rok)), chyba)) {
+        funkce::InformaceTitulek(QString(),
+                                 QStringLiteral("Soubor pro období %1 již existuje!").arg(rok));
+        return;
+    }
+
+    Stav.ZmenUcetniObdobi(rok);
+    if (!databaze::VytvorDatabazi(SouborDatabaze())) {
+        funkce::Upozorneni(QStringLiteral("Upozornění"),
+                           QStringLiteral("Nepodařilo se založení databáze pro nové období!"));
+        return;
+    }
+    databaze::VlozPocatecniStav(SouborDatabaze());
+    Stav.PocatecniStav = 0;
+    Stav.PocetZaznamu = 0;
+    Stav.AktualniStrana = 0;
+    mrizka_->SetRowCount(mrizka_->FixedRows());
+    ui->La_Obdobi->setText(QString::number(Stav.UcetniObdobi));
+    const QString nula = QStringLiteral("0,00 ") + Q(Stav.JednotkaMeny);
+    for (QLabel *l : {ui->La_PocatecnyStav, ui->La_Prijem, ui->La_Vydaj, ui->La_Zustatek})
+        l->setText(nula);
+    AktualizujPocitadla();
+}
+
+void Thlavni::Akce_VybratObdobiExecute()
+{
+    std::string soubor;
+    {
+        Totevrit dialog(Stav.AdresarProgramu, this);
+        if (dialog.exec() == QDialog::Accepted)
+            soubor = dialog.VybranySoubor();
+    }
+    if (soubor.empty())
+        return;
+
+    const std::int32_t rok = funkce::TextNaCeleCislo(soubor);
+    if (rok < NejstarsiRok || rok > funkce::AktualniRok() + 2) {
+        funkce::Informace(QStringLiteral("Název souboru databáze je mimo platný rozsah. "
+                                         "Ujistěte se, že je název správný."));
+        return;
+    }
+    if (rok == Stav.UcetniObdobi) {
+        funkce::Informace(
+            QStringLiteral("Soubor databáze pro vybrané období %1 je právě používané.").arg(rok));
+        return;
+    }
+
+    Stav.ZmenUcetniObdobi(rok);
+    Stav.PocetZaznamu = databaze::SpoctiZaznamy(SouborDatabaze());
+    Stav.AktualniStrana = databaze::PocetStranek(Stav.PocetZaznamu, Stav.StrankaLimit());
+    Stav.PocatecniStav = databaze::NactiPocatecniStav(SouborDatabaze());
+    databaze::NactiStranku(SouborDatabaze(), Stav.AktualniStrana, Stav.StrankaLimit(), *mrizka_);
+    ui->La_Obdobi->setText(QString::number(Stav.UcetniObdobi));
+    AktualizujSoucty();
+    AktualizujPocitadla();
+}
+
+void Thlavni::Akce_NastavPocStavuExecute()
+{
+    double castka = Stav.PocatecniStav;
+    if (!dialogy::ZadejCislo(castka, 0, 9999999, QStringLiteral("Počáteční stav"),
+                             QStringLiteral("Zadejte zůstatek z minulého období")))
+        return;
+    if (castka == Stav.PocatecniStav)
+        return;
+
+    Stav.PocatecniStav = funkce::Zaokrouhli(castka, -2);
+    if (databaze::ZmenPocatecniStav(SouborDatabaze(), Stav.PocatecniStav) == 1)
+        AktualizujSoucty();
+    else
+        funkce::Upozorneni(QStringLiteral("Pozor"),
+                           QStringLiteral("Zadanou částku se nepodařilo zapsat do databáze!"));
+}

@@ -1,0 +1,159 @@
+// The main window's printing: the print mode, the common report variables and the print
+// commands of vouchers, cash books and period overviews.
+#include "hlavni_f.h"
+#include "ui_hlavni_f.h"
+
+#include "modul_fr_dm.h"
+#include "mrizka_sgrid.h"
+
+#include "common/qt/zpravy.h"
+#include "report/qt/okna.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+const int RezimNahled = 0;
+const int RezimNavrhar = 3;
+
+// The picture of a print mode: the preview's or the designer's.
+QIcon ObrazekRezimuTisku(int rezim)
+{
+    return QIcon::fromTheme(rezim == RezimNavrhar ? QStringLiteral("document-properties")
+                                                  : QStringLiteral("document-print-preview"));
+}
+
+QString Q(const std::string &s) { return QString::fromStdString(s); }
+
+// Whether the text holds anything but blanks and control characters.
+bool JenMezery(const std::string &s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return (unsigned char)c <= ' '; });
+}
+
+} // namespace
+
+void Thlavni::NastavObrazkyTisku()
+{
+    ui->HMenu_RezimNahled->setIcon(ObrazekRezimuTisku(RezimNahled));
+    ui->HMenu_RezimEdit->setIcon(ObrazekRezimuTisku(RezimNavrhar));
+    const QIcon obrazek = ObrazekRezimuTisku(Stav.RezimTisku);
+    for (QAction *a : {ui->Akce_TiskPokladniKnihy, ui->Akce_TiskPokladniKnihy2,
+                       ui->Akce_TiskPokladniKnihy3, ui->Akce_TiskPrijmyVydajeZaObdobi,
+                       ui->Akce_TiskPrijmyZaObdobi, ui->Akce_TiskVydajeZaObdobi,
+                       ui->Akce_TiskDokladu, ui->Akce_TiskPruvodky, ui->Akce_Vycetka,
+                       ui->Akce_InventarizacniZapis})
+        a->setIcon(obrazek);
+    ui->Tl_TiskPokladniKnihy->setIcon(obrazek);
+    ui->Tl_TiskDokladu->setIcon(obrazek);
+}
+
+int Thlavni::ZnackaAkce() const
+{
+    const auto *akce = qobject_cast<const QAction *>(sender());
+    return akce ? akce->data().toInt() : 0;
+}
+
+std::string Thlavni::CestaSablony(const std::string &soubor) const
+{
+    return Stav.AdresarProgramu + "Ses" + char(std::filesystem::path::preferred_separator)
+           + soubor;
+}
+
+bool Thlavni::SablonaExistuje(const std::string &cesta) const
+{
+    if (QFileInfo(Q(cesta)).isFile())
+        return true;
+    funkce::Zprava(QStringLiteral("Nebyl nalezen soubor předlohy pro tisk \"%1\".").arg(Q(cesta)));
+    return false;
+}
+
+void Thlavni::AkceTiskovehoModulu()
+{
+    const int rezim = ZnackaAkce();
+    if (rezim == Stav.RezimTisku) {
+        funkce::Zprava(QStringLiteral("Tento režim tiskového modulu je již navolen."));
+        return;
+    }
+    Stav.RezimTisku = rezim;
+    NastavObrazkyTisku();
+}
+
+void Thlavni::NastavPromenneTisku()
+{
+    report::TSestava &sestava = modul_fr->frxReport1;
+    sestava.SmazPromenne();
+    for (const tisk::TPromenna &p : tisk::SpolecnePromenne(Stav))
+        sestava.NastavPromennou(p.Nazev, p.Hodnota);
+}
+
+void Thlavni::Tiskni(const std::string &sablona, const std::vector<tisk::TPromenna> &promenne)
+{
+    report::TSestava &sestava = modul_fr->frxReport1;
+    // A template that is there but cannot be read must not print the previous one.
+    if (!sestava.NactiZeSouboru(sablona))
+        throw std::runtime_error("Soubor předlohy \"" + sablona + "\" nelze přečíst.");
+    NastavPromenneTisku();
+    for (const tisk::TPromenna &p : promenne)
+        sestava.NastavPromennou(p.Nazev, p.Hodnota);
+    if (Stav.RezimTisku == RezimNavrhar)
+        report::qt::OtevriNavrhar(sestava, modul_fr->frxPDFExport1,
+                                  modul_fr->frLocalizationController1, this);
+    else
+        report::qt::ZobrazSestavu(sestava, modul_fr->frxPDFExport1,
+                                  modul_fr->frLocalizationController1, this);
+}
+
+void Thlavni::Akce_TiskDokladuExecute()
+{
+    const int radek = mrizka_->Row();
+    if (JenMezery(mrizka_->Cell(1, radek))) {
+        funkce::Informace(
+            QStringLiteral("Není dostupná identifikace záznamu. Tisk bude přerušen."));
+        return;
+    }
+    const auto bunka = [&](int sloupec) { return mrizka_->Cell(sloupec, radek); };
+    const tisk::TRadekZaznamu zaznam{bunka(2), bunka(3), bunka(4), bunka(5),
+                                     bunka(6), bunka(7), bunka(8), bunka(9)};
+    const std::vector<tisk::TPromenna> promenne =
+        tisk::PromenneDokladu(zaznam, Stav.UvadetPznNaDoklad, Stav.PocetDokladu);
+
+    const std::string sablona = CestaSablony(Stav.PouzivatUctovaciPredpis
+                                                 ? "DokladUcto.fr3"
+                                                 : "DokladJednoduchy.fr3");
+    if (!SablonaExistuje(sablona))
+        return;
+    Tiskni(sablona, promenne);
+}
+
+void Thlavni::Akce_TiskPokladniKnihyExecute()
+{
+    const std::string sablona = Stav.AdresarProgramu + "Ses/PokladniKniha"
+                                + std::to_string(ZnackaAkce()) + ".fr3";
+    if (!QFileInfo(Q(sablona)).isFile()) {
+        funkce::Upozorneni(QStringLiteral("Chyba"),
+                           QStringLiteral("Nebyl nalezen soubor předlohy.\r\n\r\n(%1)")
+                               .arg(Q(sablona)));
+        return;
+    }
+    Tiskni(sablona, {});
+}
+
+void Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute()
+{
+    const int typ = ZnackaAkce();
+    const std::string sablona = CestaSablony(typ > 0 ? "Prehled2.fr3" : "Prehled.fr3");
+    if (!SablonaExistuje(sablona))
+        return;
+    Tiskni(sablona, {{"TypSestavy", std::to_string(typ)}});
+}
+
+void Thlavni::Akce_TiskPruvodkyExecute()
+{
+    funkce::Informace(QStringLiteral("Tato sestava se teprve připravuje... Ocením případnou "
+                                     "spolupráci na podobě tohoto tiskového výstupu."));
+}

@@ -1,0 +1,126 @@
+// The main window's commands of the XML exchange, the online help and home page, the version
+// check and the about box.
+#include "hlavni_f.h"
+#include "ui_hlavni_f.h"
+
+#include "mrizka_sgrid.h"
+
+#include "common/funkce.h"
+#include "common/qt/dialogy.h"
+#include "common/qt/rozhrani.h"
+#include "common/qt/spousteni.h"
+#include "common/qt/zpravy.h"
+#include "common/verze.h"
+#include "datastore/databaze.h"
+#include "datastore/databaze_vymena.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+const char *const KodProduktu = "BV";
+
+QString Q(const std::string &s) { return QString::fromStdString(s); }
+
+rozhrani::TSouborovyDialog DialogXML(const char *titulek, const QString &soubor)
+{
+    return {QString::fromUtf8(titulek), soubor, QStringLiteral("Dokument XML (*.xml)")};
+}
+
+// The hourglass for as long as it lives.
+class TPresypaciHodiny {
+public:
+    TPresypaciHodiny() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TPresypaciHodiny() { QGuiApplication::restoreOverrideCursor(); }
+    TPresypaciHodiny(const TPresypaciHodiny &) = delete;
+    TPresypaciHodiny &operator=(const TPresypaciHodiny &) = delete;
+};
+
+std::string Nahrad(std::string text, char co, char cim)
+{
+    std::replace(text.begin(), text.end(), co, cim);
+    return text;
+}
+
+} // namespace
+
+void Thlavni::Akce_ImportExecute()
+{
+    if (mrizka_->RowCount() > mrizka_->FixedRows()) {
+        funkce::Zprava(QStringLiteral("Tabulka není prázdná. Importovat data je možné pouze do "
+                                      "prázdné tabulky."));
+        return;
+    }
+    const QString soubor = rozhrani::Rozhrani().OtevritSoubor(DialogXML("Vyberte soubor XML", {}));
+    if (soubor.isEmpty())
+        return;
+
+    funkce::Zprava(QStringLiteral("Program se pokusí naimportovat záznamy z XML dokumentu. "
+                                  "Chvíli to potrvá..."));
+    {
+        TPresypaciHodiny hodiny;
+        databaze::ImportujXML(SouborDatabaze(), soubor.toStdString(), Stav.UcetniObdobi);
+    }
+    Stav.PocetZaznamu = databaze::SpoctiZaznamy(SouborDatabaze());
+    Stav.AktualniStrana = databaze::PocetStranek(Stav.PocetZaznamu, Stav.StrankaLimit());
+    Stav.PocatecniStav = databaze::NactiPocatecniStav(SouborDatabaze());
+    databaze::NactiStranku(SouborDatabaze(), Stav.AktualniStrana, Stav.StrankaLimit(), *mrizka_);
+    AktualizujSoucty();
+    AktualizujPocitadla();
+    QCoreApplication::processEvents();
+    funkce::InformaceTitulek(QStringLiteral("Import XML"), QStringLiteral("Import dat byl dokončen."));
+}
+
+void Thlavni::Akce_ExportExecute()
+{
+    const QString soubor = rozhrani::Rozhrani().UlozitSoubor(
+        DialogXML("Uložit do souboru ...", QStringLiteral("BrevantaLux")));
+    if (!soubor.isEmpty())
+        databaze::ExportujXML(SouborDatabaze(), "SELECT * FROM Data", soubor.toStdString());
+}
+
+void Thlavni::Akce_NapovedaExecute()
+{
+    funkce::OtevriURL(funkce::AdresaWebu(QStringLiteral("/help/BrevantaLux/index.php")));
+}
+
+void Thlavni::Akce_DomovskaStrankaExecute()
+{
+    funkce::OtevriURL(funkce::AdresaWebu(QStringLiteral("/BrevantaLux.html")));
+}
+
+void Thlavni::Akce_KontrolaNoveVerzeExecute()
+{
+    std::string mistni = verze::VerzeProgramu();
+    std::string nabizena = verze::AktualniVerze(KodProduktu);
+    if (nabizena.empty()) {
+        funkce::Zprava(QStringLiteral("Nepodařilo se získat aktuální verzi. Možná nejste on-line "
+                                      "nebo je program je blokovaný firewallem. Zkuste to "
+                                      "později..."));
+        return;
+    }
+
+    // Both versions read as dates: year.month.day.
+    mistni = Nahrad(mistni, '.', '-');
+    nabizena = Nahrad(nabizena, '.', '-');
+    const funkce::TDatum datumMistni = funkce::ISONaDatum(mistni);
+    const funkce::TDatum datumNabizene = funkce::ISONaDatum(nabizena);
+    mistni = Nahrad(mistni, '-', '.');
+    nabizena = Nahrad(nabizena, '-', '.');
+
+    if (datumMistni < datumNabizene)
+        funkce::Zprava(QStringLiteral("Aktuální verze programu je ") + Q(mistni) +
+                       QStringLiteral("\n\rNa domovské stránce produktu je dostupná verze ") +
+                       Q(nabizena));
+    else
+        funkce::Zprava(QStringLiteral("Vaše verze ") + Q(mistni) + QStringLiteral(" je aktuální."));
+}
+
+void Thlavni::Akce_OProgramuExecute()
+{
+    dialogy::OProgramu(QStringLiteral("BrevantaLux"), Q(verze::VerzeProgramu()));
+}

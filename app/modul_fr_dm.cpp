@@ -1,0 +1,47 @@
+#include "modul_fr_dm.h"
+
+#include "common/qt/rozhrani.h"
+#include "common/qt/zpravy.h"
+
+#include <QFile>
+
+Tmodul_fr *modul_fr = nullptr;
+
+Tmodul_fr::Tmodul_fr(const std::string &adresarProgramu, const std::string &jazyk)
+{
+    modul_fr = this;
+    DataModuleCreate(adresarProgramu, jazyk);
+}
+
+Tmodul_fr::~Tmodul_fr()
+{
+    if (modul_fr == this)
+        modul_fr = nullptr;
+}
+
+void Tmodul_fr::DataModuleCreate(const std::string &adresarProgramu, const std::string &jazyk)
+{
+    frxReport1.NastavAdresarProgramu(adresarProgramu);
+    frxReport1.NastavSouborNastaveni(adresarProgramu + "FastReport.ini");
+
+    // Only the exact names load a translation; a missing file is reported in its own language.
+    const auto prekladZ = [&](const char *soubor, const char *zprava) {
+        const std::string cesta = adresarProgramu + soubor;
+        if (QFile::exists(QString::fromStdString(cesta)))
+            frLocalizationController1.NactiSoubor(cesta);
+        else
+            funkce::Zprava(QString::fromUtf8(zprava));
+    };
+    if (jazyk == "Czech")
+        prekladZ("Lokalizace/Czech.xml",
+                 "Nebyl nalezen soubor pro lokalizaci programu do českého jazyka!");
+    if (jazyk == "Slovak")
+        prekladZ("Lokalizace/Slovak.xml",
+                 "Nebol nájdený súbor pre lokalizáciu programu do slovenského jazyka!");
+
+    frxPDFExport1.Titulek = rozhrani::TitulekAplikace().toStdString();
+    frxPDFExport1.Autor.clear();
+    frxPDFExport1.Producent = BREVANTALUX_WEB_HOST;
+    frxPDFExport1.VychoziNazevSouboru = "nový soubor";
+    frxPDFExport1.DotazNaPrepsani = true;
+}

@@ -1,0 +1,192 @@
+#include "vycetka_f.h"
+#include "ui_vycetka_f.h"
+
+#include "aplikace.h"
+
+#include "common/qt/rozhrani.h"
+#include "common/qt/zpravy.h"
+
+#include <QAbstractSpinBox>
+#include <QFocusEvent>
+#include <QShowEvent>
+#include <QTimer>
+
+namespace {
+
+const QString Pozor = QStringLiteral("Pozor");
+
+// Edits and spin fields select their whole text when they get the focus other than by the
+// mouse (keyboard, or the window opening), so typing replaces the value.
+class TOznaceniTextu : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *objekt, QEvent *udalost) override
+    {
+        if (udalost->type() == QEvent::FocusIn) {
+            const Qt::FocusReason duvod = static_cast<QFocusEvent *>(udalost)->reason();
+            if (duvod != Qt::MouseFocusReason && duvod != Qt::PopupFocusReason)
+                // After the control's own focus handling, which may move the cursor.
+                QTimer::singleShot(0, objekt, [objekt] {
+                    if (auto *s = qobject_cast<QAbstractSpinBox *>(objekt))
+                        s->selectAll();
+                    else if (auto *e = qobject_cast<QLineEdit *>(objekt))
+                        e->selectAll();
+                });
+        }
+        return false;
+    }
+};
+
+void OznacujCelyText(QWidget &okno)
+{
+    auto *filtr = new TOznaceniTextu(&okno);
+    for (QAbstractSpinBox *s : okno.findChildren<QAbstractSpinBox *>())
+        s->installEventFilter(filtr);
+    for (QLineEdit *e : okno.findChildren<QLineEdit *>())
+        if (!qobject_cast<QAbstractSpinBox *>(e->parentWidget()))
+            e->installEventFilter(filtr);
+}
+
+QDate NaQDate(const funkce::TDatum &d)
+{
+    return QDate(int(d.year()), int(unsigned(d.month())), int(unsigned(d.day())));
+}
+
+QString Cislo(std::int64_t n) { return QString::number(n); }
+
+} // namespace
+
+Tvycetka::Tvycetka(const std::string &mena, std::int64_t prenos, const funkce::TDatum &datum,
+                   QWidget *parent)
+    : QDialog(parent), ui(std::make_unique<Ui::Tvycetka>()), prenos_(prenos)
+{
+    ui->setupUi(this);
+    pocty_ = {ui->SE_5000, ui->SE_2000, ui->SE_1000, ui->SE_500, ui->SE_200, ui->SE_100,
+              ui->SE_50,   ui->SE_20,   ui->SE_10,   ui->SE_5,   ui->SE_2,   ui->SE_1};
+    castky_ = {ui->Ed_Castka_5000, ui->Ed_Castka_2000, ui->Ed_Castka_1000, ui->Ed_Castka_500,
+               ui->Ed_Castka_200,  ui->Ed_Castka_100,  ui->Ed_Castka_50,   ui->Ed_Castka_20,
+               ui->Ed_Castka_10,   ui->Ed_Castka_5,    ui->Ed_Castka_2,    ui->Ed_Castka_1};
+    OznacujCelyText(*this);
+
+    ui->La_Mena->setText(QString::fromStdString(mena));
+    ui->La_CastkaPrenos->setText(Cislo(prenos_));
+    ui->Da_Datum->setDate(NaQDate(datum));
+
+    for (QSpinBox *s : pocty_)
+        connect(s, &QSpinBox::valueChanged, this, &Tvycetka::SE_5000Change);
+    connect(ui->Tl_Reset, &QPushButton::clicked, this, &Tvycetka::Tl_ResetClick);
+    connect(ui->Tl_Export, &QPushButton::clicked, this,
+            [this] { aplikace::Proved([this] { Tl_ExportClick(); }); });
+    connect(ui->Tl_Tisk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
+    SE_5000Change();
+}
+
+Tvycetka::~Tvycetka() = default;
+
+void Tvycetka::NastavText(const std::string &text)
+{
+    ui->Ed_BankaUcet->setText(QString::fromStdString(text));
+}
+
+void Tvycetka::NastavPopiskuCastky(const QString &popiska)
+{
+    ui->La_PopiskaCastka->setText(popiska);
+}
+
+void Tvycetka::NastavPopiskuTextu(const QString &popiska)
+{
+    ui->La_BankovniUcet->setText(popiska);
+}
+
+vycetka::TVycetka Tvycetka::Vycetka() const
+{
+    vycetka::TVycetka v;
+    for (int i = 0; i < vycetka::PocetRadku; ++i)
+        v.Pocty[std::size_t(i)] = pocty_[std::size_t(i)]->value();
+    v.Prenos = prenos_;
+    return v;
+}
+
+std::string Tvycetka::Text() const
+{
+    return ui->Ed_BankaUcet->text().toStdString();
+}
+
+funkce::TDatum Tvycetka::Datum() const
+{
+    const QDate d = ui->Da_Datum->date();
+    return std::chrono::year{d.year()} / d.month() / d.day();
+}
+
+void Tvycetka::SE_5000Change()
+{
+    const vycetka::TVycetka v = Vycetka();
+    for (int i = 0; i < vycetka::PocetRadku; ++i)
+        castky_[std::size_t(i)]->setText(Cislo(v.Castka(i)));
+    ui->La_Soucet->setText(Cislo(v.Soucet()));
+    ui->La_Rozdil->setText(Cislo(v.Rozdil()));
+    QPalette paleta = ui->La_Rozdil->palette();
+    paleta.setColor(QPalette::WindowText, v.Rozdil() == 0 ? QColor(0, 128, 0) : QColor(255, 0, 0));
+    ui->La_Rozdil->setPalette(paleta);
+}
+
+void Tvycetka::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void Tvycetka::FormShow()
+{
+    SE_5000Change();
+}
+
+void Tvycetka::Tl_ResetClick()
+{
+    for (QSpinBox *s : pocty_)
+        s->setValue(0);
+}
+
+void Tvycetka::Tl_ExportClick()
+{
+    const vycetka::TVycetka v = Vycetka();
+    if (v.Rozdil() != 0
+        && funkce::Dotaz(Pozor,
+                         QStringLiteral("Součet kolonek výčetky neodpovídá přenesené částce. "
+                                        "Chcete přesto dokončit export?"),
+                         1)
+               != funkce::OdpovedAno)
+        return;
+    const std::string xml = vycetka::XmlVycetky(v, ui->La_Mena->text().toStdString());
+
+    rozhrani::TSouborovyDialog dialog;
+    dialog.Titulek = QStringLiteral("Uložit do souboru ...");
+    dialog.Adresar = QStringLiteral("Vycetka");
+    dialog.Filtr = QStringLiteral("Dokument XML (*.xml)");
+    const QString soubor = rozhrani::Rozhrani().UlozitSoubor(dialog);
+    if (soubor.isEmpty())
+        return;
+    vycetka::ZapisSoubor(soubor.toStdString(), xml);
+}
+
+void Tvycetka::done(int vysledek)
+{
+    if (vysledek == QDialog::Accepted && !FormCloseQuery())
+        return;
+    QDialog::done(vysledek);
+}
+
+bool Tvycetka::FormCloseQuery()
+{
+    if (Vycetka().Rozdil() == 0)
+        return true;
+    return funkce::Dotaz(Pozor,
+                         QStringLiteral("Součet kolonek výčetky neodpovídá přenesené částce. "
+                                        "Chcete přesto nastavení potvrdit a pokračovat?"),
+                         1)
+           == funkce::OdpovedAno;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Writing prepared pages to a PDF file, and drawing one page with QPainter (shared by the
+// PDF, the preview and the printer).
+
+#include "report/pripravena.h"
+
+#include <string>
+
+class QPainter;
+
+namespace report {
+
+// The document information of a written PDF.
+struct TVlastnostiPdf {
+    std::string Titulek;
+    std::string Autor;
+    std::string Producent;
+};
+
+// Writes the pages to the file (through a temporary file beside it, so a failure leaves an
+// existing file as it was). Raises EChybaSestavy when the file cannot be written.
+void UlozPdf(const TPripravenaSestava &sestava, const std::string &soubor,
+             const TVlastnostiPdf &vlastnosti);
+
+// Draws the page on a painter whose device has the given resolution in dots per inch;
+// (0, 0) is the page's top left corner. Fonts are given in points, so the device's logical
+// resolution must equal dpi.
+void VykresliStranu(QPainter &painter, const TStrana &strana, double dpi);
+
+} // namespace report

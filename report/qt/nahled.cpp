@@ -1,0 +1,152 @@
+#include "report/qt/nahled.h"
+
+#include "report/qt/spolecne.h"
+#include "ui_nahled.h"
+
+#include <algorithm>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPixmap>
+#include <QPrinter>
+
+namespace report::qt {
+
+namespace {
+
+const char *const c_sekce = "Nahled";
+
+double Zvetseni(const QString &text)
+{
+    return QString(text).remove('%').trimmed().toDouble() / 100.0;
+}
+
+} // namespace
+
+TNahled::TNahled(const TPripravenaSestava &pripravena, const TSestava &sestava,
+                 const TExportPdf &exportPdf, const TLokalizace &lokalizace, QWidget *rodic)
+    : QDialog(rodic), ui_(std::make_unique<Ui::Nahled>()), pripravena_(pripravena),
+      sestava_(sestava), exportPdf_(exportPdf), lokalizace_(lokalizace)
+{
+    ui_->setupUi(this);
+    PrelozFormular(*this, "Nahled", lokalizace_);
+    setWindowTitle(lokalizace_.Text("Nahled.Titulek") + " - "
+                   + QString::fromStdString(pripravena_.Nazev));
+    const int pocet = int(pripravena_.Strany.size());
+    ui_->SE_Strana->setMaximum(std::max(pocet, 1));
+    ui_->La_PocetStran->setText(lokalizace_.Text("Nahled.La_PocetStran").arg(pocet));
+
+    const std::string &ini = sestava_.SouborNastaveni();
+    const int zvetseni = ui_->CBox_Zvetseni->findText(
+        CtiNastaveni(ini, c_sekce, "Zvetseni", "100 %"));
+    ui_->CBox_Zvetseni->setCurrentIndex(zvetseni >= 0 ? zvetseni : 2);
+    const QByteArray geometrie =
+        QByteArray::fromBase64(CtiNastaveni(ini, c_sekce, "Geometrie", {}).toLatin1());
+    if (!geometrie.isEmpty())
+        restoreGeometry(geometrie);
+
+    connect(ui_->Tl_Prvni, &QPushButton::clicked, this, [this] { ui_->SE_Strana->setValue(1); });
+    connect(ui_->Tl_Predchozi, &QPushButton::clicked, this,
+            [this] { ui_->SE_Strana->setValue(ui_->SE_Strana->value() - 1); });
+    connect(ui_->Tl_Dalsi, &QPushButton::clicked, this,
+            [this] { ui_->SE_Strana->setValue(ui_->SE_Strana->value() + 1); });
+    connect(ui_->Tl_Posledni, &QPushButton::clicked, this,
+            [this] { ui_->SE_Strana->setValue(ui_->SE_Strana->maximum()); });
+    connect(ui_->SE_Strana, &QSpinBox::valueChanged, this, &TNahled::ZobrazStranu);
+    connect(ui_->CBox_Zvetseni, &QComboBox::currentIndexChanged, this, &TNahled::ZobrazStranu);
+    connect(ui_->Tl_Tisk, &QPushButton::clicked, this, &TNahled::Tisk);
+    connect(ui_->Tl_ExportPdf, &QPushButton::clicked, this, &TNahled::ExportPdf);
+    connect(ui_->Tl_Zavrit, &QPushButton::clicked, this, &QDialog::accept);
+    ZobrazStranu();
+}
+
+TNahled::~TNahled() = default;
+
+void TNahled::ZobrazStranu()
+{
+    const int i = ui_->SE_Strana->value() - 1;
+    ui_->Tl_Prvni->setEnabled(i > 0);
+    ui_->Tl_Predchozi->setEnabled(i > 0);
+    ui_->Tl_Dalsi->setEnabled(i + 1 < int(pripravena_.Strany.size()));
+    ui_->Tl_Posledni->setEnabled(i + 1 < int(pripravena_.Strany.size()));
+    if (i < 0 || i >= int(pripravena_.Strany.size())) {
+        ui_->La_Obraz->clear();
+        return;
+    }
+    ui_->La_Obraz->setPixmap(QPixmap::fromImage(ObrazStrany(
+        pripravena_.Strany[std::size_t(i)], Zvetseni(ui_->CBox_Zvetseni->currentText()))));
+}
+
+void TNahled::Tisk()
+{
+    if (pripravena_.Strany.empty())
+        return;
+    QPrinter tiskarna(QPrinter::HighResolution);
+    tiskarna.setDocName(QString::fromStdString(pripravena_.Nazev));
+    const TStrana &prvni = pripravena_.Strany.front();
+    tiskarna.setPageLayout(QPageLayout(
+        QPageSize(QSizeF(std::min(prvni.SirkaMm, prvni.VyskaMm), std::max(prvni.SirkaMm, prvni.VyskaMm)),
+                      QPageSize::Millimeter),
+        prvni.SirkaMm > prvni.VyskaMm ? QPageLayout::Landscape : QPageLayout::Portrait,
+        QMarginsF(0, 0, 0, 0)));
+    tiskarna.setFullPage(true);
+    tiskarna.setFromTo(1, int(pripravena_.Strany.size()));
+    if (!RozhraniSestavy().DialogTisku(tiskarna, this))
+        return;
+    int od = 1;
+    int po = int(pripravena_.Strany.size());
+    if (tiskarna.printRange() == QPrinter::PageRange && tiskarna.fromPage() > 0) {
+        od = std::max(1, tiskarna.fromPage());
+        po = std::min(po, tiskarna.toPage());
+    } else if (tiskarna.printRange() == QPrinter::CurrentPage) {
+        od = po = ui_->SE_Strana->value();
+    }
+    QPainter painter;
+    if (!painter.begin(&tiskarna)) {
+        QMessageBox::warning(this, windowTitle(), lokalizace_.Text("Tisk.Chyba"));
+        return;
+    }
+    for (int s = od; s <= po; ++s) {
+        if (s > od)
+            tiskarna.newPage();
+        VykresliStranu(painter, pripravena_.Strany[std::size_t(s - 1)], tiskarna.resolution());
+    }
+    painter.end();
+}
+
+void TNahled::ExportPdf()
+{
+    const std::string &ini = sestava_.SouborNastaveni();
+    const QString slozka = CtiNastaveni(ini, "Export", "Slozka", {});
+    TDialogUlozeni d;
+    d.Titulek = lokalizace_.Text("Export.Titulek");
+    const QString nazev = QString::fromStdString(exportPdf_.VychoziNazevSouboru) + ".pdf";
+    d.Soubor = slozka.isEmpty() ? nazev : slozka + "/" + nazev;
+    d.Filtr = lokalizace_.Text("Export.Filtr");
+    d.DotazNaPrepsani = exportPdf_.DotazNaPrepsani;
+    QString soubor = RozhraniSestavy().UlozitSoubor(d, this);
+    if (soubor.isEmpty())
+        return;
+    if (QFileInfo(soubor).suffix().isEmpty())
+        soubor += ".pdf";
+    try {
+        UlozPdf(pripravena_, soubor.toStdString(), exportPdf_.Vlastnosti());
+    } catch (const EChybaSestavy &e) {
+        QMessageBox::warning(this, d.Titulek,
+                             lokalizace_.Text("Export.Chyba") + "\n\n" + QString::fromUtf8(e.what()));
+        return;
+    }
+    ZapisNastaveni(ini, "Export", "Slozka", QFileInfo(soubor).absolutePath());
+}
+
+void TNahled::done(int vysledek)
+{
+    const std::string &ini = sestava_.SouborNastaveni();
+    ZapisNastaveni(ini, c_sekce, "Zvetseni", ui_->CBox_Zvetseni->currentText());
+    ZapisNastaveni(ini, c_sekce, "Geometrie", QString::fromLatin1(saveGeometry().toBase64()));
+    QDialog::done(vysledek);
+}
+
+} // namespace report::qt

@@ -1,0 +1,132 @@
+#include "report/qt/navrhar.h"
+
+#include "report/qt/spolecne.h"
+#include "ui_navrhar.h"
+
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QSaveFile>
+
+namespace report::qt {
+
+namespace {
+
+const char *const c_sekce = "Navrhar";
+
+// How long typing must pause before the preview follows the source.
+constexpr int c_prodlevaNahledu = 700;
+
+} // namespace
+
+TNavrhar::TNavrhar(TSestava &sestava, const TLokalizace &lokalizace, QWidget *rodic)
+    : QDialog(rodic), ui_(std::make_unique<Ui::Navrhar>()), sestava_(sestava),
+      lokalizace_(lokalizace)
+{
+    ui_->setupUi(this);
+    PrelozFormular(*this, "Navrhar", lokalizace_);
+    setWindowTitle(lokalizace_.Text("Navrhar.Titulek").arg(QString::fromStdString(sestava_.Soubor())));
+    ui_->Tab_Promenne->setHorizontalHeaderLabels(
+        {lokalizace_.Text("Navrhar.Nazev"), lokalizace_.Text("Navrhar.Hodnota")});
+    ui_->Ed_Zdroj->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    ui_->Ed_Zdroj->setPlainText(QString::fromStdString(sestava_.Zdroj()));
+    ui_->Tl_Ulozit->setEnabled(!sestava_.Soubor().empty());
+
+    const auto &promenne = sestava_.Promenne();
+    ui_->Tab_Promenne->setRowCount(int(promenne.size()));
+    for (std::size_t i = 0; i < promenne.size(); ++i) {
+        ui_->Tab_Promenne->setItem(int(i), 0,
+                                   new QTableWidgetItem(QString::fromStdString(promenne[i].Nazev)));
+        ui_->Tab_Promenne->setItem(int(i), 1,
+                                   new QTableWidgetItem(QString::fromStdString(promenne[i].Vyraz)));
+    }
+    ui_->Tab_Promenne->resizeColumnToContents(0);
+
+    const QByteArray geometrie = QByteArray::fromBase64(
+        CtiNastaveni(sestava_.SouborNastaveni(), c_sekce, "Geometrie", {}).toLatin1());
+    if (!geometrie.isEmpty())
+        restoreGeometry(geometrie);
+
+    casovac_.setSingleShot(true);
+    casovac_.setInterval(c_prodlevaNahledu);
+    connect(&casovac_, &QTimer::timeout, this, &TNavrhar::Obnov);
+    connect(ui_->Ed_Zdroj, &QPlainTextEdit::textChanged, this, [this] {
+        zmeneno_ = true;
+        casovac_.start();
+    });
+    connect(ui_->Tl_Obnovit, &QPushButton::clicked, this, &TNavrhar::Obnov);
+    connect(ui_->SE_Strana, &QSpinBox::valueChanged, this, &TNavrhar::ZobrazStranu);
+    connect(ui_->Tl_Ulozit, &QPushButton::clicked, this, &TNavrhar::Uloz);
+    connect(ui_->Tl_Zavrit, &QPushButton::clicked, this, &QDialog::reject);
+    Obnov();
+}
+
+TNavrhar::~TNavrhar() = default;
+
+// Prepares the current source with the report's variables in a report object of its own.
+void TNavrhar::Obnov()
+{
+    casovac_.stop();
+    TSestava zkouska;
+    zkouska.NastavAdresarProgramu(sestava_.AdresarProgramu());
+    for (const TPromenna &p : sestava_.Promenne())
+        zkouska.NastavPromennou(p.Nazev, p.Vyraz);
+    zkouska.NactiZTextu(ui_->Ed_Zdroj->toPlainText().toStdString(), sestava_.Soubor());
+    try {
+        pripravena_ = zkouska.Priprav();
+        ui_->La_Chyba->setStyleSheet({});
+        ui_->La_Chyba->setText(
+            lokalizace_.Text("Navrhar.Bezchyby").arg(pripravena_.Strany.size()));
+    } catch (const EChybaSestavy &e) {
+        pripravena_ = {};
+        ui_->La_Chyba->setStyleSheet("color: #c00000;");
+        ui_->La_Chyba->setText(QString::fromUtf8(e.what()));
+    }
+    ui_->SE_Strana->setMaximum(std::max<int>(1, int(pripravena_.Strany.size())));
+    ZobrazStranu();
+}
+
+void TNavrhar::ZobrazStranu()
+{
+    const std::size_t i = std::size_t(ui_->SE_Strana->value() - 1);
+    if (i >= pripravena_.Strany.size()) {
+        ui_->La_Obraz->clear();
+        return;
+    }
+    ui_->La_Obraz->setPixmap(QPixmap::fromImage(ObrazStrany(pripravena_.Strany[i], 0.75)));
+}
+
+// Writes the source to the template file and loads it into the report object.
+bool TNavrhar::Uloz()
+{
+    const std::string zdroj = ui_->Ed_Zdroj->toPlainText().toStdString();
+    QSaveFile f(QString::fromStdString(sestava_.Soubor()));
+    if (!f.open(QIODevice::WriteOnly)
+        || f.write(zdroj.data(), qint64(zdroj.size())) != qint64(zdroj.size()) || !f.commit()) {
+        QMessageBox::warning(this, windowTitle(),
+                             lokalizace_.Text("Navrhar.ChybaUlozeni").arg(f.errorString()));
+        return false;
+    }
+    sestava_.NactiZTextu(zdroj, sestava_.Soubor());
+    zmeneno_ = false;
+    Obnov();
+    if (ui_->La_Chyba->styleSheet().isEmpty())
+        ui_->La_Chyba->setText(lokalizace_.Text("Navrhar.Ulozeno"));
+    return true;
+}
+
+void TNavrhar::done(int vysledek)
+{
+    if (zmeneno_ && !sestava_.Soubor().empty()) {
+        const auto odpoved = QMessageBox::question(
+            this, windowTitle(), lokalizace_.Text("Navrhar.Zmeneno"),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        if (odpoved == QMessageBox::Cancel || (odpoved == QMessageBox::Yes && !Uloz()))
+            return;
+    }
+    ZapisNastaveni(sestava_.SouborNastaveni(), c_sekce, "Geometrie",
+                   QString::fromLatin1(saveGeometry().toBase64()));
+    QDialog::done(vysledek);
+}
+
+} // namespace report::qt

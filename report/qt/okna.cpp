@@ -1,0 +1,84 @@
+#include "report/qt/okna.h"
+
+#include "report/qt/nahled.h"
+#include "report/qt/navrhar.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace report::qt {
+
+namespace {
+
+TRozhraniSestavy &Vychozi()
+{
+    static TRozhraniSestavy vychozi;
+    return vychozi;
+}
+
+TRozhraniSestavy *&Aktualni()
+{
+    static TRozhraniSestavy *aktualni = &Vychozi();
+    return aktualni;
+}
+
+} // namespace
+
+void TRozhraniSestavy::Nahled(const TPripravenaSestava &pripravena, const TSestava &sestava,
+                              const TExportPdf &exportPdf, const TLokalizace &lokalizace,
+                              QWidget *rodic)
+{
+    TNahled nahled(pripravena, sestava, exportPdf, lokalizace, rodic);
+    nahled.exec();
+}
+
+void TRozhraniSestavy::Navrhar(TSestava &sestava, const TExportPdf &, const TLokalizace &lokalizace,
+                               QWidget *rodic)
+{
+    TNavrhar navrhar(sestava, lokalizace, rodic);
+    navrhar.exec();
+}
+
+QString TRozhraniSestavy::UlozitSoubor(const TDialogUlozeni &dialog, QWidget *rodic)
+{
+    return QFileDialog::getSaveFileName(
+        rodic, dialog.Titulek, dialog.Soubor, dialog.Filtr, nullptr,
+        dialog.DotazNaPrepsani ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
+}
+
+bool TRozhraniSestavy::DialogTisku(QPrinter &tiskarna, QWidget *rodic)
+{
+    QPrintDialog dialog(&tiskarna, rodic);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+TRozhraniSestavy &RozhraniSestavy()
+{
+    return *Aktualni();
+}
+
+TRozhraniSestavyGuard::TRozhraniSestavyGuard(TRozhraniSestavy &rozhrani) : predchozi_(Aktualni())
+{
+    Aktualni() = &rozhrani;
+}
+
+TRozhraniSestavyGuard::~TRozhraniSestavyGuard()
+{
+    Aktualni() = predchozi_;
+}
+
+void ZobrazSestavu(TSestava &sestava, const TExportPdf &exportPdf, const TLokalizace &lokalizace,
+                   QWidget *rodic)
+{
+    const TPripravenaSestava pripravena = sestava.Priprav();
+    RozhraniSestavy().Nahled(pripravena, sestava, exportPdf, lokalizace, rodic);
+}
+
+void OtevriNavrhar(TSestava &sestava, const TExportPdf &exportPdf, const TLokalizace &lokalizace,
+                   QWidget *rodic)
+{
+    RozhraniSestavy().Navrhar(sestava, exportPdf, lokalizace, rodic);
+}
+
+} // namespace report::qt

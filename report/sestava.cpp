@@ -1,0 +1,576 @@
+#include "report/sestava.h"
+
+#include "report/sablona.h"
+
+#include "datastore/SQLiteWrap.h"
+#include "platform/format.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace report {
+
+TSestava::TSestava() = default;
+TSestava::~TSestava() = default;
+
+void TSestava::NastavAdresarProgramu(const std::string &adresar)
+{
+    adresarProgramu_ = adresar;
+}
+
+void TSestava::NastavSouborNastaveni(const std::string &soubor)
+{
+    souborNastaveni_ = soubor;
+}
+
+bool TSestava::NactiZeSouboru(const std::string &soubor)
+{
+    std::error_code chyba;
+    if (!std::filesystem::is_regular_file(soubor, chyba))
+        return false;
+    std::ifstream f(soubor, std::ios::binary);
+    if (!f)
+        return false;
+    std::ostringstream obsah;
+    obsah << f.rdbuf();
+    if (f.bad())
+        return false;
+    NactiZTextu(obsah.str(), soubor);
+    return true;
+}
+
+void TSestava::NactiZTextu(const std::string &zdroj, const std::string &soubor)
+{
+    soubor_ = soubor;
+    zdroj_ = zdroj;
+    chybaSablony_.clear();
+    sablona_.reset();
+    try {
+        sablona_ = std::make_shared<const TSablona>(NactiSablonu(zdroj_, soubor_));
+    } catch (const EChybaSestavy &e) {
+        chybaSablony_ = e.what();
+    }
+}
+
+void TSestava::SmazPromenne()
+{
+    promenne_.clear();
+}
+
+void TSestava::NastavPromennou(const std::string &nazev, const std::string &vyraz)
+{
+    for (TPromenna &p : promenne_)
+        if (StejnaJmena(p.Nazev, nazev)) {
+            p.Vyraz = vyraz;
+            return;
+        }
+    promenne_.push_back({nazev, vyraz});
+}
+
+const std::string *TSestava::Promenna(const std::string &nazev) const
+{
+    for (const TPromenna &p : promenne_)
+        if (StejnaJmena(p.Nazev, nazev))
+            return &p.Vyraz;
+    return nullptr;
+}
+
+namespace {
+
+std::string Male(std::string s)
+{
+    for (char &c : s)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return s;
+}
+
+struct TDataset {
+    std::string Nazev;
+    std::vector<std::string> Sloupce;              // lower case
+    std::vector<std::vector<THodnota>> Radky;
+    std::size_t Radek = 0;                         // the current row
+
+    int Sloupec(const std::string &pole) const
+    {
+        const std::string hledane = Male(pole);
+        const auto it = std::find(Sloupce.begin(), Sloupce.end(), hledane);
+        return it == Sloupce.end() ? -1 : int(it - Sloupce.begin());
+    }
+};
+
+// Named parameters of an SQL text (":Name", "@Name", "$Name"), outside string literals and
+// quoted names, each once, as written.
+std::vector<std::string> ParametrySql(const std::string &sql)
+{
+    std::vector<std::string> out;
+    char uvozovka = 0;
+    for (std::size_t i = 0; i < sql.size(); ++i) {
+        const char c = sql[i];
+        if (uvozovka) {
+            if (c == uvozovka)
+                uvozovka = 0;
+            continue;
+        }
+        if (c == '\'' || c == '"') {
+            uvozovka = c;
+            continue;
+        }
+        if ((c == ':' || c == '@' || c == '$') && i + 1 < sql.size()) {
+            std::size_t j = i + 1;
+            while (j < sql.size()
+                   && (std::isalnum(static_cast<unsigned char>(sql[j])) || sql[j] == '_'))
+                ++j;
+            if (j > i + 1) {
+                const std::string p = sql.substr(i, j - i);
+                if (std::find(out.begin(), out.end(), p) == out.end())
+                    out.push_back(p);
+                i = j - 1;
+            }
+        }
+    }
+    return out;
+}
+
+struct TAkumulator {
+    const void *Klic;
+    TOblastSouctu Oblast;
+    int Uroven;                                    // group level for group sums, -1 none
+    TVyraz Argument;
+    std::string Objekt;
+    double Hodnota = 0;
+};
+
+class TSazba : public TKontextVyrazu {
+public:
+    TSazba(const TSablona &s, const TSestava &sestava) : s_(s), sestava_(sestava) {}
+
+    TPripravenaSestava Priprav()
+    {
+        Zkontroluj();
+        NactiDatasety();
+        ZkontrolujPole();
+        PripravSoucty();
+        bool ctePocet = false;
+        for (const TMistoVyrazu &m : s_.Vyrazy())
+            ctePocet = ctePocet || m.Vyraz->CtePocetStran();
+        Sazej();
+        if (ctePocet) {
+            pocetStran_ = int(vysledek_.Strany.size());
+            Sazej();
+        }
+        vysledek_.Nazev = s_.Nazev.empty()
+                              ? std::filesystem::path(s_.Soubor).filename().string()
+                              : s_.Nazev;
+        return std::move(vysledek_);
+    }
+
+    // --- TKontextVyrazu
+    THodnota Promenna(const std::string &nazev) const override
+    {
+        const std::string klic = Male(nazev);
+        auto it = promenne_.find(klic);
+        if (it == promenne_.end()) {
+            const std::string *vyraz = sestava_.Promenna(nazev);
+            if (!vyraz)
+                throw EChybaVyrazu("neznámá proměnná \"" + nazev + "\"");
+            try {
+                it = promenne_.emplace(klic, TVyraz::Preloz(*vyraz)).first;
+            } catch (const EChybaVyrazu &e) {
+                throw EChybaVyrazu("proměnná \"" + nazev + "\" má hodnotu \"" + *vyraz
+                                   + "\", která není platný výraz: " + e.what());
+            }
+        }
+        if (std::find(vyhodnocovane_.begin(), vyhodnocovane_.end(), klic)
+            != vyhodnocovane_.end())
+            throw EChybaVyrazu("proměnná \"" + nazev + "\" odkazuje sama na sebe");
+        vyhodnocovane_.push_back(klic);
+        struct TUklid {
+            std::vector<std::string> &v;
+            ~TUklid() { v.pop_back(); }
+        } uklid{vyhodnocovane_};
+        return it->second.Vyhodnot(*this);
+    }
+
+    THodnota Pole(const std::string &dotaz, const std::string &pole) const override
+    {
+        const TDataset *d = Dataset(dotaz);
+        if (!d)
+            throw EChybaVyrazu("neznámý dotaz \"" + dotaz + "\"");
+        const int i = d->Sloupec(pole);
+        if (i < 0)
+            throw EChybaVyrazu("dotaz \"" + dotaz + "\" nemá pole \"" + pole + "\"");
+        if (d->Radek >= d->Radky.size())
+            return THodnota::ZTextu({});
+        return d->Radky[d->Radek][std::size_t(i)];
+    }
+
+    double Soucet(const void *klic) const override
+    {
+        for (const TAkumulator &a : akumulatory_)
+            if (a.Klic == klic)
+                return a.Hodnota;
+        return 0;
+    }
+
+    int Strana() const override { return int(vysledek_.Strany.size()); }
+    int PocetStran() const override { return pocetStran_; }
+
+private:
+    [[noreturn]] void Chyba(const std::string &objekt, const std::string &vyraz,
+                            const std::string &zprava) const
+    {
+        throw EChybaSestavy(PopisChyby(s_.Soubor, objekt, vyraz, zprava));
+    }
+
+    THodnota Vyhodnot(const TVyraz &v, const std::string &objekt) const
+    {
+        try {
+            return v.Vyhodnot(*this);
+        } catch (const EChybaVyrazu &e) {
+            Chyba(objekt, v.Text(), e.what());
+        } catch (const platform::EConvertError &e) {
+            Chyba(objekt, v.Text(), e.what());
+        }
+    }
+
+    bool Viditelny(const std::shared_ptr<const TVyraz> &v, const std::string &objekt) const
+    {
+        if (!v)
+            return true;
+        const THodnota h = Vyhodnot(*v, objekt);
+        if (h.Druh != THodnota::TDruh::Logicka)
+            Chyba(objekt, v->Text(), "viditelnost potřebuje logickou hodnotu");
+        return h.Logicka;
+    }
+
+    const TDataset *Dataset(const std::string &nazev) const
+    {
+        for (const TDataset &d : datasety_)
+            if (StejnaJmena(d.Nazev, nazev))
+                return &d;
+        return nullptr;
+    }
+
+    // Every variable and dataset that an expression names must exist.
+    void Zkontroluj() const
+    {
+        for (const TMistoVyrazu &m : s_.Vyrazy()) {
+            for (const std::string &p : m.Vyraz->Promenne())
+                if (!sestava_.Promenna(p))
+                    Chyba(m.Objekt, m.Vyraz->Text(), "neznámá proměnná \"" + p + "\"");
+            for (const auto &[dotaz, pole] : m.Vyraz->Pole())
+                if (std::none_of(s_.Dotazy.begin(), s_.Dotazy.end(),
+                                 [&](const TDotaz &d) { return StejnaJmena(d.Nazev, dotaz); }))
+                    Chyba(m.Objekt, m.Vyraz->Text(), "neznámý dotaz \"" + dotaz + "\"");
+        }
+    }
+
+    void ZkontrolujPole() const
+    {
+        for (const TMistoVyrazu &m : s_.Vyrazy())
+            for (const auto &[dotaz, pole] : m.Vyraz->Pole())
+                if (Dataset(dotaz)->Sloupec(pole) < 0)
+                    Chyba(m.Objekt, m.Vyraz->Text(),
+                          "dotaz \"" + dotaz + "\" nemá pole \"" + pole + "\"");
+    }
+
+    void NactiDatasety()
+    {
+        if (s_.Dotazy.empty())
+            return;
+        const std::string *obdobi = sestava_.Promenna("UcetniObdobi");
+        if (!obdobi)
+            Chyba({}, {}, "šablona čte databázi účetního období, ale proměnná \"UcetniObdobi\" "
+                          "není nastavena");
+        const std::string rok = Vyhodnot(TVyraz::Preloz("UcetniObdobi"), "proměnná UcetniObdobi")
+                                    .JakoText();
+        const std::filesystem::path databaze =
+            std::filesystem::path(sestava_.AdresarProgramu()) / ("BrevantaLux" + rok + ".sqlite");
+        std::error_code chyba;
+        if (!std::filesystem::is_regular_file(databaze, chyba))
+            Chyba({}, {}, "databáze účetního období \"" + databaze.string() + "\" neexistuje");
+        try {
+            sqlitewrap::TSQLiteDatabase db(databaze.string(), sqlitewrap::TSQLiteDatabase::TJenCteni{});
+            for (const TDotaz &d : s_.Dotazy)
+                datasety_.push_back(Spust(db, d));
+        } catch (const sqlitewrap::ESQLiteException &e) {
+            Chyba({}, {}, std::string("databáze \"") + databaze.string() + "\": " + e.what());
+        }
+    }
+
+    TDataset Spust(sqlitewrap::TSQLiteDatabase &db, const TDotaz &d) const
+    {
+        const std::string objekt = "dotaz \"" + d.Nazev + "\" (řádek " + std::to_string(d.Radek)
+                                   + ")";
+        db.ParamsClear();
+        for (const std::string &p : ParametrySql(d.Sql)) {
+            const std::string nazev = p.substr(1);
+            if (!sestava_.Promenna(nazev))
+                Chyba(objekt, {}, "parametr \"" + p + "\" nemá proměnnou \"" + nazev + "\"");
+            const THodnota h = Vyhodnot(TVyraz::Preloz(nazev), objekt);
+            if (h.Druh == THodnota::TDruh::Cislo)
+                db.AddParamFloat(p, h.Cislo);
+            else if (h.Druh == THodnota::TDruh::Logicka)
+                db.AddParamInt(p, h.Logicka ? 1 : 0);
+            else
+                db.AddParamText(p, h.Text);
+        }
+        TDataset ds;
+        ds.Nazev = d.Nazev;
+        try {
+            const auto t = db.GetTable(d.Sql);
+            for (const std::string &c : t->Cols())
+                ds.Sloupce.push_back(Male(c));
+            for (; !t->Eof(); t->Next()) {
+                std::vector<THodnota> radek;
+                radek.reserve(ds.Sloupce.size());
+                for (int i = 0; i < t->ColCount(); ++i) {
+                    if (t->FieldType(i) == sqlitewrap::TSQLiteTable::TTypPole::Cislo)
+                        radek.push_back(THodnota::ZCisla(t->FieldAsDouble(i)));
+                    else
+                        radek.push_back(THodnota::ZTextu(t->FieldAsString(i)));
+                }
+                ds.Radky.push_back(std::move(radek));
+            }
+        } catch (const sqlitewrap::ESQLiteException &e) {
+            Chyba(objekt, {}, e.what());
+        }
+        return ds;
+    }
+
+    void PripravSoucty()
+    {
+        const int vnitrni = int(s_.Skupiny.size()) - 1;
+        auto pas = [&](const std::optional<TPas> &p, int uroven) {
+            if (!p)
+                return;
+            auto pridej = [&](const TVyraz &v, const std::string &objekt) {
+                for (TVyraz::TSoucet &s : v.Soucty())
+                    akumulatory_.push_back(
+                        {s.Klic, s.Oblast, uroven, std::move(s.Argument), objekt, 0});
+            };
+            if (p->Viditelny)
+                pridej(*p->Viditelny, "pás " + p->Popis);
+            for (const TObjekt &o : p->Objekty) {
+                if (o.Viditelny)
+                    pridej(*o.Viditelny, o.Popis);
+                for (const TCastTextu &c : o.Casti)
+                    if (c.Vyraz)
+                        pridej(*c.Vyraz, o.Popis);
+            }
+        };
+        pas(s_.Titul, vnitrni);
+        pas(s_.ZahlaviStranky, vnitrni);
+        pas(s_.ZahlaviSloupcu, vnitrni);
+        for (std::size_t i = 0; i < s_.Skupiny.size(); ++i) {
+            pas(s_.Skupiny[i].Zahlavi, int(i));
+            pas(s_.Skupiny[i].Paticka, int(i));
+        }
+        pas(s_.Data, vnitrni);
+        pas(s_.Souhrn, vnitrni);
+        pas(s_.PatickaStranky, vnitrni);
+    }
+
+    // --- Layout
+
+    void NovaStrana()
+    {
+        TStrana strana;
+        strana.SirkaMm = s_.SirkaStrany;
+        strana.VyskaMm = s_.VyskaStrany;
+        vysledek_.Strany.push_back(std::move(strana));
+        y_ = s_.OkrajHorni;
+        for (TAkumulator &a : akumulatory_)
+            if (a.Oblast == TOblastSouctu::Strana)
+                a.Hodnota = 0;
+        if (vysledek_.Strany.size() == 1 && s_.Titul)
+            Vykresli(*s_.Titul);
+        if (s_.ZahlaviStranky)
+            Vykresli(*s_.ZahlaviStranky);
+        if (s_.Data && s_.ZahlaviSloupcu)
+            Vykresli(*s_.ZahlaviSloupcu);
+        yPoZahlavi_ = y_;
+    }
+
+    void UkonciStranu()
+    {
+        if (s_.PatickaStranky) {
+            y_ = s_.VyskaStrany - s_.OkrajDolni - s_.PatickaStranky->Vyska;
+            Vykresli(*s_.PatickaStranky);
+        }
+    }
+
+    double Spodek() const
+    {
+        return s_.VyskaStrany - s_.OkrajDolni
+               - (s_.PatickaStranky ? s_.PatickaStranky->Vyska : 0);
+    }
+
+    // Places a body band; moves to a new page first when it does not fit. predRadkem runs
+    // once the band's place is settled (the master row's sums are added there).
+    template <typename F>
+    void Umisti(const TPas &pas, std::size_t radekKontextu, std::size_t predchoziRadek,
+                F &&predRadkem)
+    {
+        if (!Viditelny(pas.Viditelny, "pás " + pas.Popis))
+            return;
+        if (y_ + pas.Vyska > Spodek() + 1e-9 && y_ > yPoZahlavi_ + 1e-9) {
+            if (master_)
+                master_->Radek = predchoziRadek;
+            UkonciStranu();
+            if (master_)
+                master_->Radek = radekKontextu;
+            NovaStrana();
+        }
+        predRadkem();
+        Vykresli(pas);
+    }
+
+    void Umisti(const TPas &pas, std::size_t radek)
+    {
+        Umisti(pas, radek, radek, [] {});
+    }
+
+    void Vykresli(const TPas &pas)
+    {
+        const std::string popisPasu = "pás " + pas.Popis;
+        if (!Viditelny(pas.Viditelny, popisPasu))
+            return;
+        TStrana &strana = vysledek_.Strany.back();
+        for (const TObjekt &o : pas.Objekty) {
+            if (!Viditelny(o.Viditelny, o.Popis))
+                continue;
+            TPrvek p = o.Vzor;
+            p.X += s_.OkrajLevy;
+            p.Y += y_;
+            if (p.Druh == TPrvek::TDruh::Text)
+                p.Text = Text(o);
+            strana.Prvky.push_back(std::move(p));
+        }
+        y_ += pas.Vyska;
+    }
+
+    std::string Text(const TObjekt &o) const
+    {
+        std::string out;
+        for (const TCastTextu &c : o.Casti) {
+            if (!c.Vyraz) {
+                out += c.Literal;
+                continue;
+            }
+            const THodnota h = Vyhodnot(*c.Vyraz, o.Popis);
+            try {
+                if (h.Druh == THodnota::TDruh::Cislo && !o.FormatCisla.empty()) {
+                    out += platform::FormatFloat(o.FormatCisla, h.Cislo);
+                    continue;
+                }
+                if (h.Druh == THodnota::TDruh::Text && !o.FormatData.empty() && h.Text.size() >= 10
+                    && h.Text[4] == '-' && h.Text[7] == '-') {
+                    out += FormatujDatum(o.FormatData, h.Text);
+                    continue;
+                }
+            } catch (const EChybaVyrazu &e) {
+                Chyba(o.Popis, c.Vyraz->Text(), e.what());
+            } catch (const platform::EConvertError &e) {
+                Chyba(o.Popis, c.Vyraz->Text(), e.what());
+            }
+            out += h.JakoText();
+        }
+        return out;
+    }
+
+    void Pricti()
+    {
+        for (TAkumulator &a : akumulatory_) {
+            const THodnota h = Vyhodnot(a.Argument, a.Objekt);
+            if (h.Druh != THodnota::TDruh::Cislo)
+                Chyba(a.Objekt, a.Argument.Text(), "součet potřebuje číslo, ne text");
+            a.Hodnota += h.Cislo;
+        }
+    }
+
+    void Sazej()
+    {
+        vysledek_.Strany.clear();
+        for (TAkumulator &a : akumulatory_)
+            a.Hodnota = 0;
+        master_ = nullptr;
+        for (TDataset &d : datasety_)
+            if (s_.Data && StejnaJmena(d.Nazev, s_.DataDotaz))
+                master_ = &d;
+        if (master_)
+            master_->Radek = 0;
+        NovaStrana();
+        if (master_) {
+            const std::size_t n = master_->Radky.size();
+            const std::size_t urovni = s_.Skupiny.size();
+            std::vector<std::string> klice(urovni);
+            for (std::size_t r = 0; r < n; ++r) {
+                master_->Radek = r;
+                std::vector<std::string> nove(urovni);
+                std::size_t zmena = urovni;
+                for (std::size_t u = 0; u < urovni; ++u) {
+                    const THodnota h =
+                        Vyhodnot(*s_.Skupiny[u].Podle, "skupina " + std::to_string(u + 1));
+                    nove[u] = std::to_string(int(h.Druh)) + h.JakoText();
+                    if (zmena == urovni && (r == 0 || nove[u] != klice[u]))
+                        zmena = u;
+                }
+                if (r > 0 && zmena < urovni) {
+                    master_->Radek = r - 1;
+                    for (std::size_t u = urovni; u-- > zmena;)
+                        if (s_.Skupiny[u].Paticka)
+                            Umisti(*s_.Skupiny[u].Paticka, r - 1);
+                    master_->Radek = r;
+                }
+                for (std::size_t u = zmena; u < urovni; ++u) {
+                    for (TAkumulator &a : akumulatory_)
+                        if (a.Oblast == TOblastSouctu::Skupina && a.Uroven >= int(u))
+                            a.Hodnota = 0;
+                    if (s_.Skupiny[u].Zahlavi)
+                        Umisti(*s_.Skupiny[u].Zahlavi, r, r > 0 ? r - 1 : 0, [] {});
+                }
+                klice = std::move(nove);
+                Umisti(*s_.Data, r, r > 0 ? r - 1 : 0, [&] { Pricti(); });
+            }
+            if (n > 0) {
+                master_->Radek = n - 1;
+                for (std::size_t u = urovni; u-- > 0;)
+                    if (s_.Skupiny[u].Paticka)
+                        Umisti(*s_.Skupiny[u].Paticka, n - 1);
+            }
+        }
+        if (s_.Souhrn)
+            Umisti(*s_.Souhrn, master_ && master_->Radek < master_->Radky.size() ? master_->Radek : 0);
+        UkonciStranu();
+    }
+
+    const TSablona &s_;
+    const TSestava &sestava_;
+    std::vector<TDataset> datasety_;
+    TDataset *master_ = nullptr;
+    std::vector<TAkumulator> akumulatory_;
+    mutable std::map<std::string, TVyraz> promenne_;
+    mutable std::vector<std::string> vyhodnocovane_;
+    TPripravenaSestava vysledek_;
+    int pocetStran_ = 0;
+    double y_ = 0;
+    double yPoZahlavi_ = 0;
+};
+
+} // namespace
+
+TPripravenaSestava TSestava::Priprav() const
+{
+    if (soubor_.empty())
+        throw EChybaSestavy("Není načtena žádná šablona.");
+    if (!sablona_)
+        throw EChybaSestavy(chybaSablony_);
+    return TSazba(*sablona_, *this).Priprav();
+}
+
+} // namespace report

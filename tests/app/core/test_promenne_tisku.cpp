@@ -1,0 +1,181 @@
+// The report variables: string literals, the common fourteen, the voucher's own ones and the
+// breakdown of the accounting entry.
+#include "app/core/promenne_tisku.h"
+
+#include "platform/format.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using tisk::TPromenna;
+
+namespace tisk {
+void PrintTo(const TPromenna &p, std::ostream *os) { *os << p.Nazev << "=" << p.Hodnota; }
+} // namespace tisk
+
+namespace {
+
+struct TLiteral {
+    const char *nazev;
+    const char *text;
+    const char *literal;
+};
+
+class RetezcovyLiteral : public ::testing::TestWithParam<TLiteral> {};
+
+TEST_P(RetezcovyLiteral, ZdvojujeApostrofy)
+{
+    EXPECT_EQ(tisk::RetezcovyLiteral(GetParam().text), GetParam().literal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tisk, RetezcovyLiteral,
+    ::testing::Values(TLiteral{"Prazdny", "", "''"},
+                      TLiteral{"Cesky", "Obec Horní Lhota", "'Obec Horní Lhota'"},
+                      TLiteral{"Apostrof", "Restaurace U Pat'a", "'Restaurace U Pat''a'"},
+                      TLiteral{"JenApostrofy", "''", "''''''"},
+                      TLiteral{"Hranate", "[Nazev]", "'[Nazev]'"}),
+    [](const auto &i) { return std::string(i.param.nazev); });
+
+TEST(Tisk, CiselnyVyrazBezFormatovani)
+{
+    EXPECT_EQ(tisk::CiselnyVyraz(1234.5), "1234.5");
+    EXPECT_EQ(tisk::CiselnyVyraz(0), "0");
+    EXPECT_EQ(tisk::CiselnyVyraz(-10), "-10");
+    EXPECT_EQ(tisk::CiselnyVyraz(1234567.89), "1234567.89");
+}
+
+TEST(Tisk, SpolecnePromenneVPoradi)
+{
+    stav::TStav s;
+    s.Nazev = "Spolek U Pat'a";
+    s.Ulice = "Náměstí 1";
+    s.PSC = "123 45";
+    s.Mesto = "Lhota";
+    s.ICO = "";
+    s.Tel = "777 123 456";
+    s.Email = "obec@lhota.cz";
+    s.WEB = "www.lhota.cz";
+    s.PrikazceOperace = "Jan Novák";
+    s.SpravceRozpoctu = "Eva Malá";
+    s.Pokladnik = "Petr Veselý";
+    s.UcetniObdobi = 2025;
+    s.JednotkaMeny = "CZK";
+    s.PocatecniStav = 1234.5;
+
+    const std::vector<TPromenna> ocekavane = {
+        {"Nazev", "'Spolek U Pat''a'"},       {"Ulice", "'Náměstí 1'"},
+        {"PSC", "'123 45'"},                  {"Mesto", "'Lhota'"},
+        {"ICO", "''"},                        {"Tel", "'777 123 456'"},
+        {"Email", "'obec@lhota.cz'"},         {"WEB", "'www.lhota.cz'"},
+        {"PrikazceOperace", "'Jan Novák'"},   {"SpravceRozpoctu", "'Eva Malá'"},
+        {"Pokladnik", "'Petr Veselý'"},       {"UcetniObdobi", "'2025'"},
+        {"JednotkaMeny", "'CZK'"},            {"PocatecniStav", "1234.5"},
+    };
+    EXPECT_EQ(tisk::SpolecnePromenne(s), ocekavane);
+}
+
+struct TRozpisPripad {
+    const char *nazev;
+    const char *predpis;
+    tisk::TRozpis rozpis;
+};
+
+class RozpisPredpisu : public ::testing::TestWithParam<TRozpisPripad> {};
+
+TEST_P(RozpisPredpisu, CtyriDvojice)
+{
+    const tisk::TRozpis r = tisk::RozpisPredpisu(GetParam().predpis, "1 234,56");
+    EXPECT_EQ(r.Ucet, GetParam().rozpis.Ucet);
+    EXPECT_EQ(r.Castka, GetParam().rozpis.Castka);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tisk, RozpisPredpisu,
+    ::testing::Values(
+        TRozpisPripad{"Prazdny", "", {}},
+        TRozpisPripad{"JedenUcetBezRovnitka", "211100", {{"211100"}, {"1 234,56"}}},
+        TRozpisPripad{"DveDvojice", "501=100,00|518=1134,56",
+                      {{"501", "518"}, {"100,00", "1134,56"}}},
+        TRozpisPripad{"PetDvojic", "1=1|2=2|3=3|4=4|5=5",
+                      {{"1", "2", "3", "4"}, {"1", "2", "3", "4"}}},
+        TRozpisPripad{"PrazdnyKusUprostred", "501=10||518=20",
+                      {{"501", "", "518"}, {"10", "", "20"}}},
+        TRozpisPripad{"PrvniKusPrazdny", "|518=20", {{"", "518"}, {"", "20"}}},
+        TRozpisPripad{"KusBezRovnitka", "501=10|999", {{"501", ""}, {"10", "999"}}},
+        TRozpisPripad{"DalsiRovnitkoPatriKCastce", "501=1=2", {{"501"}, {"1=2"}}}),
+    [](const auto &i) { return std::string(i.param.nazev); });
+
+class PromenneDokladu : public ::testing::Test {
+protected:
+    void SetUp() override { platform::FormatSettings() = platform::TFormatSettings::Czech(); }
+
+    static std::string Hodnota(const std::vector<TPromenna> &p, const std::string &nazev)
+    {
+        for (const TPromenna &x : p)
+            if (x.Nazev == nazev)
+                return x.Hodnota;
+        ADD_FAILURE() << nazev;
+        return {};
+    }
+};
+
+TEST_F(PromenneDokladu, PrijemVPoradiAJehoTvary)
+{
+    const std::string mezera = platform::FormatSettings().ThousandSeparator;
+    const tisk::TRadekZaznamu r{"2026-03-05", "PPD_0001", "Poplatek za odpad", "Jan O'Neil", "1340",
+                                "211=1" + mezera + "000,00|311=234,56", "1" + mezera + "234,56",
+                                "0,00"};
+    const std::vector<TPromenna> ocekavane = {
+        {"Nadpis", "'Příjmový pokladní doklad'"},
+        {"CisloDokladu", "'PPD_0001'"},
+        {"Datum", "'5. březen 2026'"},
+        {"Pohyb", "'1'"},
+        {"Castka", "'1" + mezera + "234,56'"},
+        {"CastkaSlovy", "'jedentisícdvěstětřicetčtyři'"},
+        {"UcelPlatby", "'Poplatek za odpad'"},
+        {"Platce_prijemce", "'Jan O''Neil'"},
+        {"Pzn_kod", "'1340'"},
+        {"Pzn_kod_pouzit", "'1'"},
+        {"UctPredUcet1", "'211'"},
+        {"UctPredCastka1", "'1" + mezera + "000,00'"},
+        {"UctPredUcet2", "'311'"},
+        {"UctPredCastka2", "'234,56'"},
+        {"UctPredUcet3", "''"},
+        {"UctPredCastka3", "''"},
+        {"UctPredUcet4", "''"},
+        {"UctPredCastka4", "''"},
+        {"PocetDokladu", "'2'"},
+    };
+    EXPECT_EQ(tisk::PromenneDokladu(r, true, 1), ocekavane);
+}
+
+TEST_F(PromenneDokladu, VydajNulaAJedenDoklad)
+{
+    const tisk::TRadekZaznamu vydaj{"2026-12-31", "VPD_0002", "Poštovné", "", "", "518",
+                                    "0,00", "132,00"};
+    const auto p = tisk::PromenneDokladu(vydaj, false, 0);
+    EXPECT_EQ(Hodnota(p, "Nadpis"), "'Výdajový pokladní doklad'");
+    EXPECT_EQ(Hodnota(p, "Pohyb"), "'0'");
+    EXPECT_EQ(Hodnota(p, "Datum"), "'31. prosinec 2026'");
+    EXPECT_EQ(Hodnota(p, "CastkaSlovy"), "'jednostotřicetdvě'");
+    EXPECT_EQ(Hodnota(p, "Pzn_kod_pouzit"), "'0'");
+    EXPECT_EQ(Hodnota(p, "PocetDokladu"), "'1'");
+    EXPECT_EQ(Hodnota(p, "UctPredUcet1"), "'518'");
+    EXPECT_EQ(Hodnota(p, "UctPredCastka1"), "'132,00'");
+
+    const tisk::TRadekZaznamu nula{"2026-01-01", "X", "Import", "", "", "", "0,00", "0,00"};
+    const auto q = tisk::PromenneDokladu(nula, false, 1);
+    EXPECT_EQ(Hodnota(q, "Nadpis"), "'Výdajový pokladní doklad'");
+    EXPECT_EQ(Hodnota(q, "Castka"), "'0,00'");
+    EXPECT_EQ(Hodnota(q, "CastkaSlovy"), "'nula'");
+}
+
+TEST_F(PromenneDokladu, NeplatneDatumVyvolaChybuPrevodu)
+{
+    const tisk::TRadekZaznamu r{"5.3.2026", "X", "Y", "", "", "", "1,00", "0,00"};
+    EXPECT_THROW(tisk::PromenneDokladu(r, false, 1), platform::EConvertError);
+}
+
+} // namespace

@@ -1,0 +1,805 @@
+// Printing on the real main window: the report data module, the print mode, the variables that
+// every template receives, vouchers, cash books and period overviews rendered to PDF and read
+// back with pdftotext, and what the user sees when a template is missing or broken.
+#include "hledani.h"
+#include "hlavni_f.h"
+#include "modul_fr_dm.h"
+#include "program_slozka.h"
+#include "zaznam_rozhrani.h"
+
+#include "datastore/databaze.h"
+#include "platform/format.h"
+#include "report/pdf.h"
+#include "report/qt/okna.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+using testpodpora::Najdi;
+
+namespace {
+
+QString U(const char *s) { return QString::fromUtf8(s); }
+
+// What a print command handed to the engine's screens instead of showing them.
+struct TPredani {
+    std::string Sablona;
+    std::vector<report::TPromenna> Promenne;
+    report::TPripravenaSestava Pripravena;   // empty for the designer
+};
+
+class TZachyceniSestav : public report::qt::TRozhraniSestavy {
+public:
+    void Nahled(const report::TPripravenaSestava &pripravena, const report::TSestava &sestava,
+                const report::qt::TExportPdf &, const report::qt::TLokalizace &,
+                QWidget *) override
+    {
+        Nahledy.push_back({sestava.Soubor(), sestava.Promenne(), pripravena});
+    }
+    void Navrhar(report::TSestava &sestava, const report::qt::TExportPdf &,
+                 const report::qt::TLokalizace &, QWidget *) override
+    {
+        Navrhare.push_back({sestava.Soubor(), sestava.Promenne(), {}});
+    }
+
+    std::vector<TPredani> Nahledy;
+    std::vector<TPredani> Navrhare;
+};
+
+struct TZaznam {
+    const char *datum;
+    const char *cislo;
+    const char *popis;
+    const char *platce;
+    const char *pzn;
+    const char *predpis;
+    double prijem;
+    double vydaj;
+};
+
+// A small period: receipts and expenditures in three months.
+const std::vector<TZaznam> MalaKniha = {
+    {"2026-01-05", "PPD_0001", "Poplatek za odpad", "Jan Novák", "1340", "211=1200,00", 1200, 0},
+    {"2026-01-09", "VPD_0001", "Kancelářské potřeby", "Papírnictví Hora", "5139", "501", 0, 486.5},
+    {"2026-02-14", "PPD_0002", "Pronájem sálu", "Spolek rybářů", "2132", "", 2500, 0},
+    {"2026-03-20", "VPD_0002", "Poštovné", "Česká pošta", "5161", "518=132,00", 0, 132},
+};
+
+class Tisk : public ::testing::Test {
+protected:
+    // The settings file's lines; the period database with its opening balance and records.
+    void Priprav(const std::string &nastaveni, const std::vector<TZaznam> &zaznamy,
+                 double pocatecniStav = 0, int rok = testpodpora::Rok)
+    {
+        slozka.ZapisNastaveni(nastaveni);
+        slozka.VytvorObdobi(0, pocatecniStav, rok);
+        for (const TZaznam &z : zaznamy) {
+            databaze::TZazn r;
+            r.Datum = funkce::ISONaDatum(z.datum);
+            r.CisloDokladu = z.cislo;
+            r.Popis = z.popis;
+            r.Platce_prijemce = z.platce;
+            r.Pzn_kod = z.pzn;
+            r.UctovaciPredpis = z.predpis;
+            r.Prijem = z.prijem;
+            r.Vydaj = z.vydaj;
+            ASSERT_EQ(databaze::VlozZaznam(slozka.Databaze(rok), r), 1);
+        }
+    }
+
+    // The main window and after it the report data module, as the program starts.
+    void Spust()
+    {
+        okno = std::make_unique<Thlavni>(slozka.Adresar());
+        modul = std::make_unique<Tmodul_fr>(okno->Stav.AdresarProgramu, okno->Stav.Jazyk);
+        okno->show();
+    }
+
+    QAction *Akce(const char *nazev) const { return Najdi<QAction>(*okno, nazev); }
+
+    // Selects the row of the page on show (from 0) and prints its voucher.
+    void TiskniDoklad(int radek)
+    {
+        Najdi<QTableWidget>(*okno, "SGrid")->setCurrentCell(radek, 1);
+        Akce("Akce_TiskDokladu")->trigger();
+    }
+
+    std::string Hodnota(const std::vector<report::TPromenna> &promenne, const char *nazev) const
+    {
+        for (const report::TPromenna &p : promenne)
+            if (p.Nazev == nazev)
+                return p.Vyraz;
+        ADD_FAILURE() << "chybí proměnná " << nazev;
+        return {};
+    }
+
+    static std::vector<std::string> Nazvy(const std::vector<report::TPromenna> &promenne)
+    {
+        std::vector<std::string> n;
+        for (const report::TPromenna &p : promenne)
+            n.push_back(p.Nazev);
+        return n;
+    }
+
+    // The report's pages written as PDF and read back with pdftotext: every line with its
+    // runs of blanks (no-break spaces too) made one blank.
+    std::string TextPdf(const report::TPripravenaSestava &pripravena)
+    {
+        const std::string pdf = slozka.Soubor("vystup.pdf");
+        report::UlozPdf(pripravena, pdf, {"Test", "", ""});
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
+        EXPECT_TRUE(p.waitForFinished(30000));
+        QString text = QString::fromUtf8(p.readAllStandardOutput());
+        text.replace(QChar(0x00A0), QLatin1Char(' '));
+        QStringList radky;
+        for (QString r : text.split(QLatin1Char('\n'))) {
+            r = r.simplified();
+            if (!r.isEmpty())
+                radky << r;
+        }
+        return radky.join(QLatin1Char('\n')).toStdString();
+    }
+
+    // The last preview's text.
+    std::string TextNahledu()
+    {
+        if (zachyceni.Nahledy.empty()) {
+            ADD_FAILURE() << "náhled se neukázal";
+            return {};
+        }
+        return TextPdf(zachyceni.Nahledy.back().Pripravena);
+    }
+
+    std::string Sablona(const char *soubor) const { return slozka.Soubor("Ses/" + std::string(soubor)); }
+
+    testpodpora::TProgramovaSlozka slozka;
+    testpodpora::TZaznamRozhrani rozhrani;
+    TZachyceniSestav zachyceni;
+    report::qt::TRozhraniSestavyGuard guard{zachyceni};
+    std::unique_ptr<Thlavni> okno;
+    std::unique_ptr<Tmodul_fr> modul;
+};
+
+const std::vector<std::string> SpolecneNazvy = {
+    "Nazev", "Ulice", "PSC", "Mesto", "ICO", "Tel", "Email", "WEB", "PrikazceOperace",
+    "SpravceRozpoctu", "Pokladnik", "UcetniObdobi", "JednotkaMeny", "PocatecniStav",
+};
+
+::testing::AssertionResult Obsahuje(const std::string &text, const std::string &hledane)
+{
+    if (text.find(hledane) != std::string::npos)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "\"" << hledane << "\" není v textu:\n" << text;
+}
+
+std::size_t Pocet(const std::string &text, const std::string &hledane)
+{
+    std::size_t n = 0;
+    for (std::size_t i = text.find(hledane); i != std::string::npos;
+         i = text.find(hledane, i + hledane.size()))
+        ++n;
+    return n;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The report data module
+
+TEST_F(Tisk, ModulNastaviSestavuAExportPdf)
+{
+    Priprav("", {});
+    Spust();
+    ASSERT_EQ(modul_fr, modul.get());
+    const std::string adresar = okno->Stav.AdresarProgramu;
+    EXPECT_EQ(modul_fr->frxReport1.SouborNastaveni(), adresar + "FastReport.ini");
+    EXPECT_EQ(modul_fr->frxReport1.AdresarProgramu(), adresar);
+    const report::qt::TExportPdf &pdf = modul_fr->frxPDFExport1;
+    EXPECT_EQ(pdf.Titulek, "test_app_tisk");
+    EXPECT_EQ(pdf.Autor, "");
+    EXPECT_EQ(pdf.Producent, BREVANTALUX_WEB_HOST);
+    EXPECT_EQ(pdf.VychoziNazevSouboru, "nový soubor");
+    EXPECT_TRUE(pdf.DotazNaPrepsani);
+    EXPECT_EQ(modul_fr->frLocalizationController1.Jazyk(), "Czech");
+    EXPECT_TRUE(rozhrani.Zpravy.empty());
+    modul.reset();
+    EXPECT_EQ(modul_fr, nullptr);
+}
+
+struct TJazyk {
+    const char *nazev;
+    const char *jazyk;
+    const char *smazany;   // translation file removed from the program folder, or nullptr
+    const char *nactenyJazyk;
+    const char *zprava;    // the one message, or nullptr
+};
+
+const TJazyk Jazyky[] = {
+    {"Cestina", "Czech", nullptr, "Czech", nullptr},
+    {"CestinaBezSouboru", "Czech", "Czech.xml", "Czech",
+     "Nebyl nalezen soubor pro lokalizaci programu do českého jazyka!"},
+    {"Slovenstina", "Slovak", nullptr, "Slovak", nullptr},
+    {"SlovenstinaBezSouboru", "Slovak", "Slovak.xml", "Czech",
+     "Nebol nájdený súbor pre lokalizáciu programu do slovenského jazyka!"},
+    {"MalaPismena", "slovak", "Czech.xml", "Czech", nullptr},
+    {"JinyJazyk", "English", nullptr, "Czech", nullptr},
+};
+
+class JazykModulu : public Tisk, public ::testing::WithParamInterface<TJazyk> {};
+
+TEST_P(JazykModulu, PrekladNeboJednaZprava)
+{
+    const TJazyk &j = GetParam();
+    Priprav("[Nastaveni]\nJazyk=" + std::string(j.jazyk) + "\n", {});
+    if (j.smazany)
+        std::filesystem::remove(slozka.Soubor("Lokalizace/" + std::string(j.smazany)));
+    Spust();
+    EXPECT_EQ(modul_fr->frLocalizationController1.Jazyk(), j.nactenyJazyk);
+    if (!j.zprava) {
+        EXPECT_TRUE(rozhrani.Zpravy.empty());
+        return;
+    }
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    EXPECT_EQ(rozhrani.Zpravy[0].Text, U(j.zprava));
+    EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::NoIcon);
+    EXPECT_EQ(rozhrani.Zpravy[0].Titulek, QStringLiteral("test_app_tisk"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tisk, JazykModulu, ::testing::ValuesIn(Jazyky),
+                         [](const auto &i) { return std::string(i.param.nazev); });
+
+// ---------------------------------------------------------------------------------------------
+// The print mode
+
+// A small icon theme with the two pictures of the print modes, in force for its lifetime, so
+// that the pictures can be told apart whatever theme the machine has.
+class TMotivIkon {
+public:
+    explicit TMotivIkon(const testpodpora::TProgramovaSlozka &slozka)
+        : cesty_(QIcon::themeSearchPaths()), motiv_(QIcon::themeName())
+    {
+        const std::string koren = slozka.Soubor("ikony");
+        std::filesystem::create_directories(koren + "/test/16x16/actions");
+        slozka.ZapisSoubor("ikony/test/index.theme",
+                           "[Icon Theme]\nName=test\nDirectories=16x16/actions\n\n"
+                           "[16x16/actions]\nSize=16\nType=Fixed\n");
+        for (const auto &[nazev, barva] : {std::pair{"document-print-preview", Qt::blue},
+                                           std::pair{"document-properties", Qt::red}}) {
+            QImage obrazek(16, 16, QImage::Format_RGB32);
+            obrazek.fill(barva);
+            obrazek.save(QString::fromStdString(koren + "/test/16x16/actions/") + nazev
+                         + ".png");
+        }
+        QIcon::setThemeSearchPaths({QString::fromStdString(koren)});
+        QIcon::setThemeName(QStringLiteral("test"));
+    }
+    ~TMotivIkon()
+    {
+        QIcon::setThemeSearchPaths(cesty_);
+        QIcon::setThemeName(motiv_);
+    }
+
+private:
+    QStringList cesty_;
+    QString motiv_;
+};
+
+TEST_F(Tisk, RezimTiskuMeniObrazkyAOpakovanaVolbaJenHlasi)
+{
+    Priprav("", MalaKniha);
+    TMotivIkon motiv(slozka);
+    Spust();
+    const char *const tiskove[] = {
+        "Akce_TiskPokladniKnihy", "Akce_TiskPokladniKnihy2", "Akce_TiskPokladniKnihy3",
+        "Akce_TiskPrijmyVydajeZaObdobi", "Akce_TiskPrijmyZaObdobi", "Akce_TiskVydajeZaObdobi",
+        "Akce_TiskDokladu", "Akce_TiskPruvodky", "Akce_Vycetka", "Akce_InventarizacniZapis",
+    };
+    const auto obrazky = [&](const char *nazev) {
+        for (const char *a : tiskove)
+            EXPECT_EQ(Akce(a)->icon().name(), QString::fromLatin1(nazev)) << a;
+        for (const char *t : {"Tl_TiskPokladniKnihy", "Tl_TiskDokladu"})
+            EXPECT_EQ(Najdi<QToolButton>(*okno, t)->icon().name(), QString::fromLatin1(nazev))
+                << t;
+    };
+    EXPECT_EQ(okno->Stav.RezimTisku, 0);
+    obrazky("document-print-preview");
+    EXPECT_EQ(Akce("HMenu_RezimNahled")->icon().name(), QStringLiteral("document-print-preview"));
+    EXPECT_EQ(Akce("HMenu_RezimEdit")->icon().name(), QStringLiteral("document-properties"));
+
+    Akce("HMenu_RezimEdit")->trigger();
+    EXPECT_EQ(okno->Stav.RezimTisku, 3);
+    obrazky("document-properties");
+    EXPECT_TRUE(rozhrani.Zpravy.empty());
+
+    // In the designer mode the commands open the designer with their variables.
+    TiskniDoklad(0);
+    Akce("Akce_TiskPokladniKnihy")->trigger();
+    EXPECT_TRUE(zachyceni.Nahledy.empty());
+    ASSERT_EQ(zachyceni.Navrhare.size(), 2u);
+    EXPECT_EQ(zachyceni.Navrhare[0].Sablona, Sablona("DokladJednoduchy.fr3"));
+    EXPECT_EQ(Hodnota(zachyceni.Navrhare[0].Promenne, "CisloDokladu"), "'PPD_0001'");
+    EXPECT_EQ(zachyceni.Navrhare[1].Sablona, Sablona("PokladniKniha1.fr3"));
+    EXPECT_EQ(Nazvy(zachyceni.Navrhare[1].Promenne), SpolecneNazvy);
+
+    Akce("HMenu_RezimEdit")->trigger();
+    EXPECT_EQ(okno->Stav.RezimTisku, 3);
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    EXPECT_EQ(rozhrani.Zpravy[0].Text, U("Tento režim tiskového modulu je již navolen."));
+    EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::NoIcon);
+
+    Akce("HMenu_RezimNahled")->trigger();
+    EXPECT_EQ(okno->Stav.RezimTisku, 0);
+    obrazky("document-print-preview");
+    Akce("Akce_TiskPokladniKnihy")->trigger();
+    EXPECT_EQ(zachyceni.Nahledy.size(), 1u);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The common variables
+
+TEST_F(Tisk, SpolecnePromenneVPoradiATvaru)
+{
+    Priprav("[Subjekt]\nNazev=Spolek U Pat'a\nUlice=Náves 1\nPSC=123 45\nMesto=Lhota\n"
+            "Pokladnik=Petr Veselý\n[Nastaveni]\nUcetniObdobi=2025\n",
+            {{"2025-04-01", "PPD_0001", "Členské příspěvky", "", "", "", 100, 0}}, 1234.5, 2025);
+    Spust();
+    Akce("Akce_TiskPokladniKnihy")->trigger();
+    ASSERT_EQ(zachyceni.Nahledy.size(), 1u);
+    const std::vector<report::TPromenna> ocekavane = {
+        {"Nazev", "'Spolek U Pat''a'"}, {"Ulice", "'Náves 1'"},   {"PSC", "'123 45'"},
+        {"Mesto", "'Lhota'"},           {"ICO", "''"},            {"Tel", "''"},
+        {"Email", "''"},                {"WEB", "''"},            {"PrikazceOperace", "''"},
+        {"SpravceRozpoctu", "''"},      {"Pokladnik", "'Petr Veselý'"},
+        {"UcetniObdobi", "'2025'"},     {"JednotkaMeny", "'CZK'"}, {"PocatecniStav", "1234.5"},
+    };
+    const auto &promenne = zachyceni.Nahledy[0].Promenne;
+    ASSERT_EQ(promenne.size(), ocekavane.size());
+    for (std::size_t i = 0; i < ocekavane.size(); ++i) {
+        EXPECT_EQ(promenne[i].Nazev, ocekavane[i].Nazev);
+        EXPECT_EQ(promenne[i].Vyraz, ocekavane[i].Vyraz) << ocekavane[i].Nazev;
+    }
+    const std::string text = TextNahledu();
+    EXPECT_TRUE(Obsahuje(text, "Spolek U Pat'a Účetní období: 2025"));
+    EXPECT_TRUE(Obsahuje(text, "Počáteční stav: 1 234,50 CZK"));
+    EXPECT_TRUE(Obsahuje(text, "1. 4. 2025 PPD_0001 Členské příspěvky 100,00 0,00 1 334,50"));
+    EXPECT_TRUE(Obsahuje(text, "Konečný zůstatek 1 334,50"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Vouchers
+
+TEST_F(Tisk, DokladPrijmuSCastkouSlovy)
+{
+    Priprav("[Subjekt]\nNazev=Obec Lhota\nICO=00123456\nPokladnik=Petr Veselý\n"
+            "PrikazceOperace=Jan Starosta\nSpravceRozpoctu=Eva Malá\n"
+            "[Nastaveni]\nPocetDokladu=0\nUvadetPznNaDoklad=1\n",
+            {{"2026-03-05", "PPD_0007", "Poplatek za odpad", "Jan O'Neil", "1340", "",
+              1234.56, 0}});
+    Spust();
+    TiskniDoklad(0);
+    ASSERT_EQ(zachyceni.Nahledy.size(), 1u);
+    const TPredani &p = zachyceni.Nahledy[0];
+    EXPECT_EQ(p.Sablona, Sablona("DokladJednoduchy.fr3"));
+    std::vector<std::string> nazvy = SpolecneNazvy;
+    for (const char *n : {"Nadpis", "CisloDokladu", "Datum", "Pohyb", "Castka", "CastkaSlovy",
+                          "UcelPlatby", "Platce_prijemce", "Pzn_kod", "Pzn_kod_pouzit",
+                          "UctPredUcet1", "UctPredCastka1", "UctPredUcet2", "UctPredCastka2",
+                          "UctPredUcet3", "UctPredCastka3", "UctPredUcet4", "UctPredCastka4",
+                          "PocetDokladu"})
+        nazvy.push_back(n);
+    EXPECT_EQ(Nazvy(p.Promenne), nazvy);
+    EXPECT_EQ(Hodnota(p.Promenne, "Nadpis"), "'Příjmový pokladní doklad'");
+    EXPECT_EQ(Hodnota(p.Promenne, "Pohyb"), "'1'");
+    EXPECT_EQ(Hodnota(p.Promenne, "Castka"), "'1\u00A0234,56'");
+    EXPECT_EQ(Hodnota(p.Promenne, "CastkaSlovy"), "'jedentisícdvěstětřicetčtyři'");
+    EXPECT_EQ(Hodnota(p.Promenne, "PocetDokladu"), "'1'");
+    EXPECT_EQ(Hodnota(p.Promenne, "Pzn_kod_pouzit"), "'1'");
+    ASSERT_EQ(p.Pripravena.Strany.size(), 1u);
+
+    const std::string text = TextPdf(p.Pripravena);
+    EXPECT_TRUE(Obsahuje(text, "Obec Lhota Příjmový pokladní doklad"));
+    EXPECT_TRUE(Obsahuje(text, "Číslo dokladu: PPD_0007"));
+    EXPECT_TRUE(Obsahuje(text, "Datum: 5. březen 2026"));
+    EXPECT_TRUE(Obsahuje(text, "IČO: 00123456"));
+    EXPECT_TRUE(Obsahuje(text, "Přijato od: Jan O'Neil"));
+    EXPECT_TRUE(Obsahuje(text, "Účel platby: Poplatek za odpad"));
+    EXPECT_TRUE(Obsahuje(text, "Poznámka / kód: 1340"));
+    EXPECT_TRUE(Obsahuje(text, "Částka: 1 234,56 CZK"));
+    EXPECT_TRUE(Obsahuje(text, "Slovy: jedentisícdvěstětřicetčtyři"));
+    EXPECT_TRUE(Obsahuje(text, "Petr Veselý Jan Starosta Eva Malá"));
+    EXPECT_EQ(Pocet(text, "Příjmový pokladní doklad"), 1u);
+    EXPECT_EQ(Pocet(text, "zde oddělte"), 0u);
+}
+
+struct TDoklad {
+    const char *nazev;
+    TZaznam zaznam;
+    const char *nastaveni;
+    const char *sablona;
+    std::vector<std::pair<const char *, const char *>> promenne;
+    std::vector<const char *> text;     // lines of the PDF (blanks made single)
+    std::vector<const char *> neniVTextu;
+    std::size_t pocetDokladu;           // copies on the sheet
+};
+
+void PrintTo(const TDoklad &d, std::ostream *os) { *os << d.nazev; }
+
+const TDoklad Doklady[] = {
+    {"Vydaj",
+     {"2026-02-11", "VPD_0003", "Občerstvení na schůzi", "Obchod U Lípy", "5175", "", 0, 754},
+     "",
+     "DokladJednoduchy.fr3",
+     {{"Nadpis", "'Výdajový pokladní doklad'"}, {"Pohyb", "'0'"}, {"Castka", "'754,00'"},
+      {"CastkaSlovy", "'sedmsetpadesátčtyři'"}, {"Pzn_kod_pouzit", "'0'"},
+      {"PocetDokladu", "'2'"}},
+     {"Výdajový pokladní doklad", "Vyplaceno komu: Obchod U Lípy", "Částka: 754,00 CZK",
+      "Slovy: sedmsetpadesátčtyři", "zde oddělte"},
+     {"Poznámka / kód", "5175"},
+     2},
+    {"ObeCastkyNulove",
+     {"2026-01-01", "PPD_0009", "Import", "", "", "", 0, 0},
+     "",
+     "DokladJednoduchy.fr3",
+     {{"Nadpis", "'Výdajový pokladní doklad'"}, {"Castka", "'0,00'"}, {"CastkaSlovy", "'nula'"}},
+     {"Částka: 0,00 CZK", "Slovy: nula"},
+     {},
+     2},
+    {"PetDvojicPredpisu",
+     {"2026-04-02", "PPD_0010", "Dotace", "Kraj", "", "1=1,00|2=2,00|3=3,00|4=4,00|5=5,00", 15, 0},
+     "PouzivatUctovaciPredpis=1\nPocetDokladu=0\n",
+     "DokladUcto.fr3",
+     {{"UctPredUcet1", "'1'"}, {"UctPredCastka4", "'4,00'"}, {"PocetDokladu", "'1'"}},
+     {"Účtovací předpis Účet Částka", "1 1,00", "2 2,00", "3 3,00", "4 4,00"},
+     {"5 5,00"},
+     1},
+    {"PrazdnyKusPredpisu",
+     {"2026-04-03", "VPD_0011", "Opravy", "Stavba s.r.o.", "", "511=100,00||518=50,00", 0, 150},
+     "PouzivatUctovaciPredpis=1\n",
+     "DokladUcto.fr3",
+     {{"UctPredUcet1", "'511'"}, {"UctPredUcet2", "''"}, {"UctPredCastka2", "''"},
+      {"UctPredUcet3", "'518'"}, {"UctPredCastka3", "'50,00'"}},
+     {"511 100,00", "518 50,00"},
+     {},
+     2},
+    {"JedenUcetBezRovnitka",
+     {"2026-04-04", "PPD_0012", "Nájem", "Jan Novák", "", "211100", 1500, 0},
+     "PouzivatUctovaciPredpis=0\n",
+     "DokladJednoduchy.fr3",
+     {{"UctPredUcet1", "'211100'"}, {"UctPredCastka1", "'1\u00A0500,00'"},
+      {"UctPredUcet2", "''"}},
+     {"Částka: 1 500,00 CZK"},
+     {"211100"},
+     2},
+};
+
+class DokladZaznamu : public Tisk, public ::testing::WithParamInterface<TDoklad> {};
+
+TEST_P(DokladZaznamu, PromenneAStrana)
+{
+    const TDoklad &d = GetParam();
+    Priprav(std::string("[Nastaveni]\n") + d.nastaveni, {d.zaznam});
+    Spust();
+    TiskniDoklad(0);
+    ASSERT_EQ(zachyceni.Nahledy.size(), 1u);
+    const TPredani &p = zachyceni.Nahledy[0];
+    EXPECT_EQ(p.Sablona, Sablona(d.sablona));
+    for (const auto &[nazev, hodnota] : d.promenne)
+        EXPECT_EQ(Hodnota(p.Promenne, nazev), hodnota) << nazev;
+    ASSERT_EQ(p.Pripravena.Strany.size(), 1u);
+    const std::string text = TextPdf(p.Pripravena);
+    for (const char *radek : d.text)
+        EXPECT_TRUE(Obsahuje(text, radek));
+    for (const char *radek : d.neniVTextu)
+        EXPECT_FALSE(Obsahuje(text, radek));
+    const std::string nadpis = d.zaznam.prijem > d.zaznam.vydaj ? "Příjmový pokladní doklad"
+                                                                 : "Výdajový pokladní doklad";
+    EXPECT_EQ(Pocet(text, nadpis), d.pocetDokladu);
+    EXPECT_TRUE(rozhrani.Zpravy.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tisk, DokladZaznamu, ::testing::ValuesIn(Doklady),
+                         [](const auto &i) { return std::string(i.param.nazev); });
+
+TEST_F(Tisk, DokladBezVybranehoZaznamu)
+{
+    Priprav("", {});
+    Spust();
+    Akce("Akce_TiskDokladu")->trigger();
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    EXPECT_EQ(rozhrani.Zpravy[0].Text,
+              U("Není dostupná identifikace záznamu. Tisk bude přerušen."));
+    EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Information);
+    EXPECT_TRUE(zachyceni.Nahledy.empty());
+    EXPECT_TRUE(modul_fr->frxReport1.Soubor().empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Cash books and overviews
+
+struct TSestavaObdobi {
+    const char *nazev;
+    const char *akce;
+    const char *sablona;
+    std::vector<const char *> text;
+    std::vector<const char *> neniVTextu;
+};
+
+void PrintTo(const TSestavaObdobi &s, std::ostream *os) { *os << s.nazev; }
+
+const TSestavaObdobi SestavyObdobi[] = {
+    {"Kniha1", "Akce_TiskPokladniKnihy", "PokladniKniha1.fr3",
+     {"POKLADNÍ KNIHA", "Obec Lhota Účetní období: 2026", "Počáteční stav 5 000,00",
+      "5. 1. 2026 PPD_0001 Poplatek za odpad 1 200,00 0,00 6 200,00",
+      "9. 1. 2026 VPD_0001 Kancelářské potřeby 0,00 486,50 5 713,50",
+      "14. 2. 2026 PPD_0002 Pronájem sálu 2 500,00 0,00 8 213,50",
+      "20. 3. 2026 VPD_0002 Poštovné 0,00 132,00 8 081,50",
+      "Celkem za období 3 700,00 618,50", "Konečný zůstatek 8 081,50", "Strana 1 z 1"},
+     {"Jan Novák", "Převod"}},
+    {"Kniha2", "Akce_TiskPokladniKnihy2", "PokladniKniha2.fr3",
+     {"POKLADNÍ KNIHA ROZŠÍŘENÁ",
+      "5. 1. 2026 PPD_0001 Poplatek za odpad Jan Novák 1340 1 200,00 0,00 6 200,00",
+      "20. 3. 2026 VPD_0002 Poštovné Česká pošta 5161 0,00 132,00 8 081,50",
+      "Konečný zůstatek 8 081,50"},
+     {"211=1200,00"}},
+    {"Kniha3", "Akce_TiskPokladniKnihy3", "PokladniKniha3.fr3",
+     {"POKLADNÍ KNIHA ÚPLNÁ",
+      "5. 1. 2026 PPD_0001 Poplatek za odpad Jan Novák 1340 211=1200,00 1 200,00 0,00 6 200,00",
+      "9. 1. 2026 VPD_0001 Kancelářské potřeby Papírnictví Hora 5139 501 0,00 486,50 5 713,50",
+      "Konečný zůstatek 8 081,50"},
+     {}},
+    {"Prehled", "Akce_TiskPrijmyVydajeZaObdobi", "Prehled.fr3",
+     {"PŘÍJMY A VÝDAJE ZA OBDOBÍ", "leden 1 200,00 486,50 713,50 5 713,50",
+      "únor 2 500,00 0,00 2 500,00 8 213,50", "březen 0,00 132,00 -132,00 8 081,50",
+      "prosinec 0,00 0,00 0,00 8 081,50", "Celkem 3 700,00 618,50 3 081,50 8 081,50",
+      "Konečný zůstatek: 8 081,50 CZK"},
+     {}},
+    {"PouzePrijmy", "Akce_TiskPrijmyZaObdobi", "Prehled2.fr3",
+     {"PŘÍJMY ZA OBDOBÍ", "leden 1 1 200,00 1 200,00", "únor 1 2 500,00 3 700,00",
+      "březen 0 0,00 3 700,00", "Celkem 2 3 700,00", "Příjmy celkem za období: 3 700,00 CZK"},
+     {"VÝDAJE"}},
+    {"PouzeVydaje", "Akce_TiskVydajeZaObdobi", "Prehled2.fr3",
+     {"VÝDAJE ZA OBDOBÍ", "leden 1 486,50 486,50", "únor 0 0,00 486,50",
+      "březen 1 132,00 618,50", "Celkem 2 618,50", "Výdaje celkem za období: 618,50 CZK"},
+     {"PŘÍJMY"}},
+};
+
+class SestavaObdobi : public Tisk, public ::testing::WithParamInterface<TSestavaObdobi> {};
+
+TEST_P(SestavaObdobi, StranyZDatabazeObdobi)
+{
+    const TSestavaObdobi &s = GetParam();
+    Priprav("[Subjekt]\nNazev=Obec Lhota\n", MalaKniha, 5000);
+    Spust();
+    Akce(s.akce)->trigger();
+    ASSERT_EQ(zachyceni.Nahledy.size(), 1u);
+    const TPredani &p = zachyceni.Nahledy[0];
+    EXPECT_EQ(p.Sablona, Sablona(s.sablona));
+    std::vector<std::string> nazvy = SpolecneNazvy;
+    const std::string sablona = s.sablona;
+    if (sablona.starts_with("Prehled")) {
+        nazvy.push_back("TypSestavy");
+        EXPECT_EQ(Hodnota(p.Promenne, "TypSestavy"),
+                  std::to_string(Akce(s.akce)->data().toInt()));
+    }
+    EXPECT_EQ(Nazvy(p.Promenne), nazvy);
+    ASSERT_EQ(p.Pripravena.Strany.size(), 1u);
+    const std::string text = TextPdf(p.Pripravena);
+    for (const char *radek : s.text)
+        EXPECT_TRUE(Obsahuje(text, radek));
+    for (const char *radek : s.neniVTextu)
+        EXPECT_FALSE(Obsahuje(text, radek));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tisk, SestavaObdobi, ::testing::ValuesIn(SestavyObdobi),
+                         [](const auto &i) { return std::string(i.param.nazev); });
+
+TEST_F(Tisk, KnihaNaViceStranachPrevadiSoucty)
+{
+    std::vector<TZaznam> zaznamy;
+    std::vector<std::string> cisla;
+    for (int i = 1; i <= 80; ++i)
+        cisla.push_back("PD" + std::to_string(1000 + i));
+    for (int i = 0; i < 80; ++i)
+        zaznamy.push_back({"2026-05-01", cisla[std::size_t(i)].c_str(), "Tržba", "", "", "",
+                           i % 2 ? 0.0 : 100.0, i % 2 ? 10.0 : 0.0});
+    Priprav("", zaznamy, 1000);
+    Spust();
+    Akce("Akce_TiskPokladniKnihy")->trigger();
+    ASSERT_EQ(zachyceni.Nahledy.size(), 1u);
+    const auto &strany = zachyceni.Nahledy[0].Pripravena.Strany;
+    ASSERT_GE(strany.size(), 2u);
+    const std::string text = TextNahledu();
+    EXPECT_EQ(Pocet(text, "Převod na další stranu"), strany.size() - 1);
+    EXPECT_EQ(Pocet(text, "Převod z předchozí strany"), strany.size() - 1);
+    EXPECT_TRUE(Obsahuje(text, "Strana 2 z " + std::to_string(strany.size())));
+    EXPECT_TRUE(Obsahuje(text, "Celkem za období 4 000,00 400,00"));
+    EXPECT_TRUE(Obsahuje(text, "Konečný zůstatek 4 600,00"));
+    // The carry-over to the next page equals the carry-over from the previous one.
+    const QString t = QString::fromStdString(text);
+    const QRegularExpression na(QStringLiteral("Převod na další stranu ([0-9 ,]+)\n"));
+    const QRegularExpression z(QStringLiteral("Převod z předchozí strany ([0-9 ,]+)\n"));
+    const auto m1 = na.match(t);
+    const auto m2 = z.match(t);
+    ASSERT_TRUE(m1.hasMatch() && m2.hasMatch());
+    EXPECT_EQ(m1.captured(1), m2.captured(1));
+}
+
+TEST_F(Tisk, PrazdneObdobi)
+{
+    Priprav("", {}, 250);
+    Spust();
+    Akce("Akce_TiskPokladniKnihy")->trigger();
+    Akce("Akce_TiskPrijmyVydajeZaObdobi")->trigger();
+    ASSERT_EQ(zachyceni.Nahledy.size(), 2u);
+    const std::string kniha = TextPdf(zachyceni.Nahledy[0].Pripravena);
+    EXPECT_TRUE(Obsahuje(kniha, "Celkem za období 0,00 0,00"));
+    EXPECT_TRUE(Obsahuje(kniha, "Konečný zůstatek 250,00"));
+    const std::string prehled = TextPdf(zachyceni.Nahledy[1].Pripravena);
+    EXPECT_TRUE(Obsahuje(prehled, "Celkem 0,00 0,00 0,00 250,00"));
+}
+
+TEST_F(Tisk, PruvodkaJenOznamiAVNavrhariTaky)
+{
+    Priprav("", MalaKniha);
+    Spust();
+    for (const char *rezim : {"HMenu_RezimNahled", "HMenu_RezimEdit"}) {
+        if (std::string(rezim) == "HMenu_RezimEdit")
+            Akce(rezim)->trigger();
+        rozhrani.Zpravy.clear();
+        Akce("Akce_TiskPruvodky")->trigger();
+        ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+        EXPECT_EQ(rozhrani.Zpravy[0].Text,
+                  U("Tato sestava se teprve připravuje... Ocením případnou spolupráci na podobě "
+                    "tohoto tiskového výstupu."));
+        EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Information);
+    }
+    EXPECT_TRUE(zachyceni.Nahledy.empty());
+    EXPECT_TRUE(zachyceni.Navrhare.empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Missing and broken templates
+
+struct TChybejici {
+    const char *nazev;
+    const char *akce;
+    const char *nastaveni;
+    const char *soubor;
+    const char *titulek;     // nullptr: the application title
+    QMessageBox::Icon ikona;
+    bool knihaHlaseni;       // the cash book's own message
+};
+
+void PrintTo(const TChybejici &c, std::ostream *os) { *os << c.nazev; }
+
+const TChybejici Chybejici[] = {
+    {"Doklad", "Akce_TiskDokladu", "", "DokladJednoduchy.fr3", nullptr, QMessageBox::NoIcon,
+     false},
+    {"DokladUcto", "Akce_TiskDokladu", "PouzivatUctovaciPredpis=1\n", "DokladUcto.fr3", nullptr,
+     QMessageBox::NoIcon, false},
+    {"Kniha1", "Akce_TiskPokladniKnihy", "", "PokladniKniha1.fr3", "Chyba",
+     QMessageBox::Warning, true},
+    {"Kniha3", "Akce_TiskPokladniKnihy3", "", "PokladniKniha3.fr3", "Chyba",
+     QMessageBox::Warning, true},
+    {"Prehled", "Akce_TiskPrijmyVydajeZaObdobi", "", "Prehled.fr3", nullptr,
+     QMessageBox::NoIcon, false},
+    {"Prehled2", "Akce_TiskVydajeZaObdobi", "", "Prehled2.fr3", nullptr, QMessageBox::NoIcon,
+     false},
+};
+
+class ChybejiciSablona : public Tisk, public ::testing::WithParamInterface<TChybejici> {};
+
+TEST_P(ChybejiciSablona, HlaseniANicSeNetiskne)
+{
+    const TChybejici &c = GetParam();
+    Priprav(std::string("[Nastaveni]\n") + c.nastaveni, MalaKniha);
+    Spust();
+    // An earlier print leaves its template and variables in the report object.
+    Akce("Akce_TiskPrijmyZaObdobi")->trigger();
+    ASSERT_EQ(zachyceni.Nahledy.size(), 1u);
+    const std::vector<report::TPromenna> predtim = modul_fr->frxReport1.Promenne();
+
+    std::filesystem::remove(Sablona(c.soubor));
+    Najdi<QTableWidget>(*okno, "SGrid")->setCurrentCell(0, 1);
+    Akce(c.akce)->trigger();
+
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    const rozhrani::TZprava &z = rozhrani.Zpravy[0];
+    const QString cesta = QString::fromStdString(okno->Stav.AdresarProgramu)
+                          + "Ses/" + QString::fromLatin1(c.soubor);
+    if (c.knihaHlaseni)
+        EXPECT_EQ(z.Text, U("Nebyl nalezen soubor předlohy.\r\n\r\n(") + cesta + ")");
+    else
+        EXPECT_EQ(z.Text, U("Nebyl nalezen soubor předlohy pro tisk \"") + cesta + "\".");
+    EXPECT_EQ(z.Titulek, c.titulek ? U(c.titulek) : QStringLiteral("test_app_tisk"));
+    EXPECT_EQ(z.Ikona, c.ikona);
+    EXPECT_EQ(zachyceni.Nahledy.size(), 1u);
+    EXPECT_EQ(modul_fr->frxReport1.Soubor(), Sablona("Prehled2.fr3"));
+    const std::vector<report::TPromenna> potom = modul_fr->frxReport1.Promenne();
+    ASSERT_EQ(potom.size(), predtim.size());
+    for (std::size_t i = 0; i < potom.size(); ++i)
+        EXPECT_EQ(potom[i].Vyraz, predtim[i].Vyraz) << potom[i].Nazev;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tisk, ChybejiciSablona, ::testing::ValuesIn(Chybejici),
+                         [](const auto &i) { return std::string(i.param.nazev); });
+
+struct TVadna {
+    const char *nazev;
+    const char *obsah;
+    const char *vHlaseni;   // part of the engine's message
+};
+
+void PrintTo(const TVadna &v, std::ostream *os) { *os << v.nazev; }
+
+const TVadna Vadne[] = {
+    {"NeniXml", "tohle není šablona", "není platný soubor XML"},
+    {"NeznamaPromenna",
+     "<sestava><titul vyska=\"10\"><text sirka=\"50\" vyska=\"5\">[Neznama]</text></titul>"
+     "</sestava>",
+     "Neznama"},
+    {"ChybnyDotaz",
+     "<sestava><dotaz nazev=\"D\">SELECT Nic FROM Nikde</dotaz>"
+     "<data dotaz=\"D\" vyska=\"5\"><text sirka=\"50\" vyska=\"5\">[D.Nic]</text></data>"
+     "</sestava>",
+     "Nikde"},
+};
+
+class VadnaSablona : public Tisk, public ::testing::WithParamInterface<TVadna> {};
+
+TEST_P(VadnaSablona, ChybovyDialogAProgramBeziDal)
+{
+    Priprav("", MalaKniha);
+    slozka.ZapisSoubor("Ses/PokladniKniha1.fr3", GetParam().obsah);
+    Spust();
+    Akce("Akce_TiskPokladniKnihy")->trigger();
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Critical);
+    EXPECT_TRUE(rozhrani.Zpravy[0].Text.contains(U(GetParam().vHlaseni)))
+        << rozhrani.Zpravy[0].Text.toStdString();
+    EXPECT_TRUE(zachyceni.Nahledy.empty());
+
+    // The next command works as before.
+    Akce("Akce_TiskPrijmyVydajeZaObdobi")->trigger();
+    EXPECT_EQ(zachyceni.Nahledy.size(), 1u);
+    EXPECT_EQ(rozhrani.Zpravy.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tisk, VadnaSablona, ::testing::ValuesIn(Vadne),
+                         [](const auto &i) { return std::string(i.param.nazev); });
+
+TEST_F(Tisk, NecitelnaSablonaNetiskneJinou)
+{
+    Priprav("", MalaKniha);
+    Spust();
+    Akce("Akce_TiskPrijmyVydajeZaObdobi")->trigger();
+    ASSERT_EQ(zachyceni.Nahledy.size(), 1u);
+    const std::string kniha = Sablona("PokladniKniha1.fr3");
+    std::filesystem::permissions(kniha, std::filesystem::perms::none);
+    if (std::FILE *f = std::fopen(kniha.c_str(), "rb")) {
+        std::fclose(f);
+        GTEST_SKIP() << "the user may read any file";
+    }
+    Akce("Akce_TiskPokladniKnihy")->trigger();
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Critical);
+    EXPECT_EQ(rozhrani.Zpravy[0].Text,
+              U("Soubor předlohy \"") + QString::fromStdString(kniha) + U("\" nelze přečíst."));
+    EXPECT_EQ(zachyceni.Nahledy.size(), 1u);
+    EXPECT_EQ(modul_fr->frxReport1.Soubor(), Sablona("Prehled.fr3"));
+}
+
+} // namespace

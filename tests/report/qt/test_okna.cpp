@@ -1,0 +1,290 @@
+// The engine's screens: the hook that receives the prepared report, the preview window with
+// its pages, zoom, PDF export and printing, the designer, and their Czech and Slovak texts.
+#include "report/qt/okna.h"
+
+#include "docasna_slozka.h"
+#include "obdobi_testu.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace report::qt;
+
+std::string Prikaz(const std::string &prikaz)
+{
+    std::string out;
+    std::unique_ptr<FILE, int (*)(FILE *)> p(popen(prikaz.c_str(), "r"), pclose);
+    std::array<char, 4096> buf{};
+    while (p && fgets(buf.data(), int(buf.size()), p.get()))
+        out += buf.data();
+    return out;
+}
+
+std::string Obsah(const std::string &soubor)
+{
+    std::ifstream f(soubor, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Runs `krok` on the modal window once it is shown; a safety timer closes whatever modal
+// window is left, so that a broken test cannot hang.
+void Ovladej(std::function<void(QDialog &)> krok)
+{
+    QTimer::singleShot(0, [krok] {
+        auto *okno = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(okno, nullptr);
+        krok(*okno);
+    });
+    QTimer::singleShot(5000, [] {
+        while (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+}
+
+template <typename T>
+T &Prvek(QWidget &okno, const char *nazev)
+{
+    T *w = okno.findChild<T *>(nazev);
+    if (!w)
+        throw std::runtime_error(std::string("chybí ") + nazev);
+    return *w;
+}
+
+// Records what the engine would show and answers its dialogs.
+class TZaznam : public TRozhraniSestavy {
+public:
+    void Nahled(const report::TPripravenaSestava &p, const report::TSestava &s, const TExportPdf &e,
+                const TLokalizace &l, QWidget *rodic) override
+    {
+        if (skutecnyNahled) {
+            TRozhraniSestavy::Nahled(p, s, e, l, rodic);
+            return;
+        }
+        strany = p.Strany.size();
+        promenne = s.Promenne();
+        ++nahledu;
+    }
+    void Navrhar(report::TSestava &s, const TExportPdf &e, const TLokalizace &l,
+                 QWidget *rodic) override
+    {
+        if (skutecnyNavrhar) {
+            TRozhraniSestavy::Navrhar(s, e, l, rodic);
+            return;
+        }
+        ++navrharu;
+        promenne = s.Promenne();
+    }
+    QString UlozitSoubor(const TDialogUlozeni &d, QWidget *) override
+    {
+        dialogUlozeni = d;
+        return vybranySoubor;
+    }
+    bool DialogTisku(QPrinter &tiskarna, QWidget *) override
+    {
+        tiskarna.setOutputFormat(QPrinter::PdfFormat);
+        tiskarna.setOutputFileName(tiskovySoubor);
+        return true;
+    }
+
+    bool skutecnyNahled = false;
+    bool skutecnyNavrhar = false;
+    std::size_t strany = 0;
+    int nahledu = 0;
+    int navrharu = 0;
+    std::vector<report::TPromenna> promenne;
+    TDialogUlozeni dialogUlozeni;
+    QString vybranySoubor;
+    QString tiskovySoubor;
+};
+
+class Okna : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        testreport::VytvorObdobi(slozka.Soubor("BrevantaLux2025.sqlite"));
+        sestava.NastavAdresarProgramu(slozka.Cesta().string() + "/");
+        sestava.NastavSouborNastaveni(slozka.Soubor("FastReport.ini"));
+        fs::copy_file(std::string(SABLONY_TESTU) + "/kniha.xml", Sablona());
+        ASSERT_TRUE(sestava.NactiZeSouboru(Sablona()));
+        sestava.NastavPromennou("Nazev", "'Obec Horní Dolní'");
+        sestava.NastavPromennou("UcetniObdobi", "'2025'");
+        sestava.NastavPromennou("JednotkaMeny", "'CZK'");
+        sestava.NastavPromennou("PocatecniStav", "1234.5");
+        exportPdf.Titulek = "BrevantaLux";
+        exportPdf.Producent = "www.brevantalux.invalid";
+    }
+
+    std::string Sablona() const { return slozka.Soubor("PokladniKniha1.fr3"); }
+
+    testpodpora::TDocasnaSlozka slozka;
+    report::TSestava sestava;
+    TExportPdf exportPdf;
+    TLokalizace lokalizace;
+    TZaznam zaznam;
+    TRozhraniSestavyGuard guard{zaznam};
+};
+
+TEST_F(Okna, HakDostanePripravenouSestavuSPromennymi)
+{
+    ZobrazSestavu(sestava, exportPdf, lokalizace);
+    EXPECT_EQ(zaznam.nahledu, 1);
+    EXPECT_EQ(zaznam.strany, 3u);
+    ASSERT_EQ(zaznam.promenne.size(), 4u);
+    EXPECT_EQ(zaznam.promenne[0].Nazev, "Nazev");
+    EXPECT_EQ(zaznam.promenne[3].Vyraz, "1234.5");
+
+    OtevriNavrhar(sestava, exportPdf, lokalizace);
+    EXPECT_EQ(zaznam.navrharu, 1);
+
+    // A failing report raises and shows nothing.
+    sestava.NastavPromennou("UcetniObdobi", "'2024'");
+    EXPECT_THROW(ZobrazSestavu(sestava, exportPdf, lokalizace), report::EChybaSestavy);
+    EXPECT_EQ(zaznam.nahledu, 1);
+}
+
+TEST_F(Okna, NahledListujeZvetsujeExportujeATiskne)
+{
+    zaznam.skutecnyNahled = true;
+    zaznam.vybranySoubor = QString::fromStdString(slozka.Soubor("vystup"));
+    zaznam.tiskovySoubor = QString::fromStdString(slozka.Soubor("tisk.pdf"));
+    std::string stranka;
+    Ovladej([&](QDialog &okno) {
+        EXPECT_EQ(Prvek<QLabel>(okno, "La_PocetStran").text(), "z 3");
+        EXPECT_FALSE(Prvek<QPushButton>(okno, "Tl_Predchozi").isEnabled());
+        const int sirka100 = Prvek<QLabel>(okno, "La_Obraz").pixmap().width();
+        Prvek<QPushButton>(okno, "Tl_Posledni").click();
+        EXPECT_EQ(Prvek<QSpinBox>(okno, "SE_Strana").value(), 3);
+        EXPECT_FALSE(Prvek<QPushButton>(okno, "Tl_Dalsi").isEnabled());
+        Prvek<QComboBox>(okno, "CBox_Zvetseni").setCurrentText("200 %");
+        EXPECT_NEAR(Prvek<QLabel>(okno, "La_Obraz").pixmap().width(), 2 * sirka100, 2);
+        Prvek<QPushButton>(okno, "Tl_ExportPdf").click();
+        Prvek<QPushButton>(okno, "Tl_Tisk").click();
+        Prvek<QPushButton>(okno, "Tl_Zavrit").click();
+    });
+    ZobrazSestavu(sestava, exportPdf, lokalizace);
+
+    EXPECT_EQ(zaznam.dialogUlozeni.Soubor, "nový soubor.pdf");
+    EXPECT_TRUE(zaznam.dialogUlozeni.DotazNaPrepsani);
+    const std::string info = Prikaz("pdfinfo '" + slozka.Soubor("vystup.pdf") + "'");
+    EXPECT_NE(info.find("Title:           BrevantaLux\n"), std::string::npos);
+    EXPECT_NE(info.find("Producer:        www.brevantalux.invalid\n"), std::string::npos);
+    EXPECT_NE(info.find("Pages:           3\n"), std::string::npos);
+    EXPECT_NE(Prikaz("pdftotext '" + slozka.Soubor("tisk.pdf") + "' -").find("Strana 3 z 3"),
+              std::string::npos);
+
+    // The zoom and the export folder are remembered in FastReport.ini.
+    const std::string ini = Obsah(slozka.Soubor("FastReport.ini"));
+    EXPECT_NE(ini.find("Zvetseni=200 %"), std::string::npos);
+    EXPECT_NE(ini.find("Slozka=" + slozka.Cesta().string()), std::string::npos);
+    Ovladej([&](QDialog &okno) {
+        EXPECT_EQ(Prvek<QComboBox>(okno, "CBox_Zvetseni").currentText(), "200 %");
+        Prvek<QPushButton>(okno, "Tl_ExportPdf").click();
+        okno.reject();
+    });
+    ZobrazSestavu(sestava, exportPdf, lokalizace);
+    EXPECT_EQ(zaznam.dialogUlozeni.Soubor,
+              QString::fromStdString(slozka.Cesta().string() + "/nový soubor.pdf"));
+}
+
+TEST_F(Okna, NavrharUkazeChybuAUlozi)
+{
+    zaznam.skutecnyNavrhar = true;
+    const std::string puvodni = Obsah(Sablona());
+    Ovladej([&](QDialog &okno) {
+        auto &zdroj = Prvek<QPlainTextEdit>(okno, "Ed_Zdroj");
+        auto &chyba = Prvek<QLabel>(okno, "La_Chyba");
+        EXPECT_EQ(zdroj.toPlainText().toStdString(), puvodni);
+        EXPECT_EQ(chyba.text(), "Šablona je v pořádku, stran: 3.");
+        auto &promenne = Prvek<QTableWidget>(okno, "Tab_Promenne");
+        ASSERT_EQ(promenne.rowCount(), 4);
+        EXPECT_EQ(promenne.item(3, 0)->text(), "PocatecniStav");
+        EXPECT_EQ(promenne.item(0, 1)->text(), "'Obec Horní Dolní'");
+
+        QString text = zdroj.toPlainText();
+        zdroj.setPlainText(QString(text).replace("[UcetniObdobi]", "[UcetniObdobi + ]"));
+        Prvek<QPushButton>(okno, "Tl_Obnovit").click();
+        EXPECT_TRUE(chyba.text().contains(
+            "text č. 1 v pásu titul (řádek 11), výraz \"Pokladní kniha [UcetniObdobi + ] – "
+            "[Nazev]\": neočekávaný konec výrazu."))
+            << chyba.text().toStdString();
+
+        zdroj.setPlainText(QString(text).replace("Pokladní kniha [UcetniObdobi]", "Kniha [UcetniObdobi]"));
+        Prvek<QPushButton>(okno, "Tl_Ulozit").click();
+        EXPECT_EQ(chyba.text(), "Šablona je uložena.");
+        Prvek<QPushButton>(okno, "Tl_Zavrit").click();
+    });
+    OtevriNavrhar(sestava, exportPdf, lokalizace);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_NE(Obsah(Sablona()).find("Kniha [UcetniObdobi]"), std::string::npos);
+    EXPECT_NE(sestava.Zdroj().find("Kniha [UcetniObdobi]"), std::string::npos);
+}
+
+TEST_F(Okna, NavrharSeNaNeulozeneZmenyZepta)
+{
+    zaznam.skutecnyNavrhar = true;
+    const std::string puvodni = Obsah(Sablona());
+    Ovladej([&](QDialog &okno) {
+        Prvek<QPlainTextEdit>(okno, "Ed_Zdroj").appendPlainText("<!-- změna -->");
+        QTimer::singleShot(0, [] {
+            auto *dotaz = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            ASSERT_NE(dotaz, nullptr);
+            EXPECT_EQ(dotaz->text(), "Šablona byla změněna. Uložit změny?");
+            dotaz->button(QMessageBox::No)->click();
+        });
+        okno.reject();
+    });
+    OtevriNavrhar(sestava, exportPdf, lokalizace);
+    EXPECT_EQ(Obsah(Sablona()), puvodni);
+}
+
+TEST_F(Okna, SlovenskeTextyObrazovek)
+{
+    const std::string dist = std::string(LOKALIZACE) + "/";
+    EXPECT_FALSE(lokalizace.NactiSoubor(dist + "Polish.xml"));
+    EXPECT_EQ(lokalizace.Jazyk(), "Czech");
+    // Both shipped files carry every text; the Czech one the built-in texts.
+    TLokalizace cestina;
+    ASSERT_TRUE(cestina.NactiSoubor(dist + "Czech.xml"));
+    const std::string czech = Obsah(dist + "Czech.xml");
+    const std::string slovak = Obsah(dist + "Slovak.xml");
+    for (const auto &[klic, text] : TLokalizace::Cestina()) {
+        EXPECT_NE(czech.find("klic=\"" + klic + "\">" + text + "<"), std::string::npos) << klic;
+        EXPECT_NE(slovak.find("klic=\"" + klic + "\""), std::string::npos) << klic;
+    }
+    ASSERT_TRUE(lokalizace.NactiSoubor(dist + "Slovak.xml"));
+    EXPECT_EQ(lokalizace.Jazyk(), "Slovak");
+
+    zaznam.skutecnyNahled = true;
+    Ovladej([&](QDialog &okno) {
+        EXPECT_TRUE(okno.windowTitle().startsWith("Náhľad zostavy"));
+        EXPECT_EQ(Prvek<QPushButton>(okno, "Tl_Tisk").text(), "Tlač...");
+        okno.accept();
+    });
+    ZobrazSestavu(sestava, exportPdf, lokalizace);
+}
+
+} // namespace
