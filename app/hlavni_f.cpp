@@ -139,6 +139,12 @@ void Thlavni::PripojAkce()
     prikaz(ui->Akce_InventarizacniZapis, &Thlavni::Akce_InventarizacniZapisExecute);
     prikaz(ui->Akce_Vycetka, &Thlavni::Akce_VycetkaExecute);
 
+    // Records and code lists
+    prikaz(ui->Akce_NovyZaznam, &Thlavni::Akce_NovyZaznamExecute);
+    prikaz(ui->Akce_OpravaZaznamu, &Thlavni::Akce_OpravaZaznamuExecute);
+    prikaz(ui->Akce_SmazatZaznam, &Thlavni::Akce_SmazatZaznamExecute);
+    prikaz(ui->Akce_SpravaCiselniku, &Thlavni::Akce_SpravaCiselnikuExecute);
+
     // A double-click on a record edits it.
     connect(ui->SGrid, &QTableWidget::cellDoubleClicked, ui->Akce_OpravaZaznamu,
             &QAction::trigger);

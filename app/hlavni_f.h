@@ -82,6 +82,17 @@ public:
     void Akce_InventarizacniZapisExecute();
     void Akce_VycetkaExecute();
 
+    // Records and code lists: the three record commands, the code-list editor, and what the
+    // record dialog asks of the main window.
+    void Akce_NovyZaznamExecute();
+    void Akce_OpravaZaznamuExecute();
+    void Akce_SmazatZaznamExecute();
+    void Akce_SpravaCiselnikuExecute();
+    // Whether a record of the open period has exactly this document number.
+    bool CisloDokladuObsazene(const std::string &cislo) const;
+    // The file's size in bytes; -1 when it cannot be opened.
+    std::int64_t VelikostSouboru(const std::string &soubor) const;
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

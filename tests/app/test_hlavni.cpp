@@ -316,8 +316,11 @@ TEST_F(Okno, DvojklikSpustiOpravuZaznamu)
     Thlavni okno(slozka_.Adresar());
     QSignalSpy spustenaOprava(Akce(okno, "Akce_OpravaZaznamu"), &QAction::triggered);
     auto *g = Najdi<QTableWidget>(okno, "SGrid");
+    // The edit command opens the record dialog; close it unchanged.
+    testpodpora::TObsluhaModalu obsluha([](QWidget *dialog) { dialog->close(); });
     emit g->cellDoubleClicked(1, 3);
     EXPECT_EQ(spustenaOprava.count(), 1);
+    EXPECT_TRUE(obsluha.Provedeno());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,0 +1,176 @@
+#include "ciselnik_f.h"
+#include "ui_ciselnik_f.h"
+
+#include "aplikace.h"
+
+#include "app/core/ciselniky.h"
+#include "common/qt/zpravy.h"
+#include "platform/oddeleny_text.h"
+
+#include <QCollator>
+#include <QFile>
+#include <QFileInfo>
+#include <QScreen>
+#include <QStyle>
+
+#include <algorithm>
+
+namespace {
+
+const char *const Polozky[] = {"Popis", "Plátce / příjemce", "Pzn. / kód", "Účetní předpis"};
+
+QString NactiSoubor(const QString &cesta)
+{
+    QFile f(cesta);
+    if (!f.open(QIODevice::ReadOnly))
+        throw platform::EChybaSouboru("Cannot open file \"" + cesta.toStdString() + "\"");
+    QString text = QString::fromUtf8(f.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+void ZapisSoubor(const QString &cesta, QString text)
+{
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const QByteArray obsah = text.toUtf8();
+    QFile f(cesta);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(obsah) != obsah.size()
+        || !f.flush())
+        throw platform::EChybaSouboru("Cannot write file \"" + cesta.toStdString() + "\"");
+}
+
+} // namespace
+
+Tciselnik::Tciselnik(const std::string &adresarProgramu, const QString &titulek, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::Tciselnik>()), adresarProgramu_(adresarProgramu)
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    // Centred on the screen, not on the main window.
+    const QRect obrazovka = screen()->availableGeometry();
+    move(obrazovka.center() - rect().center());
+    ui->Tl_Setridit->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    ui->Tl_Ulozit->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->Tl_Ukoncit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+
+    const auto prikaz = [this](auto obsluha) {
+        return [this, obsluha] { aplikace::Proved([this, obsluha] { (this->*obsluha)(); }); };
+    };
+    connect(ui->CBox1, &QComboBox::activated, this, prikaz(&Tciselnik::CBox1Select));
+    connect(ui->Memo1, &QPlainTextEdit::textChanged, this, prikaz(&Tciselnik::Memo1Change));
+    connect(ui->Tl_Setridit, &QPushButton::clicked, this, prikaz(&Tciselnik::Tl_SetriditClick));
+    connect(ui->Tl_Ulozit, &QPushButton::clicked, this, prikaz(&Tciselnik::Tl_UlozitClick));
+    connect(ui->Tl_Ukoncit, &QPushButton::clicked, this, &QDialog::close);
+    FormCreate(titulek);
+}
+
+Tciselnik::~Tciselnik() = default;
+
+void Tciselnik::FormCreate(const QString &titulek)
+{
+    setWindowTitle(titulek);
+    ui->Memo1->clear();
+    ui->CBox1->clear();
+    for (const char *p : Polozky)
+        ui->CBox1->addItem(QString::fromUtf8(p));
+    ui->CBox1->setCurrentIndex(-1);
+    ui->Memo1->setReadOnly(true);
+    NastavNezmeneno();
+    ui->La_AktualniSoubor->clear();
+    ui->Tl_Setridit->setEnabled(false);
+}
+
+void Tciselnik::NastavNezmeneno()
+{
+    ui->Memo1->document()->setModified(false);
+    ui->La_Stav->setText(QStringLiteral("Stav: původní"));
+    ui->Tl_Ulozit->setEnabled(false);
+}
+
+bool Tciselnik::UlozitZmeny()
+{
+    if (!ui->Memo1->document()->isModified())
+        return true;
+    switch (funkce::Dotaz(QStringLiteral("Číselník ") + ui->CBox1->currentText(),
+                          QStringLiteral("Číselník byl změněný. Chcete změny uložit?"), 3)) {
+    case funkce::OdpovedAno:
+        Tl_UlozitClick();
+        return true;
+    case funkce::OdpovedNe:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void Tciselnik::CBox1Select()
+{
+    const int index = ui->CBox1->currentIndex();
+    if (index < 0)
+        return;
+    if (!UlozitZmeny())
+        return;
+
+    {
+        const QSignalBlocker blokace(ui->Memo1);
+        ui->Memo1->clear();
+    }
+    ui->La_AktualniSoubor->clear();
+    NastavNezmeneno();
+    ui->Memo1->setReadOnly(true);
+    ui->Tl_Setridit->setEnabled(false);
+
+    const QString cesta = QString::fromStdString(ciselniky::SouborCiselniku(
+        adresarProgramu_, ciselniky::NazvySeznamu[std::size_t(index)]));
+    if (!QFileInfo::exists(cesta))
+        return;
+    const QString text = NactiSoubor(cesta);
+    ui->La_AktualniSoubor->setText(cesta);
+    ui->Memo1->setPlainText(text);
+    ui->Memo1->setReadOnly(false);
+    NastavNezmeneno();
+    ui->Tl_Setridit->setEnabled(true);
+}
+
+void Tciselnik::Memo1Change()
+{
+    ui->Memo1->document()->setModified(true);
+    ui->La_Stav->setText(QStringLiteral("Stav: změněný"));
+    ui->Tl_Ulozit->setEnabled(true);
+}
+
+void Tciselnik::Tl_SetriditClick()
+{
+    QStringList radky = ui->Memo1->toPlainText().split(QLatin1Char('\n'));
+    // A final line break ends the last line; it starts no further one.
+    if (!radky.isEmpty() && radky.last().isEmpty())
+        radky.removeLast();
+    QCollator razeni;
+    razeni.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(radky.begin(), radky.end(),
+                     [&razeni](const QString &a, const QString &b) { return razeni(a, b); });
+    ui->Memo1->setPlainText(radky.isEmpty() ? QString() : radky.join(QLatin1Char('\n')) + '\n');
+    Memo1Change();
+}
+
+void Tciselnik::Tl_UlozitClick()
+{
+    ZapisSoubor(ui->La_AktualniSoubor->text(), ui->Memo1->toPlainText());
+    NastavNezmeneno();
+}
+
+bool Tciselnik::FormCloseQuery()
+{
+    return UlozitZmeny();
+}
+
+void Tciselnik::reject()
+{
+    bool zavrit = false;
+    aplikace::Proved([this, &zavrit] { zavrit = FormCloseQuery(); });
+    if (zavrit)
+        QDialog::reject();
+}

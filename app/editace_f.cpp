@@ -1,0 +1,273 @@
+#include "editace_f.h"
+#include "ui_editace_f.h"
+
+#include "aplikace.h"
+#include "omezeni_delky.h"
+#include "updialog_f.h"
+#include "common/qt/dialogy.h"
+#include "vyberpolozky_f.h"
+
+#include "app/core/ciselniky.h"
+#include "app/core/cislovani.h"
+#include "app/core/stav.h"
+#include "common/qt/zpravy.h"
+#include "platform/format.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QStyle>
+
+namespace {
+
+constexpr int PosunRadku = 32;
+constexpr int MinimalniDelkaCisla = 6;
+
+QString Q(const std::string &s) { return QString::fromStdString(s); }
+
+QDate NaQDate(const funkce::TDatum &d)
+{
+    return QDate(int(d.year()), int(unsigned(d.month())), int(unsigned(d.day())));
+}
+
+funkce::TDatum NaDatum(const QDate &d)
+{
+    return std::chrono::year{d.year()} / d.month() / d.day();
+}
+
+// Characters, not UTF-16 units.
+qsizetype PocetZnaku(const QString &s)
+{
+    return s.toUcs4().size();
+}
+
+} // namespace
+
+Teditace::Teditace(stav::TStav &stav, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::Teditace>()), stav_(stav)
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    ui->Tl_Ulozit->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->Tl_Storno->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    editySCiselnikem_ = {ui->Ed_Popis, ui->Ed_Platce_prijemce, ui->Ed_Pzn_kod,
+                         ui->Ed_UctovaciPredpis};
+    const std::array<QToolButton *, 4> tlacitka = {ui->SB_Cis_Popis, ui->SB_Cis_Platce_prijemce,
+                                                   ui->SB_Cis_Pzn_kod,
+                                                   ui->SB_Cis_UctovaciPredpis};
+
+    const auto prikaz = [this](auto obsluha) {
+        return [this, obsluha] { aplikace::Proved([this, obsluha] { obsluha(); }); };
+    };
+    for (int i = 0; i < 4; ++i) {
+        editySCiselnikem_[std::size_t(i)]->installEventFilter(this);
+        connect(tlacitka[std::size_t(i)], &QToolButton::clicked, this,
+                prikaz([this, i] { VyberZCiselniku(i); }));
+    }
+    connect(ui->SB_UctovaciPredpis, &QToolButton::clicked, this,
+            prikaz([this] { SB_UctovaciPredpisClick(); }));
+    connect(ui->Akce_Ciselnik, &QAction::triggered, this,
+            prikaz([this] { Akce_CiselnikExecute(); }));
+    connect(ui->Akce_DialogUP, &QAction::triggered, this,
+            prikaz([this] { Akce_DialogUPExecute(); }));
+    // F1 does nothing while the dialog is active: Akce_Help only takes the key.
+    connect(ui->Tl_Ulozit, &QPushButton::clicked, this, &Teditace::accept);
+    connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
+
+    FormCreate();
+    dialogy::VyberTextPriVstupu(this);
+}
+
+Teditace::~Teditace() = default;
+
+void Teditace::FormCreate()
+{
+    move(stav_.EditaceZleva, stav_.EditaceZhora);
+
+    const std::pair<QLineEdit *, int> limity[] = {
+        {ui->Ed_CisloDokladu, 10}, {ui->Ed_Popis, 100}, {ui->Ed_Platce_prijemce, 80},
+        {ui->Ed_Pzn_kod, 40},      {ui->Ed_UctovaciPredpis, 100},
+    };
+    for (const auto &[edit, limit] : limity)
+        omezenidelky::NastavLimit(*edit, limit);
+
+    for (QDoubleSpinBox *castka : {static_cast<QDoubleSpinBox *>(ui->Ed_Prijem),
+                                   static_cast<QDoubleSpinBox *>(ui->Ed_Vydaj)}) {
+        castka->setMinimum(0);
+        castka->setMaximum(99999999.99);
+    }
+
+    const QString mena = QLatin1Char(' ') + Q(stav_.JednotkaMeny);
+    ui->La_Prijem->setText(ui->La_Prijem->text() + mena);
+    ui->La_Vydaj->setText(ui->La_Vydaj->text() + mena);
+
+    if (!stav_.PouzivatUctovaciPredpis) {
+        ui->La_UctovaciPredpis->hide();
+        for (QWidget *w : {static_cast<QWidget *>(ui->Ed_UctovaciPredpis),
+                           static_cast<QWidget *>(ui->SB_Cis_UctovaciPredpis),
+                           static_cast<QWidget *>(ui->SB_UctovaciPredpis)}) {
+            w->hide();
+            w->setEnabled(false);
+        }
+        for (QWidget *w : {static_cast<QWidget *>(ui->La_Prijem),
+                           static_cast<QWidget *>(ui->Ed_Prijem),
+                           static_cast<QWidget *>(ui->La_Vydaj),
+                           static_cast<QWidget *>(ui->Ed_Vydaj)})
+            w->move(w->x(), w->y() - PosunRadku);
+    }
+}
+
+void Teditace::NastavZaznam(const databaze::TZazn &z)
+{
+    ui->DT_Datum->setDate(NaQDate(z.Datum));
+    omezenidelky::VlozText(*ui->Ed_CisloDokladu, Q(z.CisloDokladu));
+    omezenidelky::VlozText(*ui->Ed_Popis, Q(z.Popis));
+    omezenidelky::VlozText(*ui->Ed_Platce_prijemce, Q(z.Platce_prijemce));
+    omezenidelky::VlozText(*ui->Ed_Pzn_kod, Q(z.Pzn_kod));
+    omezenidelky::VlozText(*ui->Ed_UctovaciPredpis, Q(z.UctovaciPredpis));
+    ui->Ed_Prijem->setValue(z.Prijem);
+    ui->Ed_Vydaj->setValue(z.Vydaj);
+}
+
+databaze::TZazn Teditace::Zaznam() const
+{
+    databaze::TZazn z;
+    z.Datum = NaDatum(ui->DT_Datum->date());
+    z.CisloDokladu = ui->Ed_CisloDokladu->text().toStdString();
+    z.Popis = ui->Ed_Popis->text().toStdString();
+    z.Platce_prijemce = ui->Ed_Platce_prijemce->text().toStdString();
+    z.Pzn_kod = ui->Ed_Pzn_kod->text().toStdString();
+    z.UctovaciPredpis = ui->Ed_UctovaciPredpis->text().toStdString();
+    z.Prijem = ui->Ed_Prijem->value();
+    z.Vydaj = ui->Ed_Vydaj->value();
+    return z;
+}
+
+void Teditace::NastavCisloJenProCteni()
+{
+    ui->Ed_CisloDokladu->setReadOnly(true);
+    QPalette paleta = ui->Ed_CisloDokladu->palette();
+    paleta.setColor(QPalette::Base, QColor(220, 220, 220));
+    ui->Ed_CisloDokladu->setPalette(paleta);
+}
+
+bool Teditace::FormCloseQuery()
+{
+    const auto odmitni = [](const char *zprava, QWidget *fokus) {
+        funkce::Informace(QString::fromUtf8(zprava));
+        if (fokus)
+            fokus->setFocus();
+        return false;
+    };
+
+    if (stav_.RezimVkladaniCislaDokladu == cislovani::Rucne) {
+        const QString cislo = ui->Ed_CisloDokladu->text();
+        if (cislo.isEmpty())
+            return odmitni("Musí být vyplněná kolonka číslo dokladu!", ui->Ed_CisloDokladu);
+        if (PocetZnaku(cislo) < MinimalniDelkaCisla)
+            return odmitni("Výraz pro označení dokladu musí obsahovat min. 6 znaků!",
+                           ui->Ed_CisloDokladu);
+        if (cislo.toStdString() != PuvodniCisloDokladu
+            && cislovani::CisloDokladuObsazene(stav_, cislo.toStdString()))
+            return odmitni("Zadané číslo dokladu je již obsazené! Zvolte jiný výraz.",
+                           ui->Ed_CisloDokladu);
+    }
+    if (ui->Ed_Popis->text().isEmpty())
+        return odmitni("Musí být vyplněná kolonka popis!", ui->Ed_Popis);
+    const double prijem = ui->Ed_Prijem->value();
+    const double vydaj = ui->Ed_Vydaj->value();
+    if (prijem == 0 && vydaj == 0)
+        return odmitni("Musí být vyplněná kolonka s částkou! (výdaj nebo příjem)", nullptr);
+    if (prijem > 0 && vydaj > 0)
+        return odmitni("Nemohou být vyplněné současně obě kolonky s částkou!\r\nČástka (větší "
+                       "než nula) může být uvedena vždy pouze v jedné z kolonek Příjem/Výdaj.",
+                       nullptr);
+    return true;
+}
+
+void Teditace::accept()
+{
+    bool zavrit = false;
+    aplikace::Proved([this, &zavrit] { zavrit = FormCloseQuery(); });
+    if (zavrit)
+        QDialog::accept();
+}
+
+void Teditace::done(int vysledek)
+{
+    stav_.EditaceZleva = x();
+    stav_.EditaceZhora = y();
+    QDialog::done(vysledek);
+}
+
+bool Teditace::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        for (std::size_t i = 0; i < editySCiselnikem_.size(); ++i)
+            if (watched == editySCiselnikem_[i]) {
+                aplikace::Proved([this, i] { VyberZCiselniku(int(i)); });
+                return true;
+            }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void Teditace::Akce_CiselnikExecute()
+{
+    const std::array<QToolButton *, 4> tlacitka = {ui->SB_Cis_Popis, ui->SB_Cis_Platce_prijemce,
+                                                   ui->SB_Cis_Pzn_kod,
+                                                   ui->SB_Cis_UctovaciPredpis};
+    for (std::size_t i = 0; i < editySCiselnikem_.size(); ++i)
+        if (editySCiselnikem_[i]->hasFocus()) {
+            tlacitka[i]->click();
+            return;
+        }
+    funkce::Zprava(QStringLiteral("Není vybraná žádná kolonka, ke které je připojen číselník."));
+}
+
+void Teditace::Akce_DialogUPExecute()
+{
+    if (ui->Ed_UctovaciPredpis->isVisible() && ui->Ed_UctovaciPredpis->hasFocus())
+        ui->SB_UctovaciPredpis->click();
+}
+
+void Teditace::VyberZCiselniku(int cislo)
+{
+    const std::string nazev = ciselniky::NazvySeznamu[std::size_t(cislo)];
+    const std::string soubor = ciselniky::SouborCiselniku(stav_.AdresarProgramu, nazev);
+    if (!QFileInfo::exists(Q(soubor))) {
+        funkce::Zprava(QStringLiteral("Nenalezen soubor číselníku \"%1\".")
+                           .arg(Q(ciselniky::NazevSouboru(nazev))));
+        return;
+    }
+    if (ciselniky::JePrazdny(ciselniky::VelikostSouboru(soubor))) {
+        funkce::Informace(
+            QStringLiteral("Číselník \"%1\" je prázdný. Musíte ho nejdříve naplnit.").arg(Q(nazev)));
+        return;
+    }
+    Tvyberpolozky vyber(stav_.AdresarProgramu, this);
+    vyber.NazevCiselniku = Q(nazev);
+    vyber.setWindowTitle(vyber.NazevCiselniku);
+    if (vyber.exec() == QDialog::Accepted)
+        omezenidelky::VlozText(*editySCiselnikem_[std::size_t(cislo)], vyber.VybranaPolozka);
+}
+
+void Teditace::SB_UctovaciPredpisClick()
+{
+    const double celkem = ui->Ed_Prijem->value() + ui->Ed_Vydaj->value();
+    if (celkem == 0) {
+        funkce::Informace(
+            QStringLiteral("Pro Účtovací rozpis musí být vyplněná částka (příjem nebo výdaj)."));
+        return;
+    }
+    Tupdialog rozpis(stav_, this);
+    rozpis.TextPredpisu = ui->Ed_UctovaciPredpis->text().toStdString();
+    rozpis.CelkovaCastka = celkem;
+    rozpis.setWindowTitle(QStringLiteral("Účtovací předpis pro doklad - %1 na částku %2  %3")
+                              .arg(ui->Ed_CisloDokladu->text(),
+                                   Q(platform::FormatFloat("0.00", celkem)),
+                                   Q(stav_.JednotkaMeny)));
+    if (rozpis.exec() == QDialog::Accepted)
+        omezenidelky::VlozText(*ui->Ed_UctovaciPredpis, Q(rozpis.TextPredpisu));
+}

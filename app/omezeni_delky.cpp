@@ -1,0 +1,39 @@
+#include "omezeni_delky.h"
+
+#include <QLineEdit>
+#include <QVariant>
+
+namespace omezenidelky {
+
+namespace {
+
+const char *const VlastnostLimitu = "omezenidelky_limit";
+
+int Limit(const QLineEdit &edit)
+{
+    const QVariant v = edit.property(VlastnostLimitu);
+    return v.isValid() ? v.toInt() : edit.maxLength();
+}
+
+} // namespace
+
+void NastavLimit(QLineEdit &edit, int limit)
+{
+    edit.setProperty(VlastnostLimitu, limit);
+    edit.setMaxLength(limit);
+    // Once a longer text fits the limit again, the limit holds as before.
+    QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&edit](const QString &text) {
+        const int limit = Limit(edit);
+        if (text.size() <= limit && edit.maxLength() != limit)
+            edit.setMaxLength(limit);
+    });
+}
+
+void VlozText(QLineEdit &edit, const QString &text)
+{
+    const int limit = Limit(edit);
+    edit.setMaxLength(text.size() > limit ? int(text.size()) : limit);
+    edit.setText(text);
+}
+
+} // namespace omezenidelky

@@ -1,0 +1,139 @@
+#include "updialog_f.h"
+#include "ui_updialog_f.h"
+
+#include "aplikace.h"
+#include "omezeni_delky.h"
+#include "common/qt/dialogy.h"
+#include "vyberpolozky_f.h"
+
+#include "app/core/ciselniky.h"
+#include "app/core/predpis.h"
+#include "app/core/stav.h"
+#include "common/qt/zpravy.h"
+#include "platform/format.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr int DelkaUctu = 9;
+
+QString Q(const std::string &s) { return QString::fromStdString(s); }
+
+} // namespace
+
+Tupdialog::Tupdialog(const stav::TStav &stav, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::Tupdialog>()), stav_(stav)
+{
+    ui->setupUi(this);
+    setFixedSize(size());
+    ucty_ = {ui->Ed_Ucet1, ui->Ed_Ucet2, ui->Ed_Ucet3, ui->Ed_Ucet4};
+    castky_ = {ui->Ed_Castka1, ui->Ed_Castka2, ui->Ed_Castka3, ui->Ed_Castka4};
+    const std::array<QToolButton *, 4> tlacitka = {ui->Tl_Cis1, ui->Tl_Cis2, ui->Tl_Cis3,
+                                                   ui->Tl_Cis4};
+    for (int i = 0; i < 4; ++i) {
+        omezenidelky::NastavLimit(*ucty_[std::size_t(i)], DelkaUctu);
+        castky_[std::size_t(i)]->setSingleStep(1);
+        connect(castky_[std::size_t(i)], &QDoubleSpinBox::valueChanged, this,
+                [this] { Ed_Castka1Change(); });
+        connect(tlacitka[std::size_t(i)], &QToolButton::clicked, this,
+                [this, i] { aplikace::Proved([this, i] { Tl_Cis1Click(i + 1); }); });
+    }
+    connect(ui->Tl_Ok, &QPushButton::clicked, this, &Tupdialog::accept);
+    connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
+    dialogy::VyberTextPriVstupu(this);
+}
+
+Tupdialog::~Tupdialog() = default;
+
+void Tupdialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!vyplneno_) {
+        vyplneno_ = true;
+        FormActivate();
+    }
+}
+
+void Tupdialog::FormActivate()
+{
+    const predpis::TRadky radky = predpis::NactiPredpis(TextPredpisu, CelkovaCastka);
+    for (std::size_t i = 0; i < radky.size(); ++i) {
+        omezenidelky::VlozText(*ucty_[i], Q(radky[i].Ucet));
+        castky_[i]->setValue(radky[i].Castka);
+    }
+    Ed_Castka1Change();
+}
+
+void Tupdialog::Ed_Castka1Change()
+{
+    const double soucet =
+        ((castky_[0]->value() + castky_[1]->value()) + castky_[2]->value()) + castky_[3]->value();
+    ui->La_Soucet->setText(Q(platform::FormatFloat("0.00", soucet)));
+    ui->La_Rozdil->setText(Q(platform::FormatFloat("0.00", soucet - CelkovaCastka)));
+    QPalette paleta = ui->La_Rozdil->palette();
+    paleta.setColor(QPalette::WindowText, predpis::SoucetOdpovida(soucet, CelkovaCastka)
+                                              ? QColor(0, 128, 0)
+                                              : QColor(255, 0, 0));
+    ui->La_Rozdil->setPalette(paleta);
+}
+
+void Tupdialog::Tl_Cis1Click(int radek)
+{
+    const QString cesta = Q(ciselniky::SouborCiselniku(
+        stav_.AdresarProgramu, ciselniky::NazvySeznamu[ciselniky::SeznamUctu]));
+    if (!QFileInfo::exists(cesta)) {
+        funkce::Informace(QStringLiteral("Nenalezen soubor číselníku \"%1\".").arg(cesta));
+        return;
+    }
+    Tvyberpolozky vyber(stav_.AdresarProgramu, this);
+    vyber.NazevCiselniku = QString::fromLatin1(ciselniky::NazvySeznamu[ciselniky::SeznamUctu]);
+    vyber.setWindowTitle(vyber.NazevCiselniku);
+    if (vyber.exec() == QDialog::Accepted)
+        omezenidelky::VlozText(*ucty_[std::size_t(radek - 1)], vyber.VybranaPolozka);
+}
+
+bool Tupdialog::FormCloseQuery()
+{
+    predpis::TRadky radky;
+    for (std::size_t i = 0; i < radky.size(); ++i)
+        radky[i] = {ucty_[i]->text().toStdString(), castky_[i]->value()};
+
+    const predpis::TKontrola k = predpis::Zkontroluj(radky, CelkovaCastka);
+    const std::size_t r = std::size_t(k.Radek > 0 ? k.Radek - 1 : 0);
+    switch (k.Chyba) {
+    case predpis::TChyba::CastkaBezUctu:
+        funkce::Zprava(QStringLiteral("Chyba v řádku %1. Schází doplnit účet.").arg(k.Radek));
+        ucty_[r]->setFocus();
+        return false;
+    case predpis::TChyba::UcetBezCastky:
+        funkce::Zprava(QStringLiteral("Chyba v řádku %1. Pokud je uveden účet, musí být uvedena "
+                                      "i částka.")
+                           .arg(k.Radek));
+        castky_[r]->setFocus();
+        return false;
+    case predpis::TChyba::Soucet:
+        funkce::Zprava(QStringLiteral("Chyba v v uvedených částkách. Jejich součet neodpovídá. "
+                                      "Rozdíl činí %1 %2.")
+                           .arg(Q(platform::FormatFloat("0.00", CelkovaCastka
+                                                                    - predpis::Soucet(radky))),
+                                Q(stav_.JednotkaMeny)));
+        castky_[3]->setFocus();
+        return false;
+    case predpis::TChyba::Zadna:
+        break;
+    }
+    castky_[0]->setValue(radky[0].Castka);
+    TextPredpisu = predpis::SestavPredpis(radky);
+    return true;
+}
+
+void Tupdialog::accept()
+{
+    bool zavrit = false;
+    aplikace::Proved([this, &zavrit] { zavrit = FormCloseQuery(); });
+    if (zavrit)
+        QDialog::accept();
+}

@@ -1,0 +1,147 @@
+#include "vyberpolozky_f.h"
+#include "ui_vyberpolozky_f.h"
+
+#include "aplikace.h"
+#include "common/qt/dialogy.h"
+
+#include "app/core/ciselniky.h"
+#include "platform/oddeleny_text.h"
+
+#include <QAbstractListModel>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QShowEvent>
+#include <QSortFilterProxyModel>
+
+#include <vector>
+
+// The list's items as read from its file, in file order; one column "Položka".
+class TPolozkyCiselniku : public QAbstractListModel {
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void Nacti(std::vector<std::string> polozky)
+    {
+        beginResetModel();
+        polozky_ = std::move(polozky);
+        endResetModel();
+    }
+    const std::string &Polozka(int radek) const { return polozky_[std::size_t(radek)]; }
+
+    int rowCount(const QModelIndex &rodic = {}) const override
+    {
+        return rodic.isValid() ? 0 : int(polozky_.size());
+    }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        return QString::fromStdString(Polozka(index.row()));
+    }
+    QVariant headerData(int, Qt::Orientation orientace, int role) const override
+    {
+        if (orientace != Qt::Horizontal)
+            return {};
+        if (role == Qt::DisplayRole)
+            return QStringLiteral("Položka");
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        return {};
+    }
+
+private:
+    std::vector<std::string> polozky_;
+};
+
+// Shows the items that hold the filter text; off while the filter is only blanks.
+class TFiltrPolozek : public QSortFilterProxyModel {
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+    void NastavFiltr(const std::string &filtr)
+    {
+        zapnuty_ = false;
+        invalidateFilter();
+        filtr_ = filtr;
+        if (ciselniky::FiltrZapnuty(filtr_)) {
+            zapnuty_ = true;
+            invalidateFilter();
+        }
+    }
+
+protected:
+    bool filterAcceptsRow(int radek, const QModelIndex &) const override
+    {
+        if (!zapnuty_)
+            return true;
+        const auto *zdroj = static_cast<const TPolozkyCiselniku *>(sourceModel());
+        return ciselniky::PolozkaOdpovida(zdroj->Polozka(radek), filtr_);
+    }
+
+private:
+    std::string filtr_;
+    bool zapnuty_ = false;
+};
+
+Tvyberpolozky::Tvyberpolozky(const std::string &adresarProgramu, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::Tvyberpolozky>()), adresarProgramu_(adresarProgramu),
+      polozky_(new TPolozkyCiselniku(this)), filtr_(new TFiltrPolozek(this))
+{
+    ui->setupUi(this);
+    filtr_->setSourceModel(polozky_);
+    ui->DBGrid1->setModel(filtr_);
+    ui->DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ui->DBGrid1->setColumnWidth(0, 400);
+    ui->Ed_Filtr->clear();
+
+    connect(ui->Tl_Vlozit, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->DBGrid1, &QTableView::doubleClicked, ui->Tl_Vlozit, &QPushButton::click);
+    connect(ui->Ed_Filtr, &QLineEdit::textChanged, this,
+            [this] { aplikace::Proved([this] { Ed_FiltrChange(); }); });
+    connect(ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { DataSource1DataChange(); });
+    dialogy::VyberTextPriVstupu(this);
+}
+
+Tvyberpolozky::~Tvyberpolozky() = default;
+
+void Tvyberpolozky::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    aplikace::Proved([this] { FormActivate(); });
+}
+
+void Tvyberpolozky::FormActivate()
+{
+    if (!otevreno_) {
+        otevreno_ = true;
+        polozky_->Nacti(platform::PrvniPoleSouboru(
+            ciselniky::SouborCiselniku(adresarProgramu_, NazevCiselniku.toStdString())));
+        if (filtr_->rowCount() > 0)
+            ui->DBGrid1->setCurrentIndex(filtr_->index(0, 0));
+        DataSource1DataChange();
+    }
+    ui->Tl_Vlozit->setEnabled(polozky_->rowCount() > 0);
+}
+
+void Tvyberpolozky::DataSource1DataChange()
+{
+    const QModelIndex aktualni = ui->DBGrid1->currentIndex();
+    const QModelIndex zdroj = filtr_->mapToSource(aktualni);
+    const int poradi = zdroj.isValid() ? zdroj.row() + 1 : 0;
+    ui->La_Pocitadlo->setText(QStringLiteral("%1 z %2").arg(poradi).arg(polozky_->rowCount()));
+    VybranaPolozka = zdroj.isValid() ? QString::fromStdString(polozky_->Polozka(zdroj.row()))
+                                     : QString();
+}
+
+void Tvyberpolozky::Ed_FiltrChange()
+{
+    filtr_->NastavFiltr(ui->Ed_Filtr->text().toStdString());
+    // Like a dataset whose filter changed, the first shown item becomes current.
+    if (filtr_->rowCount() > 0)
+        ui->DBGrid1->setCurrentIndex(filtr_->index(0, 0));
+    DataSource1DataChange();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The item picker: one code list as a read-only grid with a filter; the chosen line goes back
+// to the dialog that opened it.
+
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+#include <string>
+
+namespace Ui {
+class Tvyberpolozky;
+}
+class TPolozkyCiselniku;
+class TFiltrPolozek;
+
+class Tvyberpolozky : public QDialog {
+    Q_OBJECT
+
+public:
+    // AdresarProgramu is the program folder, ending with a separator.
+    Tvyberpolozky(const std::string &adresarProgramu, QWidget *parent);
+    ~Tvyberpolozky() override;
+
+    // The list shown: "Popis", "PlatcePrijemce", "PznKod" or "Ucto"; set before showing.
+    QString NazevCiselniku;
+    // The current item; empty when no item is current.
+    QString VybranaPolozka;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormActivate();
+    void DataSource1DataChange();
+    void Ed_FiltrChange();
+
+    std::unique_ptr<Ui::Tvyberpolozky> ui;
+    std::string adresarProgramu_;
+    TPolozkyCiselniku *polozky_;
+    TFiltrPolozek *filtr_;
+    bool otevreno_ = false;
+};

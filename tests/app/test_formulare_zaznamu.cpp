@@ -1,0 +1,713 @@
+// The item picker, the code-list editor, the breakdown dialog and the record dialog, each made
+// on its own with the application state it needs.
+#include "hledani.h"
+#include "modalni.h"
+#include "program_slozka.h"
+#include "zaznam_rozhrani.h"
+#include "zaznamy_podpora.h"
+
+#include "castka_edit.h"
+#include "ciselnik_f.h"
+#include "editace_f.h"
+#include "updialog_f.h"
+#include "vyberpolozky_f.h"
+
+#include "app/core/stav.h"
+#include "datastore/databaze.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using testpodpora::Najdi;
+using zaznamypodpora::Napis;
+
+namespace {
+
+QString U(const char *s) { return QString::fromUtf8(s); }
+
+class Formular : public ::testing::Test {
+protected:
+    Formular()
+    {
+        stav.AdresarProgramu = slozka.Adresar().toStdString() + "/";
+        stav.UcetniObdobi = testpodpora::Rok;
+        slozka.VytvorObdobi(0);
+        std::filesystem::create_directory(slozka.Soubor("Cis"));
+    }
+    void Ciselnik(const std::string &nazev, const std::string &obsah)
+    {
+        slozka.ZapisSoubor("Cis/Cis" + nazev + ".txt", obsah);
+    }
+    std::string Zprava() const
+    {
+        return rozhrani.Zpravy.empty() ? std::string()
+                                       : rozhrani.Zpravy.back().Text.toStdString();
+    }
+
+    testpodpora::TProgramovaSlozka slozka;
+    testpodpora::TZaznamRozhrani rozhrani;
+    stav::TStav stav;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Item picker
+
+class Vyber : public Formular {
+protected:
+    // A shown picker over the list "Popis".
+    std::unique_ptr<Tvyberpolozky> Otevri()
+    {
+        auto v = std::make_unique<Tvyberpolozky>(stav.AdresarProgramu, nullptr);
+        v->NazevCiselniku = QStringLiteral("Popis");
+        v->show();
+        return v;
+    }
+    std::string Pocitadlo(const Tvyberpolozky &v) const
+    {
+        return Najdi<QLabel>(v, "La_Pocitadlo")->text().toStdString();
+    }
+    int Zobrazeno(const Tvyberpolozky &v) const
+    {
+        return Najdi<QTableView>(v, "DBGrid1")->model()->rowCount();
+    }
+    void Filtr(const Tvyberpolozky &v, const char *text)
+    {
+        Najdi<QLineEdit>(v, "Ed_Filtr")->setText(U(text));
+    }
+};
+
+TEST_F(Vyber, EnterPoOtevreniVratiPrvniPolozku)
+{
+    Ciselnik("Popis", "Nájem\r\nEnergie\r\n");
+    Tvyberpolozky v(stav.AdresarProgramu, nullptr);
+    v.NazevCiselniku = QStringLiteral("Popis");
+    testpodpora::TObsluhaModalu obsluha([](QWidget *okno) {
+        QTest::keyClick(okno, Qt::Key_Return);
+    });
+    EXPECT_EQ(v.exec(), QDialog::Accepted);
+    EXPECT_TRUE(obsluha.Provedeno());
+    EXPECT_EQ(v.VybranaPolozka, U("Nájem"));
+    EXPECT_EQ(Pocitadlo(v), "1 z 2");
+}
+
+TEST_F(Vyber, DvojklikVlozi)
+{
+    Ciselnik("Popis", "a\r\nb\r\nc\r\n");
+    Tvyberpolozky v(stav.AdresarProgramu, nullptr);
+    v.NazevCiselniku = QStringLiteral("Popis");
+    testpodpora::TObsluhaModalu obsluha([](QWidget *okno) {
+        auto *mrizka = Najdi<QTableView>(*okno, "DBGrid1");
+        const QRect r = mrizka->visualRect(mrizka->model()->index(1, 0));
+        QTest::mouseClick(mrizka->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(mrizka->viewport(), Qt::LeftButton, {}, r.center());
+    });
+    EXPECT_EQ(v.exec(), QDialog::Accepted);
+    EXPECT_TRUE(obsluha.Provedeno());
+    EXPECT_EQ(v.VybranaPolozka, U("b"));
+    EXPECT_EQ(Pocitadlo(v), "2 z 3");
+}
+
+TEST_F(Vyber, FiltrAPocitadlo)
+{
+    std::string obsah;
+    for (int i = 1; i <= 40; ++i)
+        obsah += (i == 17 ? std::string("Účet za vodu") : "Položka " + std::to_string(i)) + "\r\n";
+    Ciselnik("Popis", obsah);
+    auto v = Otevri();
+    EXPECT_EQ(Pocitadlo(*v), "1 z 40");
+
+    Filtr(*v, "ÚČET");
+    EXPECT_EQ(Zobrazeno(*v), 0);   // letters with diacritics match only in their case
+    EXPECT_EQ(Pocitadlo(*v), "0 z 40");
+    EXPECT_EQ(v->VybranaPolozka, "");
+    EXPECT_TRUE(Najdi<QPushButton>(*v, "Tl_Vlozit")->isEnabled());
+
+    Filtr(*v, "Účet ZA");
+    EXPECT_EQ(Zobrazeno(*v), 1);
+    EXPECT_EQ(Pocitadlo(*v), "17 z 40");
+    EXPECT_EQ(v->VybranaPolozka, U("Účet za vodu"));
+
+    Filtr(*v, "   ");
+    EXPECT_EQ(Zobrazeno(*v), 40);
+    Filtr(*v, " 4");
+    EXPECT_EQ(Zobrazeno(*v), 2);   // "Položka 4" and "Položka 40"
+}
+
+TEST_F(Vyber, PrazdnySeznam)
+{
+    Ciselnik("Popis", "");
+    auto v = Otevri();
+    EXPECT_EQ(Pocitadlo(*v), "0 z 0");
+    EXPECT_FALSE(Najdi<QPushButton>(*v, "Tl_Vlozit")->isEnabled());
+}
+
+struct TSoubor {
+    const char *nazev;
+    std::string obsah;
+    int polozek;
+    const char *prvni;
+    const char *posledni;
+};
+
+void PrintTo(const TSoubor &s, std::ostream *os) { *os << s.nazev; }
+
+std::string DesetTisic()
+{
+    std::string s;
+    for (int i = 1; i <= 10000; ++i)
+        s += "Položka " + std::to_string(i) + "\r\n";
+    return s;
+}
+
+class VyberSoubory : public Vyber, public ::testing::WithParamInterface<TSoubor> {};
+
+TEST_P(VyberSoubory, PolozkySeznamu)
+{
+    Ciselnik("Popis", GetParam().obsah);
+    auto v = Otevri();
+    const QAbstractItemModel *m = Najdi<QTableView>(*v, "DBGrid1")->model();
+    ASSERT_EQ(m->rowCount(), GetParam().polozek);
+    EXPECT_EQ(m->index(0, 0).data().toString(), U(GetParam().prvni));
+    EXPECT_EQ(m->index(m->rowCount() - 1, 0).data().toString(), U(GetParam().posledni));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vyber, VyberSoubory,
+    ::testing::Values(
+        TSoubor{"ZpetneLomitko", "Nájem\\hala\r\nb\r\n", 2, "Nájem", "b"},
+        TSoubor{"UvozovkaNaZacatku", "\"Obec \\ \"\"Lhota\"\"\"\r\nb\r\n", 2, "Obec \\ \"Lhota\"",
+                "b"},
+        TSoubor{"PrazdneRadky", "\r\na\r\n\r\nb", 2, "a", "b"},
+        TSoubor{"DesetTisicRadku", DesetTisic(), 10000, "Položka 1", "Položka 10000"},
+        TSoubor{"NeplatneUTF8", "a\xff" "b\r\nc\r\n", 2, "a\xef\xbf\xbd" "b", "c"}),
+    [](const auto &info) { return std::string(info.param.nazev); });
+
+// ---------------------------------------------------------------------------------------------
+// Code-list editor
+
+class SpravaCiselniku : public Formular {
+protected:
+    std::unique_ptr<Tciselnik> Otevri()
+    {
+        auto c = std::make_unique<Tciselnik>(stav.AdresarProgramu, U("Správa číselníků"), nullptr);
+        c->show();
+        return c;
+    }
+    void Vyber(Tciselnik &c, int index)
+    {
+        auto *box = Najdi<QComboBox>(c, "CBox1");
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    }
+    std::string Stav(const Tciselnik &c) const
+    {
+        return Najdi<QLabel>(c, "La_Stav")->text().toStdString();
+    }
+    QPlainTextEdit *Memo(const Tciselnik &c) const { return Najdi<QPlainTextEdit>(c, "Memo1"); }
+};
+
+TEST_F(SpravaCiselniku, NacteniUpravaAUlozeni)
+{
+    Ciselnik("PlatcePrijemce", "Obec\nFirma\rSpolek");
+    auto c = Otevri();
+    EXPECT_EQ(c->windowTitle(), U("Správa číselníků"));
+    EXPECT_TRUE(Memo(*c)->isReadOnly());
+    EXPECT_FALSE(Najdi<QPushButton>(*c, "Tl_Setridit")->isEnabled());
+
+    Vyber(*c, 1);
+    EXPECT_EQ(Memo(*c)->toPlainText(), U("Obec\nFirma\nSpolek"));
+    EXPECT_EQ(Stav(*c), "Stav: původní");
+    EXPECT_FALSE(Najdi<QPushButton>(*c, "Tl_Ulozit")->isEnabled());
+    EXPECT_EQ(Najdi<QLabel>(*c, "La_AktualniSoubor")->text().toStdString(),
+              slozka.Soubor("Cis/CisPlatcePrijemce.txt"));
+
+    Memo(*c)->setFocus();
+    Memo(*c)->moveCursor(QTextCursor::End);
+    QTest::keyClick(Memo(*c), Qt::Key_Return);
+    Napis(Memo(*c), U("Železářství"));
+    EXPECT_EQ(Stav(*c), "Stav: změněný");
+    Najdi<QPushButton>(*c, "Tl_Ulozit")->click();
+    EXPECT_EQ(slozka.CtiSoubor("Cis/CisPlatcePrijemce.txt"),
+              "Obec\r\nFirma\r\nSpolek\r\nŽelezářství");
+    EXPECT_EQ(Stav(*c), "Stav: původní");
+    c->close();
+    EXPECT_FALSE(c->isVisible());
+    EXPECT_TRUE(rozhrani.Zpravy.empty());
+}
+
+TEST_F(SpravaCiselniku, Trideni)
+{
+    Ciselnik("Popis", "žluť\r\nAuto\r\n\r\nauto\r\nčaj\r\nBedna\r\n");
+    auto c = Otevri();
+    Vyber(*c, 0);
+    Najdi<QPushButton>(*c, "Tl_Setridit")->click();
+    const QStringList radky = Memo(*c)->toPlainText().split('\n');
+    ASSERT_EQ(radky.size(), 7);
+    EXPECT_EQ(radky[0], "");
+    EXPECT_EQ(radky[1].toLower(), "auto");
+    EXPECT_EQ(radky[2].toLower(), "auto");
+    EXPECT_EQ(radky[3], "Bedna");
+    EXPECT_EQ(radky[6], "");   // the text ends with a line break
+    EXPECT_EQ(Stav(*c), "Stav: změněný");
+
+    // Sorting a sorted list still counts as a change.
+    Najdi<QPushButton>(*c, "Tl_Ulozit")->click();
+    Najdi<QPushButton>(*c, "Tl_Setridit")->click();
+    EXPECT_EQ(Stav(*c), "Stav: změněný");
+}
+
+TEST_F(SpravaCiselniku, StornoPriPrepnuti)
+{
+    Ciselnik("Popis", "a\r\n");
+    Ciselnik("PznKod", "K1\r\n");
+    auto c = Otevri();
+    Vyber(*c, 0);
+    Napis(Memo(*c), "x");
+    rozhrani.Odpovedi = {QMessageBox::Cancel};
+    Vyber(*c, 2);
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    EXPECT_EQ(rozhrani.Zpravy[0].Titulek, U("Číselník Pzn. / kód"));
+    EXPECT_EQ(rozhrani.Zpravy[0].Text, U("Číselník byl změněný. Chcete změny uložit?"));
+    EXPECT_EQ(rozhrani.Zpravy[0].Vychozi, QMessageBox::No);
+    EXPECT_EQ(Memo(*c)->toPlainText(), "xa\n");
+    EXPECT_EQ(Najdi<QComboBox>(*c, "CBox1")->currentText(), U("Pzn. / kód"));
+    Najdi<QPushButton>(*c, "Tl_Ulozit")->click();
+    EXPECT_EQ(slozka.CtiSoubor("Cis/CisPopis.txt"), "xa\r\n");
+    EXPECT_EQ(slozka.CtiSoubor("Cis/CisPznKod.txt"), "K1\r\n");
+}
+
+TEST_F(SpravaCiselniku, ZavreniZmenenehoSeznamu)
+{
+    Ciselnik("Ucto", "501\r\n");
+    auto c = Otevri();
+    Vyber(*c, 3);
+    Napis(Memo(*c), "2");
+    rozhrani.Odpovedi = {QMessageBox::Cancel, QMessageBox::Yes};
+    c->close();
+    EXPECT_TRUE(c->isVisible());
+    QTest::keyClick(c.get(), Qt::Key_Escape);
+    EXPECT_FALSE(c->isVisible());
+    EXPECT_EQ(rozhrani.Zpravy.size(), 2u);
+    EXPECT_EQ(slozka.CtiSoubor("Cis/CisUcto.txt"), "2501\r\n");
+}
+
+TEST_F(SpravaCiselniku, ChybejiciSouborBezZpravy)
+{
+    auto c = Otevri();
+    Vyber(*c, 0);
+    EXPECT_TRUE(Memo(*c)->isReadOnly());
+    EXPECT_FALSE(Najdi<QPushButton>(*c, "Tl_Ulozit")->isEnabled());
+    EXPECT_TRUE(rozhrani.Zpravy.empty());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Accounting-entry breakdown
+
+class Rozpis : public Formular {
+protected:
+    std::unique_ptr<Tupdialog> Otevri(const char *text, double celkem)
+    {
+        auto d = std::make_unique<Tupdialog>(stav, nullptr);
+        d->TextPredpisu = text;
+        d->CelkovaCastka = celkem;
+        d->show();
+        return d;
+    }
+    void Radek(Tupdialog &d, int i, const char *ucet, double castka)
+    {
+        Najdi<QLineEdit>(d, ("Ed_Ucet" + std::to_string(i)).c_str())->setText(U(ucet));
+        Najdi<TCastkaEdit>(d, ("Ed_Castka" + std::to_string(i)).c_str())->setValue(castka);
+    }
+    std::string Radky(const Tupdialog &d) const
+    {
+        std::string s;
+        for (int i = 1; i <= 4; ++i)
+            s += "[" + Najdi<QLineEdit>(d, ("Ed_Ucet" + std::to_string(i)).c_str())->text().toStdString()
+                 + "|"
+                 + Najdi<TCastkaEdit>(d, ("Ed_Castka" + std::to_string(i)).c_str())->text().toStdString()
+                 + "]";
+        return s;
+    }
+};
+
+TEST_F(Rozpis, ZpravyRadekPoRadku)
+{
+    struct {
+        const char *nazev;
+        std::vector<std::tuple<int, const char *, double>> radky;
+        const char *zprava;
+        const char *fokus;
+    } const pripady[] = {
+        {"CastkaBezUctu1", {{1, "", 100}}, "Chyba v řádku 1. Schází doplnit účet.", "Ed_Ucet1"},
+        {"CastkaBezUctu2", {{1, "501", 50}, {2, "", 50}}, "Chyba v řádku 2. Schází doplnit účet.",
+         "Ed_Ucet2"},
+        {"CastkaBezUctu3", {{1, "501", 50}, {3, "", 50}}, "Chyba v řádku 3. Schází doplnit účet.",
+         "Ed_Ucet3"},
+        {"CastkaBezUctu4", {{1, "501", 50}, {4, "", 50}}, "Chyba v řádku 4. Schází doplnit účet.",
+         "Ed_Ucet4"},
+        {"UcetBezCastky2", {{1, "501", 100}, {2, "221", 0}},
+         "Chyba v řádku 2. Pokud je uveden účet, musí být uvedena i částka.", "Ed_Castka2"},
+        {"UcetBezCastky3", {{1, "501", 100}, {3, "221", 0}},
+         "Chyba v řádku 3. Pokud je uveden účet, musí být uvedena i částka.", "Ed_Castka3"},
+        {"UcetBezCastky4", {{1, "501", 100}, {4, "221", 0}},
+         "Chyba v řádku 4. Pokud je uveden účet, musí být uvedena i částka.", "Ed_Castka4"},
+        {"SoucetNesedi", {{1, "501", 60}, {2, "221", 15.5}},
+         "Chyba v v uvedených částkách. Jejich součet neodpovídá. Rozdíl činí 24,50 CZK.",
+         "Ed_Castka4"},
+        {"VsePrazdne", {},
+         "Chyba v v uvedených částkách. Jejich součet neodpovídá. Rozdíl činí 100,00 CZK.",
+         "Ed_Castka4"},
+    };
+    for (const auto &p : pripady) {
+        auto d = Otevri("", 100);
+        for (const auto &[i, ucet, castka] : p.radky)
+            Radek(*d, i, ucet, castka);
+        const std::string pred = Radky(*d);
+        Najdi<QPushButton>(*d, "Tl_Ok")->click();
+        EXPECT_TRUE(d->isVisible()) << p.nazev;
+        EXPECT_EQ(Zprava(), p.zprava) << p.nazev;
+        EXPECT_EQ(rozhrani.Zpravy.back().Ikona, QMessageBox::NoIcon) << p.nazev;
+        EXPECT_EQ(d->focusWidget()->objectName().toStdString(), std::string(p.fokus)) << p.nazev;
+        EXPECT_EQ(Radky(*d), pred) << p.nazev;
+        EXPECT_EQ(d->TextPredpisu, "") << p.nazev;
+    }
+}
+
+TEST_F(Rozpis, NavratyTextu)
+{
+    struct {
+        const char *nazev;
+        const char *text;
+        double celkem;
+        std::vector<std::tuple<int, const char *, double>> radky;
+        const char *vysledek;
+        const char *znovu;   // confirmed again unchanged
+    } const pripady[] = {
+        {"VolnyTextNaPar", "501 materiál", 1250, {}, "501 materiál=1250,00",
+         "501 materiál=1250,00"},
+        {"JenDruhyRadek", "", 500, {{2, "221", 500}}, "|221=500,00", "|221=500,00"},
+        {"PrvniATretiRadek", "", 1500, {{1, "501", 1000}, {3, "602", 500}},
+         "501=1000,00|602=500,00", "501=1000,00|602=500,00"},
+        {"JedinyUcetBezCastky", "", 80, {{1, "501", 0}}, "501", "501=80,00"},
+        {"JedinyUcetDostaneCelouCastku", "", 80, {{1, "501", 5}}, "501=80,00", "501=80,00"},
+        {"HaleroveCastky", "", 0.30, {{1, "a", 0.10}, {2, "b", 0.20}}, "a=0,10|b=0,20",
+         "a=0,10|b=0,20"},
+    };
+    for (const auto &p : pripady) {
+        auto d = Otevri(p.text, p.celkem);
+        for (const auto &[i, ucet, castka] : p.radky)
+            Radek(*d, i, ucet, castka);
+        Najdi<QPushButton>(*d, "Tl_Ok")->click();
+        EXPECT_FALSE(d->isVisible()) << p.nazev;
+        EXPECT_EQ(d->TextPredpisu, p.vysledek) << p.nazev;
+
+        // Read back, the text gives the same rows, the gap of an empty row closed.
+        auto znovu = Otevri(d->TextPredpisu.c_str(), p.celkem);
+        Najdi<QPushButton>(*znovu, "Tl_Ok")->click();
+        EXPECT_EQ(znovu->TextPredpisu, p.znovu) << p.nazev;
+    }
+    EXPECT_TRUE(rozhrani.Zpravy.empty());
+}
+
+TEST_F(Rozpis, RadkyZTextuASoucet)
+{
+    auto d = Otevri("501=1000,00|221=500,00", 1500);
+    EXPECT_EQ(Radky(*d), "[501|1000,00][221|500,00][|0,00][|0,00]");
+    EXPECT_EQ(Najdi<QLabel>(*d, "La_Soucet")->text(), "1500,00");
+    EXPECT_EQ(Najdi<QLabel>(*d, "La_Rozdil")->text(), "0,00");
+    EXPECT_EQ(Najdi<QLabel>(*d, "La_Rozdil")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    Najdi<TCastkaEdit>(*d, "Ed_Castka2")->setValue(400);
+    EXPECT_EQ(Najdi<QLabel>(*d, "La_Rozdil")->text(), "-100,00");
+    EXPECT_EQ(Najdi<QLabel>(*d, "La_Rozdil")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+    // Storno leaves the text alone.
+    QTest::keyClick(d.get(), Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->TextPredpisu, "501=1000,00|221=500,00");
+}
+
+TEST_F(Rozpis, UcetZCiselnikuSeNezkrati)
+{
+    auto d = Otevri("", 10);
+    Najdi<QToolButton>(*d, "Tl_Cis2")->click();
+    EXPECT_EQ(Zprava(), "Nenalezen soubor číselníku \"" + slozka.Soubor("Cis/CisUcto.txt") + "\".");
+
+    Ciselnik("Ucto", "518 - ostatní služby\r\n");
+    Radek(*d, 1, "501", 4);
+    testpodpora::TObsluhaModalu obsluha([](QWidget *okno) {
+        EXPECT_EQ(okno->windowTitle(), "Ucto");
+        QTest::keyClick(okno, Qt::Key_Return);
+    });
+    Najdi<QToolButton>(*d, "Tl_Cis2")->click();
+    EXPECT_TRUE(obsluha.Provedeno());
+    EXPECT_EQ(Radky(*d), "[501|4,00][518 - ostatní služby|0,00][|0,00][|0,00]");
+
+    // Typing is limited to nine characters; the picked text can be shortened, not lengthened.
+    auto *ucet = Najdi<QLineEdit>(*d, "Ed_Ucet3");
+    ucet->setFocus();
+    Napis(ucet, "1234567890");
+    EXPECT_EQ(ucet->text(), "123456789");
+    auto *dlouhy = Najdi<QLineEdit>(*d, "Ed_Ucet2");
+    dlouhy->setFocus();
+    dlouhy->end(false);
+    Napis(dlouhy, "x");
+    EXPECT_EQ(dlouhy->text(), U("518 - ostatní služby"));
+}
+
+TEST_F(Rozpis, ZapornaCastkaNelze)
+{
+    auto d = Otevri("", 10);
+    auto *castka = Najdi<TCastkaEdit>(*d, "Ed_Castka1");
+    castka->setFocus();
+    castka->selectAll();
+    Napis(castka, "-5");
+    EXPECT_EQ(castka->value(), 5);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Record dialog
+
+class Editace : public Formular {
+protected:
+    std::unique_ptr<Teditace> Otevri(const databaze::TZazn &z = {})
+    {
+        auto e = std::make_unique<Teditace>(stav, nullptr);
+        databaze::TZazn zaznam = z;
+        if (zaznam.Datum == funkce::TDatum{})
+            zaznam.Datum = std::chrono::year{2026} / 3 / 15;
+        e->NastavZaznam(zaznam);
+        e->NastavPuvodniCisloDokladu(z.CisloDokladu);
+        e->show();
+        e->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(e.get()));
+        return e;
+    }
+    QLineEdit *Edit(const Teditace &e, const char *nazev) const { return Najdi<QLineEdit>(e, nazev); }
+};
+
+TEST_F(Editace, RucniCisloKontroly)
+{
+    stav.RezimVkladaniCislaDokladu = 2;
+    databaze::TZazn jiny;
+    jiny.Datum = std::chrono::year{2026} / 1 / 3;
+    jiny.CisloDokladu = "DOK-001";
+    jiny.Popis = "Jiný";
+    jiny.Prijem = 5;
+    ASSERT_EQ(databaze::VlozZaznam(stav.SouborDatabaze(), jiny), 1);
+
+    struct {
+        const char *cislo;
+        const char *zprava;
+    } const pripady[] = {
+        {"", "Musí být vyplněná kolonka číslo dokladu!"},
+        {"DOK-1", "Výraz pro označení dokladu musí obsahovat min. 6 znaků!"},
+        {"ŘÁDEK", "Výraz pro označení dokladu musí obsahovat min. 6 znaků!"},
+        {"DOK-001", "Zadané číslo dokladu je již obsazené! Zvolte jiný výraz."},
+        {"ŘÁDEK1", nullptr},
+        {"MOJE-07", nullptr},   // the record's own number
+    };
+    for (const auto &p : pripady) {
+        databaze::TZazn z;
+        z.CisloDokladu = "MOJE-07";
+        z.Popis = "Nájem";
+        z.Vydaj = 10;
+        auto e = Otevri(z);
+        Edit(*e, "Ed_CisloDokladu")->setText(U(p.cislo));
+        rozhrani.Zpravy.clear();
+        Najdi<QPushButton>(*e, "Tl_Ulozit")->click();
+        if (p.zprava) {
+            EXPECT_TRUE(e->isVisible()) << p.cislo;
+            EXPECT_EQ(Zprava(), p.zprava) << p.cislo;
+            EXPECT_EQ(rozhrani.Zpravy.back().Ikona, QMessageBox::Information);
+            EXPECT_EQ(e->focusWidget(), Edit(*e, "Ed_CisloDokladu")) << p.cislo;
+        } else {
+            EXPECT_FALSE(e->isVisible()) << p.cislo;
+            EXPECT_TRUE(rozhrani.Zpravy.empty()) << p.cislo;
+        }
+    }
+}
+
+TEST_F(Editace, PopisACastky)
+{
+    const std::string obe = "Nemohou být vyplněné současně obě kolonky s částkou!\r\nČástka (větší "
+                            "než nula) může být uvedena vždy pouze v jedné z kolonek Příjem/Výdaj.";
+    struct {
+        const char *nazev;
+        const char *popis;
+        double prijem;
+        double vydaj;
+        std::string zprava;
+    } const pripady[] = {
+        {"BezPopisu", "", 5, 0, "Musí být vyplněná kolonka popis!"},
+        {"ObeNulove", "a", 0, 0, "Musí být vyplněná kolonka s částkou! (výdaj nebo příjem)"},
+        {"ObeKladne", "a", 5, 5, obe},
+        {"MezeryStaci", "   ", 5, 0, ""},
+        {"JenVydaj", "a", 0, 5, ""},
+    };
+    for (const auto &p : pripady) {
+        databaze::TZazn z;
+        z.CisloDokladu = "PoD_0001";
+        z.Popis = p.popis;
+        z.Prijem = p.prijem;
+        z.Vydaj = p.vydaj;
+        auto e = Otevri(z);
+        rozhrani.Zpravy.clear();
+        Najdi<QPushButton>(*e, "Tl_Ulozit")->click();
+        EXPECT_EQ(Zprava(), p.zprava) << p.nazev;
+        EXPECT_EQ(e->isVisible(), !p.zprava.empty()) << p.nazev;
+    }
+    // Storno closes without checks.
+    auto e = Otevri();
+    QTest::keyClick(e.get(), Qt::Key_Escape);
+    EXPECT_FALSE(e->isVisible());
+}
+
+TEST_F(Editace, PodobaARadekPredpisu)
+{
+    auto bez = Otevri();
+    EXPECT_EQ(Najdi<QLabel>(*bez, "La_Prijem")->text(), U("Příjem CZK"));
+    EXPECT_EQ(Najdi<QLabel>(*bez, "La_Vydaj")->text(), U("Výdaj CZK"));
+    EXPECT_EQ(Edit(*bez, "Ed_Popis")->maxLength(), 100);
+    EXPECT_EQ(Edit(*bez, "Ed_Platce_prijemce")->maxLength(), 80);
+    EXPECT_EQ(Edit(*bez, "Ed_Pzn_kod")->maxLength(), 40);
+    EXPECT_EQ(Edit(*bez, "Ed_CisloDokladu")->maxLength(), 10);
+    EXPECT_FALSE(Edit(*bez, "Ed_UctovaciPredpis")->isVisible());
+    EXPECT_FALSE(Najdi<QLabel>(*bez, "La_UctovaciPredpis")->isVisible());
+    EXPECT_EQ(Najdi<TCastkaEdit>(*bez, "Ed_Prijem")->y(), 176);
+    EXPECT_EQ(Najdi<TCastkaEdit>(*bez, "Ed_Prijem")->maximum(), 99999999.99);
+    EXPECT_EQ(bez->size(), QSize(567, 293));
+
+    stav.PouzivatUctovaciPredpis = true;
+    auto s = Otevri();
+    EXPECT_TRUE(Edit(*s, "Ed_UctovaciPredpis")->isVisible());
+    EXPECT_EQ(Najdi<TCastkaEdit>(*s, "Ed_Prijem")->y(), 208);
+}
+
+TEST_F(Editace, KlavesyF2AF3)
+{
+    auto e = Otevri();
+    e->activateWindow();
+    Najdi<QDateEdit>(*e, "DT_Datum")->setFocus();
+    Najdi<QAction>(*e, "Akce_Ciselnik")->trigger();
+    EXPECT_EQ(Zprava(), "Není vybraná žádná kolonka, ke které je připojen číselník.");
+    // Without the accounting entry F3 does nothing.
+    rozhrani.Zpravy.clear();
+    Najdi<QAction>(*e, "Akce_DialogUP")->trigger();
+    Najdi<QAction>(*e, "Akce_Help")->trigger();
+    EXPECT_TRUE(rozhrani.Zpravy.empty());
+    EXPECT_EQ(Najdi<QAction>(*e, "Akce_Help")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(Najdi<QAction>(*e, "Akce_Ciselnik")->shortcut(), QKeySequence(Qt::Key_F2));
+    EXPECT_EQ(Najdi<QAction>(*e, "Akce_DialogUP")->shortcut(), QKeySequence(Qt::Key_F3));
+}
+
+TEST_F(Editace, Ciselniky)
+{
+    Ciselnik("PlatcePrijemce", "\r\n");
+    Ciselnik("PznKod", "K\r\n");
+    auto e = Otevri();
+    Najdi<QToolButton>(*e, "SB_Cis_Popis")->click();
+    EXPECT_EQ(Zprava(), "Nenalezen soubor číselníku \"CisPopis.txt\".");
+    EXPECT_EQ(rozhrani.Zpravy.back().Ikona, QMessageBox::NoIcon);
+    QTest::mouseDClick(Edit(*e, "Ed_Platce_prijemce"), Qt::LeftButton);
+    EXPECT_EQ(Zprava(), "Číselník \"PlatcePrijemce\" je prázdný. Musíte ho nejdříve naplnit.");
+    EXPECT_EQ(rozhrani.Zpravy.back().Ikona, QMessageBox::Information);
+
+    // Three bytes are a list: F2 on the edit opens its picker.
+    Edit(*e, "Ed_Pzn_kod")->setFocus();
+    testpodpora::TObsluhaModalu obsluha([](QWidget *okno) {
+        EXPECT_EQ(okno->windowTitle(), "PznKod");
+        QTest::keyClick(okno, Qt::Key_Return);
+    });
+    Najdi<QAction>(*e, "Akce_Ciselnik")->trigger();
+    EXPECT_TRUE(obsluha.Provedeno());
+    EXPECT_EQ(Edit(*e, "Ed_Pzn_kod")->text(), "K");
+}
+
+TEST_F(Editace, TitulekRozpisu)
+{
+    stav.PouzivatUctovaciPredpis = true;
+    databaze::TZazn z;
+    z.CisloDokladu = "PoD_0007";
+    z.Vydaj = 1250;
+    auto e = Otevri(z);
+    QString titulek;
+    testpodpora::TObsluhaModalu obsluha([&titulek](QWidget *okno) {
+        titulek = okno->windowTitle();
+        Najdi<QLineEdit>(*okno, "Ed_Ucet1")->setText("518");
+        Najdi<TCastkaEdit>(*okno, "Ed_Castka1")->setValue(5);
+        Najdi<QPushButton>(*okno, "Tl_Ok")->click();
+    });
+    Najdi<QToolButton>(*e, "SB_UctovaciPredpis")->click();
+    EXPECT_TRUE(obsluha.Provedeno());
+    EXPECT_EQ(titulek, U("Účtovací předpis pro doklad - PoD_0007 na částku 1250,00  CZK"));
+    EXPECT_EQ(Edit(*e, "Ed_UctovaciPredpis")->text(), "518=1250,00");
+
+    Najdi<TCastkaEdit>(*e, "Ed_Vydaj")->setValue(0);
+    Najdi<QToolButton>(*e, "SB_UctovaciPredpis")->click();
+    EXPECT_EQ(Zprava(), "Pro Účtovací rozpis musí být vyplněná částka (příjem nebo výdaj).");
+}
+
+TEST_F(Editace, Pozice)
+{
+    stav.EditaceZleva = 210;
+    stav.EditaceZhora = 130;
+    auto e = Otevri();
+    EXPECT_EQ(e->pos(), QPoint(210, 130));
+    e->move(300, 200);
+    e->reject();
+    EXPECT_EQ(stav.EditaceZleva, 300);
+    EXPECT_EQ(stav.EditaceZhora, 200);
+}
+
+TEST_F(Editace, VyberTextuPriVstupu)
+{
+    stav.RezimVkladaniCislaDokladu = 2;
+    databaze::TZazn z;
+    z.CisloDokladu = "DOK-000001";
+    z.Popis = "Nájem";
+    z.Vydaj = 1250;
+    auto e = Otevri(z);
+    // Tab from the number into the description; a click selects nothing.
+    QTest::mouseClick(Edit(*e, "Ed_CisloDokladu"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(Edit(*e, "Ed_CisloDokladu")->selectedText(), "");
+    QTest::keyClick(Edit(*e, "Ed_CisloDokladu"), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), Edit(*e, "Ed_Popis"));
+    EXPECT_EQ(Edit(*e, "Ed_Popis")->selectedText(), U("Nájem"));
+    // The field a check complains about gets the focus with its text selected.
+    Edit(*e, "Ed_CisloDokladu")->setText("DOK");
+    Najdi<QPushButton>(*e, "Tl_Ulozit")->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Edit(*e, "Ed_CisloDokladu")->selectedText(), "DOK");
+    // A spin edit entered by Tab: typing replaces the amount.
+    auto *vydaj = Najdi<TCastkaEdit>(*e, "Ed_Vydaj");
+    vydaj->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    Napis(vydaj, "7");
+    EXPECT_EQ(vydaj->value(), 7);
+}
+
+TEST_F(Rozpis, PrvniPoleVybranePriOtevreni)
+{
+    auto d = Otevri("501=10,00", 10);
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), Najdi<QLineEdit>(*d, "Ed_Ucet1"));
+    EXPECT_EQ(Najdi<QLineEdit>(*d, "Ed_Ucet1")->selectedText(), "501");
+}
+
+} // namespace
