@@ -11,6 +11,8 @@
 
 namespace sqlitewrap {
 
+static_assert(KodPorusenePodminky == SQLITE_CONSTRAINT);
+
 namespace {
 
 const char *const c_failopen = "Failed to open database";
@@ -61,7 +63,7 @@ sqlite3_stmt *Prepare(const TSQLiteDatabase &db, const std::string &sql)
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
         db.RaiseError(c_errorsql, sql);
-        throw ESQLiteException(c_errorsql + ErrorLines(rc, sqlite3_errstr(rc), sql));
+        throw ESQLiteException(c_errorsql + ErrorLines(rc, sqlite3_errstr(rc), sql), rc);
     }
     if (!stmt)
         db.RaiseError(c_errorprepare, sql); // SQLite records no error for an empty text
@@ -155,17 +157,18 @@ TSQLiteDatabase::TSQLiteDatabase(const std::string &fileName)
 
     // Build the report first: the connection SQLite may have returned is closed either way.
     std::string message;
-    const int code = m_handle ? sqlite3_extended_errcode(m_handle) : SQLITE_OK;
+    int code = m_handle ? sqlite3_extended_errcode(m_handle) : SQLITE_OK;
     if (m_handle && code != SQLITE_OK && code != SQLITE_DONE) {
         const char *msg = sqlite3_errmsg(m_handle);
         message = c_failopen + ErrorLines(code, msg ? msg : c_nomessage, DoubledPercent(fileName));
     } else {
         const char *msg = sqlite3_errstr(rc);
         message = c_failopen + ErrorLines(rc, msg ? msg : c_nomessage, fileName);
+        code = rc;
     }
     sqlite3_close(m_handle);
     m_handle = nullptr;
-    throw ESQLiteException(message);
+    throw ESQLiteException(message, code);
 }
 
 TSQLiteDatabase::~TSQLiteDatabase()
@@ -217,8 +220,8 @@ void TSQLiteDatabase::RaiseError(const std::string &description, const std::stri
     if (code == SQLITE_OK || code == SQLITE_DONE)
         return;
     const char *msg = sqlite3_errmsg(m_handle);
-    throw ESQLiteException(description
-                           + ErrorLines(code, msg ? msg : c_nomessage, DoubledPercent(sql)));
+    throw ESQLiteException(
+        description + ErrorLines(code, msg ? msg : c_nomessage, DoubledPercent(sql)), code);
 }
 
 void TSQLiteDatabase::BindParams(sqlite3_stmt *stmt)

@@ -6,7 +6,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev
     libsqlite3-dev sqlite3
-    libpugixml-dev
+    libxml2-dev
     libcurl4-openssl-dev
     libgtest-dev libbenchmark-dev
     poppler-utils fonts-dejavu-core

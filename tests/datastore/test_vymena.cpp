@@ -8,11 +8,20 @@
 #include "platform/hodiny.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <pthread.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace std::chrono;
@@ -36,6 +45,58 @@ void ZapisSoubor(const std::string &soubor, const std::string &text)
 std::string Vzor(const std::string &nazev)
 {
     return CtiSoubor(std::string(VYMENA_DATA) + "/" + nazev);
+}
+
+std::string Data(const std::string &nazev)
+{
+    return std::string(VYMENA_DATA) + "/" + nazev;
+}
+
+// Runs the call in a child process and returns its exit code (-1 when it did not exit).
+int VPodprocesu(const std::function<int()> &volani)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        int kod = 99;
+        try {
+            kod = volani();
+        } catch (...) {
+        }
+        _exit(kod);
+    }
+    int stav = 0;
+    waitpid(pid, &stav, 0);
+    return WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
+}
+
+// Runs the call on a thread with a stack of the given size, as a program with a small stack
+// would; a call that overflows it ends the test program.
+void SMalymZasobnikem(std::size_t bajtu, std::function<void()> volani)
+{
+    pthread_attr_t atributy;
+    pthread_attr_init(&atributy);
+    pthread_attr_setstacksize(&atributy, bajtu);
+    pthread_t vlakno;
+    ASSERT_EQ(pthread_create(
+                  &vlakno, &atributy,
+                  [](void *f) -> void * {
+                      (*static_cast<std::function<void()> *>(f))();
+                      return nullptr;
+                  },
+                  &volani),
+              0);
+    pthread_join(vlakno, nullptr);
+    pthread_attr_destroy(&atributy);
+}
+
+// The folder's entries by name.
+std::vector<std::string> Obsah(const fs::path &slozka)
+{
+    std::vector<std::string> nazvy;
+    for (const auto &e : fs::directory_iterator(slozka))
+        nazvy.push_back(e.path().filename().string());
+    std::sort(nazvy.begin(), nazvy.end());
+    return nazvy;
 }
 
 // A records XML file of the given records, each a sequence of element lines.
@@ -187,6 +248,84 @@ TEST_F(Vymena, ExportToAFolderThatDoesNotExistRaisesNamingTheFile)
     }
 }
 
+TEST_F(Vymena, ExportXMLWritesControlCharactersAsSpacesAndCarriageReturnsAsReferences)
+{
+    {
+        sqlitewrap::TSQLiteDatabase db(m_db);
+        db.ExecSQL("INSERT INTO Data (Datum, CisloDokladu, Popis, Pzn_kod, Prijem, Vydaj) VALUES "
+                   "('2025-03-05', 'R1', 'a' || char(1) || 'b' || char(31) || 'c' || char(127) "
+                   "|| 'd' || char(9) || 'e' || char(10) || 'f' || char(13) || char(10) || 'g', "
+                   "CAST(X'610062' AS TEXT), 1, 0)");
+    }
+    databaze::ExportujXML(m_db, "SELECT * FROM Data", m_xml);
+    const std::string text = CtiSoubor(m_xml);
+    EXPECT_NE(text.find("    <Popis>a b c d\te\nf&#13;\ng</Popis>\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("    <Pzn_kod>a b</Pzn_kod>\r\n"), std::string::npos) << text;
+
+    // A conforming reader takes the file, and the line breaks come back as they were.
+    const std::string cil = m_slozka.Soubor("BrevantaLux2025-kopie.sqlite");
+    ASSERT_TRUE(databaze::VytvorDatabazi(cil));
+    databaze::ImportujXML(cil, m_xml, 2025);
+    const auto radky = Radky(cil);
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].Popis, "a b c d\te\nf\r\ng");
+}
+
+TEST_F(Vymena, ExportLeavesAFileOrALinkOfItsOldTemporaryNameAlone)
+{
+    VlozDvaZaznamy();
+    const std::string obet = m_slozka.Soubor("obet.txt");
+    ZapisSoubor(obet, "cizí soubor");
+    struct {
+        const char *nazev;
+        std::function<void(const std::string &)> priprav;
+    } const pripady[] = {
+        {"a file", [](const std::string &f) { ZapisSoubor(f, "jiný soubor"); }},
+        {"a link", [&](const std::string &f) { fs::create_symlink(obet, f); }},
+    };
+    for (const auto &p : pripady) {
+        for (auto exportuj : {databaze::ExportujXML, databaze::ExportujHTML}) {
+            const fs::path slozka = m_slozka.Cesta() / "vystup";
+            fs::create_directory(slozka);
+            const std::string cil = (slozka / "report").string();
+            p.priprav(cil + ".tmp");
+
+            exportuj(m_db, "SELECT * FROM Data", cil);
+            EXPECT_NE(CtiSoubor(cil).find("VPD_0001"), std::string::npos) << p.nazev;
+            EXPECT_EQ(CtiSoubor(obet), "cizí soubor") << p.nazev;
+            if (fs::is_symlink(cil + ".tmp"))
+                EXPECT_EQ(fs::read_symlink(cil + ".tmp"), obet) << p.nazev;
+            else
+                EXPECT_EQ(CtiSoubor(cil + ".tmp"), "jiný soubor") << p.nazev;
+            // Nothing of the writing is left behind.
+            EXPECT_EQ(Obsah(slozka), (std::vector<std::string>{"report", "report.tmp"}))
+                << p.nazev;
+            fs::remove_all(slozka);
+        }
+    }
+}
+
+TEST_F(Vymena, ExportKeepsThePermissionsOfTheFileItReplaces)
+{
+    const mode_t maska = umask(0);
+    umask(maska);
+    for (auto exportuj : {databaze::ExportujXML, databaze::ExportujHTML}) {
+        ZapisSoubor(m_xml, "starý obsah");
+        ASSERT_EQ(chmod(m_xml.c_str(), 0640), 0);
+        exportuj(m_db, "SELECT * FROM Data", m_xml);
+        struct stat s {};
+        ASSERT_EQ(stat(m_xml.c_str(), &s), 0);
+        EXPECT_EQ(s.st_mode & 07777, 0640u);
+
+        // A new file gets what the user's file-creation mask leaves of read and write for all.
+        fs::remove(m_xml);
+        exportuj(m_db, "SELECT * FROM Data", m_xml);
+        ASSERT_EQ(stat(m_xml.c_str(), &s), 0);
+        EXPECT_EQ(s.st_mode & 07777, 0666u & ~maska);
+        fs::remove(m_xml);
+    }
+}
+
 // --- the HTML listing ---
 
 TEST_F(Vymena, ListingMatchesTheGoldenFile)
@@ -320,6 +459,7 @@ TEST_F(Vymena, ImportReadsAmountsWithCommaOrPointAsNumbers)
         Zaznam("A7", "<Prijem>1,2,3</Prijem>"),
         Zaznam("A8", "<Prijem>abc</Prijem><Prijem>3,5</Prijem>"),
         Zaznam("A9", "<Vydaj>1e3</Vydaj>"),
+        Zaznam("A10", "<Prijem> \n </Prijem>"),
     }));
     const auto radky = Radky(m_db);
     std::vector<std::pair<std::string, std::string>> castky;
@@ -331,6 +471,7 @@ TEST_F(Vymena, ImportReadsAmountsWithCommaOrPointAsNumbers)
                           {"A3", "integer:7"},
                           {"A4", "integer:0"},
                           {"A8", "real:3.5"},
+                          {"A10", "integer:0"},
                       }));
 }
 
@@ -386,14 +527,14 @@ TEST_F(Vymena, ImportStoresDatesInTheDatabaseForm)
         Zaznam("D1", "<Datum>2025-1-5</Datum>"),
         Zaznam("D2", "<Datum>5.3.2025</Datum>"),
         Zaznam("D3", "<Datum>5. 3. 2025</Datum>"),
-        Zaznam("D4", "<Datum>2025-13-45</Datum>"),
-        Zaznam("D5", "<Datum>2025-03-05T10:00:00</Datum>"),
+        Zaznam("D4", "<Datum>2025-03-05T10:00:00</Datum>"),
+        Zaznam("D5", "<Datum>2025-3-5 10:00</Datum>"),
     }));
     std::vector<std::string> data;
     for (const auto &r : Radky(m_db))
         data.push_back(r.CisloDokladu + " " + r.Datum);
     EXPECT_EQ(data, (std::vector<std::string>{"D1 2025-01-05", "D2 2025-03-05", "D3 2025-03-05",
-                                              "D4 2025-13-45", "D5 2025-03-05"}));
+                                              "D4 2025-03-05", "D5 2025-03-05"}));
 }
 
 TEST_F(Vymena, ImportStopsAtADottedDateThatIsNoDateKeepingEarlierRecords)
@@ -441,6 +582,165 @@ TEST_F(Vymena, UnreadableOrMalformedFileRaisesNamingItBeforeAnyInsert)
     }
 }
 
+TEST_F(Vymena, MalformedFilesAreRefusedBeforeAnyInsert)
+{
+    for (const char *nazev : {"chybne_dva_koreny.xml", "chybne_text_za_korenem.xml",
+                              "chybne_ampersand.xml", "chybne_entita.xml",
+                              "chybne_lt_v_atributu.xml", "chybne_nulovy_znak.xml",
+                              "chybne_utf8.xml", "chybne_externi_entita.xml"}) {
+        const std::string soubor = Data(nazev);
+        try {
+            databaze::ImportujXML(m_db, soubor, 2025);
+            ADD_FAILURE() << nazev << ": no error";
+        } catch (const databaze::EChybaSouboru &e) {
+            EXPECT_NE(std::string(e.what()).find(soubor), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(databaze::SpoctiZaznamy(m_db), 0) << nazev;
+    }
+}
+
+TEST_F(Vymena, ADeeplyNestedFileIsRefusedWithoutExhaustingTheStack)
+{
+    SMalymZasobnikem(256 * 1024, [&] {
+        EXPECT_THROW(databaze::ImportujXML(m_db, Data("hluboke.xml"), 2025),
+                     databaze::EChybaSouboru);
+    });
+    EXPECT_EQ(databaze::SpoctiZaznamy(m_db), 0);
+}
+
+TEST_F(Vymena, ImportConvertsTheDeclaredEncoding)
+{
+    databaze::ImportujXML(m_db, Data("windows1250.xml"), 2025);
+    const auto radky = Radky(m_db);
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].Popis, "Nákup kancelářských potřeb – Šťastný");
+    EXPECT_EQ(radky[0].Platce_prijemce, "Žluťoučký kůň");
+}
+
+TEST_F(Vymena, ImportKeepsWhitespaceAndEmptyTextOfAnElementWithContent)
+{
+    Importuj(XML({
+        Zaznam("M1", "<Popis>   </Popis><Platce_prijemce> </Platce_prijemce>"),
+        Zaznam("M2", "<Popis>\n\t</Popis>"),
+        Zaznam("M3", "<Popis><!-- nic --></Popis>"),
+        Zaznam("M4", "<Popis/>"),
+    }));
+    std::vector<std::string> popisy;
+    for (const auto &r : Radky(m_db))
+        popisy.push_back(r.CisloDokladu + "[" + r.Popis + "|" + r.Platce_prijemce + "]");
+    EXPECT_EQ(popisy, (std::vector<std::string>{"M1[   | ]", "M2[\n\t|]", "M3[|]", "M4[-|]"}));
+}
+
+TEST_F(Vymena, ImportReadsALargeFileInLittleMemory)
+{
+    {
+        std::ofstream out(m_xml, std::ios::binary);
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<data>\n";
+        std::string drobnosti;
+        for (int i = 0; i < 1000; ++i)
+            drobnosti += "<x/>";
+        const std::string zaznam = "<zaznam><Datum>2024-01-01</Datum>" + drobnosti + "</zaznam>\n";
+        for (int i = 0; i < 4000; ++i)   // 16 MB of tiny elements
+            out << zaznam;
+        out << "<zaznam>" << Zaznam("V1") << "</zaznam>\n</data>\n";
+    }
+    const int kod = VPodprocesu([&] {
+        databaze::ImportujXML(m_db, m_xml, 2025);
+        rusage spotreba{};
+        getrusage(RUSAGE_SELF, &spotreba);
+        return spotreba.ru_maxrss < 100 * 1024 ? 0 : 1;   // kilobytes
+    });
+    EXPECT_EQ(kod, 0);
+    EXPECT_EQ(databaze::SpoctiZaznamy(m_db), 1);
+}
+
+TEST_F(Vymena, ImportEndsAtAFullDiskKeepingTheRecordsStoredBeforeIt)
+{
+    std::vector<std::string> zaznamy;
+    for (int i = 1; i <= 300; ++i)
+        zaznamy.push_back(Zaznam("P" + std::to_string(i),
+                                 "<Popis>" + std::string(400, 'x') + "</Popis>"));
+    ZapisSoubor(m_xml, XML(zaznamy));
+    // The period's file may not grow beyond 64 KiB, as on a disk that is full.
+    const int kod = VPodprocesu([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            databaze::ImportujXML(m_db, m_xml, 2025);
+        } catch (const sqlitewrap::ESQLiteException &e) {
+            return e.Kod() == SQLITE_IOERR || e.Kod() == SQLITE_FULL ? 0 : 2;
+        }
+        return 1;
+    });
+    EXPECT_EQ(kod, 0);
+    const int ulozeno = databaze::SpoctiZaznamy(m_db);
+    EXPECT_GT(ulozeno, 0);
+    EXPECT_LT(ulozeno, 300);
+    sqlitewrap::TSQLiteDatabase db(m_db);
+    const auto t = db.GetTable("PRAGMA integrity_check");
+    EXPECT_EQ(t->FieldAsString(0), "ok");
+}
+
+TEST_F(Vymena, ImportIntoALockedPeriodRaisesAndStoresNothing)
+{
+    ZapisSoubor(m_xml, XML({Zaznam("L1"), Zaznam("L2")}));
+    sqlitewrap::TSQLiteDatabase drzitel(m_db);
+    drzitel.ExecSQL("BEGIN IMMEDIATE");
+    try {
+        databaze::ImportujXML(m_db, m_xml, 2025);
+        ADD_FAILURE() << "no error";
+    } catch (const sqlitewrap::ESQLiteException &e) {
+        EXPECT_EQ(e.Kod(), SQLITE_BUSY) << e.what();
+    }
+    drzitel.ExecSQL("ROLLBACK");
+    EXPECT_EQ(databaze::SpoctiZaznamy(m_db), 0);
+}
+
+TEST_F(Vymena, ImportIntoAReadOnlyPeriodRaisesAndStoresNothing)
+{
+    ZapisSoubor(m_xml, XML({Zaznam("R1"), Zaznam("R2")}));
+    fs::permissions(m_slozka.Cesta(), fs::perms::all);
+    fs::permissions(m_xml, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(m_db, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    // The superuser may write any file, so the import runs as an unprivileged user.
+    const int kod = VPodprocesu([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            return 2;
+        try {
+            databaze::ImportujXML(m_db, m_xml, 2025);
+        } catch (const sqlitewrap::ESQLiteException &e) {
+            return e.Kod() == SQLITE_READONLY ? 0 : 3;
+        }
+        return 1;
+    });
+    EXPECT_EQ(kod, 0);
+    EXPECT_EQ(databaze::SpoctiZaznamy(m_db), 0);
+}
+
+TEST_F(Vymena, ImportSkipsARecordWhoseDateIsNoDate)
+{
+    Importuj(XML({
+        Zaznam("T1"),
+        Zaznam("T2", "<Datum>2025.1.1-a-b</Datum>"),
+        Zaznam("T3", "<Datum>2025-02-29</Datum>"),
+        Zaznam("T4", "<Datum>2025-13-45</Datum>"),
+        Zaznam("T5", "<Datum>2025-1-5x</Datum>"),
+        Zaznam("T6", "<Datum>2025-1-5</Datum>"),
+    }));
+    std::vector<std::string> data;
+    for (const auto &r : Radky(m_db))
+        data.push_back(r.CisloDokladu + " " + r.Datum);
+    EXPECT_EQ(data, (std::vector<std::string>{"T1 2025-03-05", "T6 2025-01-05"}));
+
+    // What the import stored, its export gives back to the next import.
+    databaze::ExportujXML(m_db, "SELECT * FROM Data", m_xml);
+    const std::string cil = m_slozka.Soubor("BrevantaLux2025-kopie.sqlite");
+    ASSERT_TRUE(databaze::VytvorDatabazi(cil));
+    databaze::ImportujXML(cil, m_xml, 2025);
+    EXPECT_EQ(databaze::SpoctiZaznamy(cil), 2);
+}
+
 TEST_F(Vymena, ImportOfAFileWithoutRecordsStoresNothing)
 {
     Importuj("<data/>");
@@ -474,11 +774,14 @@ TEST(DatumNaISO, Table)
         {"2025-03-05", "2025-03-05", 2025},
         {"2025-1-5", "2025-01-05", 2025},
         {"2024-2-29", "2024-02-29", 2024},
-        {"2025-02-29", "2025-02-29", 2025},      // no date: kept as it is
-        {"2025-13-45", "2025-13-45", 2025},
         {"2025-03-05 10:30:00", "2025-03-05", 2025},
-        {"abcd-ef-gh", "abcd-ef-gh", 0},
-        {"25-1-5", "25-1-5", 0},
+        {"2025-3-5T10:30", "2025-03-05", 2025},
+        {"2025-02-29", "2000-01-01", 9999},      // no date: never inserted
+        {"2025-13-45", "2000-01-01", 9999},
+        {"2025.1.1-a-b", "2000-01-01", 9999},
+        {"2025-1-5x", "2000-01-01", 9999},
+        {"abcd-ef-gh", "2000-01-01", 9999},
+        {"25-1-5", "2000-01-01", 9999},
         {"5.3.2025", "2025-03-05", 2025},
         {"5. 3. 2025", "2025-03-05", 2025},
         {" 05.03.2025 ", "2025-03-05", 2025},
