@@ -42,7 +42,7 @@ const std::string &Obdobi()
         const auto slozka = std::filesystem::temp_directory_path() / "brevanta-bench";
         std::filesystem::create_directories(slozka);
         const std::string f = (slozka / "BrevantaLux2025.sqlite").string();
-        bench::VytvorObdobi(f, pocetZaznamu);
+        testpodpora::VytvorObdobi(f, pocetZaznamu, 0, testpodpora::PlneZaznamyRoku(2025));
         return f;
     }();
     return soubor;

@@ -35,7 +35,7 @@ public:
         ini.WriteInteger("Nastaveni", "UcetniObdobi", Rok);
 
         const std::string db = (cesta_ / ("BrevantaLux" + std::to_string(Rok) + ".sqlite")).string();
-        bench::VytvorObdobi(db, PocetZaznamu);
+        testpodpora::VytvorObdobi(db, PocetZaznamu, 0, testpodpora::PlneZaznamyRoku(Rok));
     }
     ~TSlozka()
     {

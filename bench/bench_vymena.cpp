@@ -49,7 +49,7 @@ const std::string &Obdobi()
 {
     static const std::string soubor = [] {
         const std::string f = Soubor("BrevantaLux2025.sqlite");
-        bench::VytvorObdobi(f, pocetZaznamu);
+        testpodpora::VytvorObdobi(f, pocetZaznamu, 0, testpodpora::PlneZaznamyRoku(2025));
         return f;
     }();
     return soubor;

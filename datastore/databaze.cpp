@@ -10,10 +10,17 @@ namespace databaze {
 
 namespace {
 
-const char *const sqlVlozZaznam =
-    "INSERT INTO Data(Datum, CisloDokladu, Popis, Platce_prijemce, Pzn_kod, UctovaciPredpis, "
-    "Prijem, Vydaj) VALUES(:Datum, :CisloDokladu, :Popis, :Platce_prijemce, :Pzn_kod, "
-    ":UctovaciPredpis, :Prijem, :Vydaj);";
+// The insert names the columns of Data from Datum on, in table order, each bound to the
+// parameter of its name.
+static_assert([] {
+    std::string sloupce, parametry;
+    for (int s = sloupec::Datum; s < sloupec::Pocet; ++s) {
+        const std::string oddelovac = s == sloupec::Datum ? "" : ", ";
+        sloupce += oddelovac + std::string(NazvySloupcu[s]);
+        parametry += oddelovac + ":" + std::string(NazvySloupcu[s]);
+    }
+    return SqlVlozZaznam == "INSERT INTO Data(" + sloupce + ") VALUES(" + parametry + ");";
+}());
 
 const char *const sqlDalsiCislo = "SELECT SUBSTR(Data.CisloDokladu, -4) AS NoveCislo FROM Data ";
 const char *const sqlDalsiCisloKonec = " ORDER BY NoveCislo DESC LIMIT 1";
@@ -153,10 +160,10 @@ void NactiStranku(const std::string &soubor, std::int32_t strana, std::int32_t v
     for (; !t->Eof(); t->Next()) {
         const int r = mrizka.RowCount();
         mrizka.SetRowCount(r + 1);
-        for (int c = 0; c < 7; ++c)
-            mrizka.SetCell(c + 1, r, t->FieldAsString(c));
-        mrizka.SetCell(8, r, platform::FormatFloat("#,##0.00", t->FieldAsDouble(7)));
-        mrizka.SetCell(9, r, platform::FormatFloat("#,##0.00", t->FieldAsDouble(8)));
+        for (int s = 0; s < sloupec::Pocet; ++s)
+            mrizka.SetCell(SloupecMrizky(s), r,
+                           JeCastka(s) ? platform::FormatFloat("#,##0.00", t->FieldAsDouble(s))
+                                       : t->FieldAsString(s));
     }
 }
 
@@ -179,7 +186,7 @@ std::int32_t VlozZaznam(const std::string &soubor, const TZazn &z)
     db.ParamsClear();
     PridejPolozkyZaznamu(db, z);
     db.AddParamText(":CisloDokladu", z.CisloDokladu);
-    db.ExecSQL(sqlVlozZaznam);
+    db.ExecSQL(std::string(SqlVlozZaznam));
     return db.RowsChanged();
 }
 

@@ -2,6 +2,7 @@
 
 #include "SQLiteWrap.h"
 #include "common/funkce.h"
+#include "databaze.h"
 #include "ctecka_xml.h"
 #include "platform/format.h"
 #include "platform/hodiny.h"
@@ -30,16 +31,6 @@ std::function<TUdajeVypisu()> &ZdrojUdajuVypisu()
     static std::function<TUdajeVypisu()> zdroj;
     return zdroj;
 }
-
-const char *const InsertZaznamu =
-    "INSERT INTO Data(Datum, CisloDokladu, Popis, Platce_prijemce, Pzn_kod, UctovaciPredpis, "
-    "Prijem, Vydaj) VALUES(:Datum, :CisloDokladu, :Popis, :Platce_prijemce, :Pzn_kod, "
-    ":UctovaciPredpis, :Prijem, :Vydaj);";
-
-// The elements of a record, in the column order of table Data.
-constexpr std::array<std::string_view, 9> PolozkyZaznamu = {
-    "Id", "Datum", "CisloDokladu", "Popis", "Platce_prijemce", "Pzn_kod", "UctovaciPredpis",
-    "Prijem", "Vydaj"};
 
 constexpr const char *StylVypisu =
     "<style type=\"text/css\">\r\n"
@@ -192,6 +183,116 @@ std::string MalaPismena(std::string s)
     return s;
 }
 
+// A column of the listing: its name in lower case, whether it is an amount column, and the
+// column whose text its cells show (the first of its name).
+struct TSloupecVypisu {
+    enum class TDruh { Text, Prijem, Vydaj };
+    std::string Nazev;
+    TDruh Druh = TDruh::Text;
+    int Zdroj = 0;
+};
+
+std::vector<TSloupecVypisu> SloupceVypisu(const sqlitewrap::TSQLiteTable &tabulka)
+{
+    std::vector<TSloupecVypisu> sloupce;
+    for (int i = 0; i < tabulka.ColCount(); ++i) {
+        TSloupecVypisu s;
+        s.Nazev = MalaPismena(tabulka.FieldName(i));
+        s.Druh = s.Nazev == "prijem" ? TSloupecVypisu::TDruh::Prijem
+                 : s.Nazev == "vydaj" ? TSloupecVypisu::TDruh::Vydaj
+                                      : TSloupecVypisu::TDruh::Text;
+        s.Zdroj = tabulka.FieldIndex(tabulka.FieldName(i));
+        sloupce.push_back(std::move(s));
+    }
+    return sloupce;
+}
+
+struct TSoucty {
+    double Prijmy = 0;
+    double Vydaje = 0;
+};
+
+// The head of the listing: the document's head with its style, the headings and the table's
+// header row.
+void HlavickaVypisu(std::string &text, const TUdajeVypisu &udaje,
+                    const std::vector<TSloupecVypisu> &sloupce)
+{
+    PridejRadek(text, "<!DOCTYPE HTML>");
+    PridejRadek(text, "<html lang=\"cs\">");
+    PridejRadek(text, "<head>");
+    PridejRadek(text, "<meta charset=\"utf-8\">");
+    PridejRadek(text, "<title>Pokladní kniha</title>");
+    PridejRadek(text, StylVypisu);
+    PridejRadek(text, "</head>");
+    PridejRadek(text, "<body>");
+    PridejRadek(text, "<h1>Pokladní kniha</h1>");
+    PridejRadek(text, "<h2>" + Entity(udaje.Nazev) + "</h2>");
+    PridejRadek(text, "<table>");
+    PridejRadek(text, "<thead>");
+    PridejRadek(text, "  <tr>");
+    for (const TSloupecVypisu &s : sloupce)
+        PridejRadek(text, "    <th>" + Entity(s.Nazev) + "</th>");
+    PridejRadek(text, "  </tr>");
+    PridejRadek(text, "</thead>");
+    PridejRadek(text, "  <tbody>");
+}
+
+// One table row per row of the result; returns the totals of the amount columns.
+TSoucty RadkyVypisu(TZapisSouboru &zapis, sqlitewrap::TSQLiteTable &tabulka,
+                    const std::vector<TSloupecVypisu> &sloupce)
+{
+    TSoucty soucty;
+    std::string &text = zapis.Text();
+    for (; !tabulka.Eof(); tabulka.Next()) {
+        PridejRadek(text, "  <tr>");
+        for (std::size_t i = 0; i < sloupce.size(); ++i) {
+            const TSloupecVypisu &s = sloupce[i];
+            text += "    <td";
+            if (s.Druh != TSloupecVypisu::TDruh::Text) {
+                (s.Druh == TSloupecVypisu::TDruh::Prijem ? soucty.Prijmy : soucty.Vydaje) +=
+                    tabulka.FieldAsDouble(int(i));
+                text += " class=\"doprava\"";
+            }
+            const std::string hodnota = tabulka.FieldAsString(s.Zdroj);
+            if (Orizni(hodnota).empty()) {
+                text += ">&nbsp;</td>\r\n";
+            } else {
+                text += '>';
+                PridejEntity(text, hodnota);
+                text += "</td>\r\n";
+            }
+        }
+        PridejRadek(text, "  </tr>");
+        zapis.Prubezne();
+    }
+    return soucty;
+}
+
+// The foot of the listing: the count, the totals in column order, the statement and the
+// moment of writing.
+void PatickaVypisu(std::string &text, const TUdajeVypisu &udaje,
+                   const std::vector<TSloupecVypisu> &sloupce, std::int32_t pocet,
+                   const TSoucty &soucty, const std::string &sql)
+{
+    const std::string mena = Entity(udaje.JednotkaMeny);
+    PridejRadek(text, "  </tbody>");
+    PridejRadek(text, "</table>");
+    PridejRadek(text, "<p>Celkem záznamů: " + std::to_string(pocet) + "</p>");
+    for (const TSloupecVypisu &s : sloupce) {
+        if (s.Druh == TSloupecVypisu::TDruh::Prijem)
+            PridejRadek(text, "<p>Celkem příjem: " + platform::FormatFloat("0.00", soucty.Prijmy)
+                                  + " " + mena + "</p>");
+        else if (s.Druh == TSloupecVypisu::TDruh::Vydaj)
+            PridejRadek(text, "<p>Celkem výdaj: " + platform::FormatFloat("0.00", soucty.Vydaje)
+                                  + " " + mena + "</p>");
+    }
+    PridejRadek(text, "<p>SQL dotaz: " + Entity(sql) + "</p>");
+    PridejRadek(text, "<p>" + platform::FormatDateTime("d. m. yyyy hh:mm:ss", platform::Ted())
+                          + "</p>");
+    PridejRadek(text, "</body>");
+    PridejRadek(text, "</html>");
+}
+
 // An amount of the import: a decimal number with a comma or a full stop as its separator.
 std::optional<double> CtiCastku(std::string_view text)
 {
@@ -246,18 +347,19 @@ struct TImportovanyZaznam {
 void PrevezmiPolozku(TSQLiteDatabase &db, std::string_view nazev, bool obsah,
                      const std::string &hodnota, TImportovanyZaznam &zaznam)
 {
-    if (nazev == "Datum") {
+    if (nazev == NazvySloupcu[sloupec::Datum]) {
         if (obsah) {
             db.AddParamText(":Datum", DatumNaISO(hodnota));
             zaznam.Rok = RokZData(hodnota);
         }
-    } else if (nazev == "Popis") {
+    } else if (nazev == NazvySloupcu[sloupec::Popis]) {
         db.AddParamText(":Popis", obsah ? hodnota : "-");
-    } else if (nazev == "Prijem" || nazev == "Vydaj") {
+    } else if (nazev == NazvySloupcu[sloupec::Prijem] || nazev == NazvySloupcu[sloupec::Vydaj]) {
         // An amount of white space alone reads as 0, like an empty element.
         const std::optional<double> castka =
             obsah && !Orizni(hodnota).empty() ? CtiCastku(hodnota) : 0.0;
-        (nazev == "Prijem" ? zaznam.ChybnyPrijem : zaznam.ChybnyVydaj) = !castka;
+        (nazev == NazvySloupcu[sloupec::Prijem] ? zaznam.ChybnyPrijem : zaznam.ChybnyVydaj) =
+            !castka;
         if (castka)
             db.AddParamFloat(":" + std::string(nazev), *castka);
     } else if (obsah) {
@@ -353,11 +455,12 @@ void ImportujXML(const std::string &soubor, const std::string &souborXML, std::i
     bool obsah = false;
     std::string hodnota;
 
+    const std::string insert(SqlVlozZaznam);
     const auto ukonciZaznam = [&] {
         if (zaznam.Rok != rok || zaznam.ChybnyPrijem || zaznam.ChybnyVydaj)
             return;
         try {
-            db.ExecSQL(InsertZaznamu);
+            db.ExecSQL(insert);
         } catch (const sqlitewrap::ESQLiteException &e) {
             // A record that breaks a rule of the table (a document number the period already
             // has, a missing number, description or amount) is skipped; any other failure
@@ -377,9 +480,10 @@ void ImportujXML(const std::string &soubor, const std::string &souborXML, std::i
                 if (ctecka.Prazdny())
                     ukonciZaznam();
             } else if (hloubka == 2) {
-                const auto nazev = std::find(PolozkyZaznamu.begin() + 1, PolozkyZaznamu.end(),
-                                             ctecka.Nazev());
-                polozka = nazev == PolozkyZaznamu.end() ? std::string_view() : *nazev;
+                // Every column but Id is a field.
+                const auto nazev = std::find(NazvySloupcu.begin() + sloupec::Datum,
+                                             NazvySloupcu.end(), ctecka.Nazev());
+                polozka = nazev == NazvySloupcu.end() ? std::string_view() : *nazev;
                 obsah = false;
                 hodnota.clear();
                 if (!polozka.empty() && ctecka.Prazdny()) {
@@ -425,12 +529,14 @@ void ExportujXML(const std::string &soubor, const std::string &sql, const std::s
     PridejRadek(text, "<data>");
     while (!tabulka->Eof()) {
         PridejRadek(text, "  <zaznam>");
-        for (int i = 0; i < 7; ++i)
-            PridejPolozkuXML(text, PolozkyZaznamu[i], i < sloupcu ? tabulka->FieldAsString(i) : "");
-        for (int i = 7; i < 9; ++i)
-            PridejPolozkuXML(text, PolozkyZaznamu[i],
-                             platform::FormatFloat("0.00",
-                                                   i < sloupcu ? tabulka->FieldAsDouble(i) : 0.0));
+        // The columns by position, whatever the result calls them; the amounts as numbers.
+        for (int s = 0; s < sloupec::Pocet; ++s) {
+            const bool je = s < sloupcu;
+            PridejPolozkuXML(text, NazvySloupcu[s],
+                             JeCastka(s)
+                                 ? platform::FormatFloat("0.00", je ? tabulka->FieldAsDouble(s) : 0.0)
+                                 : je ? tabulka->FieldAsString(s) : std::string());
+        }
         PridejRadek(text, "  </zaznam>");
         zapis.Prubezne();
         tabulka->Next();
@@ -447,81 +553,12 @@ void ExportujHTML(const std::string &soubor, const std::string &sql, const std::
 
     TSQLiteDatabase db(soubor);
     const auto tabulka = db.GetTable(sql);
-    const int sloupcu = tabulka->ColCount();
-    std::vector<std::string> nazvy;
-    std::vector<std::string> malymi;
-    for (int i = 0; i < sloupcu; ++i) {
-        nazvy.push_back(tabulka->FieldName(i));
-        malymi.push_back(MalaPismena(nazvy.back()));
-    }
+    const std::vector<TSloupecVypisu> sloupce = SloupceVypisu(*tabulka);
 
     TZapisSouboru zapis(vystup);
-    std::string &text = zapis.Text();
-    PridejRadek(text, "<!DOCTYPE HTML>");
-    PridejRadek(text, "<html lang=\"cs\">");
-    PridejRadek(text, "<head>");
-    PridejRadek(text, "<meta charset=\"utf-8\">");
-    PridejRadek(text, "<title>Pokladní kniha</title>");
-    PridejRadek(text, StylVypisu);
-    PridejRadek(text, "</head>");
-    PridejRadek(text, "<body>");
-    PridejRadek(text, "<h1>Pokladní kniha</h1>");
-    PridejRadek(text, "<h2>" + Entity(udaje.Nazev) + "</h2>");
-    PridejRadek(text, "<table>");
-    PridejRadek(text, "<thead>");
-    PridejRadek(text, "  <tr>");
-    for (const std::string &nazev : malymi)
-        PridejRadek(text, "    <th>" + Entity(nazev) + "</th>");
-    PridejRadek(text, "  </tr>");
-    PridejRadek(text, "</thead>");
-    PridejRadek(text, "  <tbody>");
-
-    double prijmy = 0;
-    double vydaje = 0;
-    while (!tabulka->Eof()) {
-        PridejRadek(text, "  <tr>");
-        for (int i = 0; i < sloupcu; ++i) {
-            const bool prijem = malymi[i] == "prijem";
-            const bool vydaj = malymi[i] == "vydaj";
-            if (prijem)
-                prijmy += tabulka->FieldAsDouble(i);
-            else if (vydaj)
-                vydaje += tabulka->FieldAsDouble(i);
-
-            const std::string hodnota = tabulka->FieldAsStringByName(nazvy[i]);
-            text += "    <td";
-            if (prijem || vydaj)
-                text += " class=\"doprava\"";
-            if (Orizni(hodnota).empty()) {
-                text += ">&nbsp;</td>\r\n";
-            } else {
-                text += '>';
-                PridejEntity(text, hodnota);
-                text += "</td>\r\n";
-            }
-        }
-        PridejRadek(text, "  </tr>");
-        zapis.Prubezne();
-        tabulka->Next();
-    }
-
-    const std::string mena = Entity(udaje.JednotkaMeny);
-    PridejRadek(text, "  </tbody>");
-    PridejRadek(text, "</table>");
-    PridejRadek(text, "<p>Celkem záznamů: " + std::to_string(tabulka->RowCount()) + "</p>");
-    for (const std::string &nazev : malymi) {
-        if (nazev == "prijem")
-            PridejRadek(text, "<p>Celkem příjem: " + platform::FormatFloat("0.00", prijmy) + " " +
-                                  mena + "</p>");
-        else if (nazev == "vydaj")
-            PridejRadek(text, "<p>Celkem výdaj: " + platform::FormatFloat("0.00", vydaje) + " " +
-                                  mena + "</p>");
-    }
-    PridejRadek(text, "<p>SQL dotaz: " + Entity(sql) + "</p>");
-    PridejRadek(text, "<p>" + platform::FormatDateTime("d. m. yyyy hh:mm:ss", platform::Ted()) +
-                          "</p>");
-    PridejRadek(text, "</body>");
-    PridejRadek(text, "</html>");
+    HlavickaVypisu(zapis.Text(), udaje, sloupce);
+    const TSoucty soucty = RadkyVypisu(zapis, *tabulka, sloupce);
+    PatickaVypisu(zapis.Text(), udaje, sloupce, tabulka->RowCount(), soucty, sql);
     zapis.Dokonci();
 }
 
