@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <sys/mman.h>
 #include <thread>
 #include <utility>
 
@@ -23,9 +24,43 @@ const char *const c_errorexec = "Error executing SQL statement";
 const char *const c_errordata = "Could not retrieve data";
 
 // The library is initialised when the program starts and shut down when it ends.
-struct TSQLiteModul {
-    TSQLiteModul() { sqlite3_initialize(); }
-    ~TSQLiteModul() { sqlite3_shutdown(); }
+//
+// Every call opens its own connection, whose page cache would otherwise be allocated anew and
+// handed back to the system when the connection closes, so that every call pays for fresh
+// memory again. Instead the page cache comes from one buffer that the process keeps, mapped
+// with its pages present from the start: enough slots for the default cache size of one
+// connection (2000 KiB) of pages of the default size; larger pages, or more connections open
+// at once, take memory from the heap as before.
+class TSQLiteModul {
+public:
+    TSQLiteModul()
+    {
+        int hlavicka = 0;
+        sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &hlavicka);
+        const int slot = (velikostStranky + hlavicka + 7) / 8 * 8;
+        bajtu_ = std::size_t(slot) * pocetStranek;
+        void *pamet = mmap(nullptr, bajtu_, PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (pamet != MAP_FAILED) {
+            stranky_ = pamet;
+            sqlite3_config(SQLITE_CONFIG_PAGECACHE, stranky_, slot, pocetStranek);
+        }
+        sqlite3_initialize();
+    }
+    ~TSQLiteModul()
+    {
+        sqlite3_shutdown();
+        if (stranky_)
+            munmap(stranky_, bajtu_);
+    }
+    TSQLiteModul(const TSQLiteModul &) = delete;
+    TSQLiteModul &operator=(const TSQLiteModul &) = delete;
+
+private:
+    static constexpr int velikostStranky = 4096;
+    static constexpr int pocetStranek = 2000 * 1024 / velikostStranky;
+    void *stranky_ = nullptr;
+    std::size_t bajtu_ = 0;
 } sqliteModul;
 
 // The second and third lines of every error report: "\r\n%s [%d]: %s\r\n%s".
@@ -326,11 +361,16 @@ void TSQLiteTable::Next()
 
 std::string TSQLiteTable::FieldAsString(int i) const
 {
+    return std::string(FieldAsStringView(i));
+}
+
+std::string_view TSQLiteTable::FieldAsStringView(int i) const
+{
     const auto *text = sqlite3_column_text(m_stmt.get(), i);
     if (!text)
         return {};
-    return std::string(reinterpret_cast<const char *>(text),
-                       std::size_t(sqlite3_column_bytes(m_stmt.get(), i)));
+    return std::string_view(reinterpret_cast<const char *>(text),
+                            std::size_t(sqlite3_column_bytes(m_stmt.get(), i)));
 }
 
 double TSQLiteTable::FieldAsDouble(int i) const

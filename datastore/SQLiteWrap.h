@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -110,6 +111,8 @@ public:
     const std::vector<std::string> &Cols() const { return m_cols; }
 
     std::string FieldAsString(int i) const;
+    // The same text without a copy; valid until the row changes.
+    std::string_view FieldAsStringView(int i) const;
     double FieldAsDouble(int i) const;
     std::int64_t FieldAsInteger(int i) const;
     std::string FieldName(int i) const;

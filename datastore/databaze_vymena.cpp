@@ -253,7 +253,7 @@ TSoucty RadkyVypisu(TZapisSouboru &zapis, sqlitewrap::TSQLiteTable &tabulka,
                     tabulka.FieldAsDouble(int(i));
                 text += " class=\"doprava\"";
             }
-            const std::string hodnota = tabulka.FieldAsString(s.Zdroj);
+            const std::string_view hodnota = tabulka.FieldAsStringView(s.Zdroj);
             if (Orizni(hodnota).empty()) {
                 text += ">&nbsp;</td>\r\n";
             } else {
@@ -532,10 +532,12 @@ void ExportujXML(const std::string &soubor, const std::string &sql, const std::s
         // The columns by position, whatever the result calls them; the amounts as numbers.
         for (int s = 0; s < sloupec::Pocet; ++s) {
             const bool je = s < sloupcu;
-            PridejPolozkuXML(text, NazvySloupcu[s],
-                             JeCastka(s)
-                                 ? platform::FormatFloat("0.00", je ? tabulka->FieldAsDouble(s) : 0.0)
-                                 : je ? tabulka->FieldAsString(s) : std::string());
+            if (JeCastka(s))
+                PridejPolozkuXML(text, NazvySloupcu[s],
+                                 platform::FormatFloat("0.00", je ? tabulka->FieldAsDouble(s) : 0.0));
+            else
+                PridejPolozkuXML(text, NazvySloupcu[s],
+                                 je ? tabulka->FieldAsStringView(s) : std::string_view());
         }
         PridejRadek(text, "  </zaznam>");
         zapis.Prubezne();

@@ -8,7 +8,7 @@ packages=(
     libsqlite3-dev sqlite3
     libxml2-dev
     libcurl4-openssl-dev
-    libgtest-dev libbenchmark-dev
+    libgtest-dev
     poppler-utils fonts-dejavu-core
     python3
 )
