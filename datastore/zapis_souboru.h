@@ -3,7 +3,8 @@
 // place only once everything was written: a failure leaves the old file as it was, and a long
 // output is never held in memory as a whole. The temporary file gets a new unique name and is
 // created exclusively, so that neither a file nor a link already there is ever written to; the
-// file that is replaced keeps its permissions.
+// file that is replaced keeps its permissions, and a link in the target's place is replaced
+// itself, never the file it points to.
 
 #include <string>
 

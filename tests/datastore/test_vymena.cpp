@@ -301,6 +301,20 @@ TEST_F(Vymena, ExportLeavesAFileOrALinkOfItsOldTemporaryNameAlone)
     }
 }
 
+TEST_F(Vymena, ExportReplacesALinkAtTheTargetNotTheFileItPointsTo)
+{
+    const std::string obet = slozka_.Soubor("obet.txt");
+    ZapisSoubor(obet, "cizí soubor");
+    for (auto exportuj : {databaze::ExportujXML, databaze::ExportujHTML}) {
+        fs::create_symlink(obet, xml_);
+        exportuj(soubor_, "SELECT * FROM Data", xml_);
+        EXPECT_FALSE(fs::is_symlink(xml_));
+        EXPECT_NE(CtiSoubor(xml_).find("<"), std::string::npos);
+        EXPECT_EQ(CtiSoubor(obet), "cizí soubor");
+        fs::remove(xml_);
+    }
+}
+
 TEST_F(Vymena, ExportKeepsThePermissionsOfTheFileItReplaces)
 {
     const mode_t maska = umask(0);
