@@ -1,5 +1,7 @@
 #include "mrizka_sgrid.h"
 
+#include "datastore/databaze.h"
+
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -9,7 +11,8 @@ namespace {
 
 // Cell alignment of the ten columns: the empty fixed column, then Id, Datum, Číslo dokladu,
 // Popis, Plátce/příjemce, Pzn. / kód, Účtovací předpis, Příjem, Výdaj.
-const std::array<Qt::Alignment, 10> ZarovnaniSloupcu = {
+const std::array<Qt::Alignment, databaze::SloupecMrizky(databaze::sloupec::Pocet)>
+    ZarovnaniSloupcu = {
     Qt::AlignLeft,  Qt::AlignRight, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignLeft,
     Qt::AlignLeft,  Qt::AlignLeft,  Qt::AlignLeft,  Qt::AlignRight,   Qt::AlignRight,
 };

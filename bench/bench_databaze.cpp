@@ -1,16 +1,23 @@
-// The period database's everyday queries on a 100,000-record period, each beside a bare
-// SQLite loop that runs the same statement over a fresh connection.
+// The period database's everyday queries on a 100,000-record period, each beside a bare loop
+// that runs the same statement over a fresh connection. Pages go into the real record grid on
+// both sides: the program's page loader through the main window's grid, the bare loop straight
+// into a table widget of its own; both grids are checked to show the same cells.
 
 #include "obdobi.h"
 #include "srovnani.h"
 
 #include "datastore/databaze.h"
+#include "mrizka_sgrid.h"
+#include "platform/format.h"
+
+#include <QApplication>
+#include <QTableWidget>
 
 #include <sqlite3.h>
 
-#include <chrono>
+#include <cmath>
 #include <cstdlib>
-#include <filesystem>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -19,43 +26,14 @@ namespace {
 constexpr int pocetZaznamu = 100000;
 constexpr int velikostStrany = 20;
 
-class TMrizka : public databaze::TMrizka {
-public:
-    int RowCount() const override { return int(m_bunky.size() / 10); }
-    void SetRowCount(int rows) override { m_bunky.resize(std::size_t(rows) * 10); }
-    int FixedRows() const override { return 1; }
-    int ColCount() const override { return 10; }
-    std::string Cell(int col, int row) const override { return m_bunky[std::size_t(row * 10 + col)]; }
-    void SetCell(int col, int row, const std::string &text) override
-    {
-        m_bunky[std::size_t(row * 10 + col)] = text;
-    }
-
-private:
-    std::vector<std::string> m_bunky = std::vector<std::string>(10);
-};
-
-// A period of 100,000 records, written once.
-const std::string &Obdobi()
-{
-    static const std::string soubor = [] {
-        const auto slozka = std::filesystem::temp_directory_path() / "brevanta-bench";
-        std::filesystem::create_directories(slozka);
-        const std::string f = (slozka / "BrevantaLux2025.sqlite").string();
-        bench::VytvorObdobi(f, pocetZaznamu);
-        return f;
-    }();
-    return soubor;
-}
-
-// The bare loop: open, prepare, bind, step through the rows reading every column, close.
+// The bare loop: open, prepare, bind, step through the rows, close.
 template <typename Bind, typename Read>
-void Holy(const std::string &sql, Bind bind, Read read)
+void Holy(const std::string &soubor, const char *sql, Bind bind, Read read)
 {
     sqlite3 *db = nullptr;
-    sqlite3_open(Obdobi().c_str(), &db);
+    sqlite3_open(soubor.c_str(), &db);
     sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &st, nullptr);
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
     bind(st);
     while (sqlite3_step(st) == SQLITE_ROW)
         read(st);
@@ -63,111 +41,136 @@ void Holy(const std::string &sql, Bind bind, Read read)
     sqlite3_close(db);
 }
 
-void StrankaNase(benchmark::State &state, int strana)
+// An amount as "#,##0.00" shows it with the Czech separators.
+QString HolaCastka(double x)
 {
-    TMrizka mrizka;
-    for (auto _ : state) {
-        databaze::NactiStranku(Obdobi(), strana, velikostStrany, mrizka);
-        benchmark::DoNotOptimize(mrizka.RowCount());
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", std::fabs(x));
+    const int cele = int(std::strchr(buf, '.') - buf);
+    QString s = x < 0 ? QStringLiteral("-") : QString();
+    for (int i = 0; i < cele; ++i) {
+        if (i > 0 && (cele - i) % 3 == 0)
+            s += QChar(0x00A0);
+        s += QChar(buf[i]);
     }
+    return s + QChar(',') + QLatin1String(buf + cele + 1);
 }
 
-void StrankaHola(benchmark::State &state, int strana)
+// One page straight into a table widget, aligned as the main window's grid aligns it.
+void HolaStranka(const std::string &soubor, int strana, QTableWidget &tabulka)
 {
-    std::vector<std::string> bunky;
-    for (auto _ : state) {
-        bunky.clear();
-        Holy("SELECT * FROM Data LIMIT :max OFFSET :offset",
-             [&](sqlite3_stmt *st) {
-                 sqlite3_bind_int64(st, 1, velikostStrany);
-                 sqlite3_bind_int64(st, 2, std::int64_t(strana - 1) * velikostStrany);
-             },
-             [&](sqlite3_stmt *st) {
-                 for (int c = 0; c < 7; ++c) {
-                     const auto *t = sqlite3_column_text(st, c);
-                     bunky.emplace_back(t ? reinterpret_cast<const char *>(t) : "");
-                 }
-                 bunky.push_back(std::to_string(sqlite3_column_double(st, 7)));
-                 bunky.push_back(std::to_string(sqlite3_column_double(st, 8)));
-             });
-        benchmark::DoNotOptimize(bunky.size());
-    }
+    static const Qt::Alignment zarovnani[] = {
+        Qt::AlignRight, Qt::AlignRight, Qt::AlignHCenter, Qt::AlignLeft, Qt::AlignLeft,
+        Qt::AlignLeft,  Qt::AlignLeft,  Qt::AlignRight,   Qt::AlignRight};
+    std::vector<QString> bunky;
+    Holy(soubor, "SELECT * FROM Data LIMIT :max OFFSET :offset",
+         [&](sqlite3_stmt *st) {
+             sqlite3_bind_int64(st, 1, velikostStrany);
+             sqlite3_bind_int64(st, 2, std::int64_t(strana - 1) * velikostStrany);
+         },
+         [&](sqlite3_stmt *st) {
+             for (int c = 0; c < 9; ++c)
+                 bunky.push_back(c >= 7 ? HolaCastka(sqlite3_column_double(st, c))
+                            : QString::fromUtf8(
+                                  reinterpret_cast<const char *>(sqlite3_column_text(st, c)),
+                                  sqlite3_column_bytes(st, c)));
+         });
+    const int radku = int(bunky.size() / 9);
+    tabulka.setRowCount(0);
+    tabulka.setRowCount(radku);
+    for (int r = 0; r < radku; ++r)
+        for (int c = 0; c < 9; ++c) {
+            const QString &text = bunky[std::size_t(r * 9 + c)];
+            if (text.isEmpty())
+                continue;
+            auto *polozka = new QTableWidgetItem(text);
+            polozka->setTextAlignment(zarovnani[c] | Qt::AlignVCenter);
+            tabulka.setItem(r, c + 1, polozka);
+        }
+    if (radku > 0)
+        tabulka.setCurrentCell(0, 1);
 }
 
-void HodnotaHola(benchmark::State &state, const char *sql)
+bool StejneBunky(const QTableWidget &a, const QTableWidget &b)
 {
-    for (auto _ : state) {
-        std::int64_t v = 0;
-        Holy(sql, [](sqlite3_stmt *) {}, [&](sqlite3_stmt *st) { v = sqlite3_column_int64(st, 0); });
-        benchmark::DoNotOptimize(v);
-    }
+    if (a.rowCount() != b.rowCount() || a.rowCount() == 0)
+        return false;
+    for (int r = 0; r < a.rowCount(); ++r)
+        for (int c = 0; c < a.columnCount(); ++c) {
+            const auto *x = a.item(r, c);
+            const auto *y = b.item(r, c);
+            if ((x ? x->text() : QString()) != (y ? y->text() : QString()))
+                return false;
+        }
+    return true;
 }
 
-const int posledniStrana = databaze::PocetStranek(pocetZaznamu, velikostStrany);
+std::int64_t HolaHodnota(const std::string &soubor, const char *sql)
+{
+    std::int64_t v = 0;
+    Holy(soubor, sql, [](sqlite3_stmt *) {}, [&](sqlite3_stmt *st) { v = sqlite3_column_int64(st, 0); });
+    return v;
+}
 
 } // namespace
 
-BENCHMARK_CAPTURE(StrankaNase, NactiStranku_first_ours, 1)
-    ->Name("NactiStranku_first/ours")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(StrankaHola, NactiStranku_first_bare, 1)
-    ->Name("NactiStranku_first/bare")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(StrankaNase, NactiStranku_last_ours, posledniStrana)
-    ->Name("NactiStranku_last/ours")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(StrankaHola, NactiStranku_last_bare, posledniStrana)
-    ->Name("NactiStranku_last/bare")
-    ->Unit(benchmark::kMicrosecond);
-
-static void SoucetNas(benchmark::State &state)
-{
-    for (auto _ : state) {
-        double p = 0, v = 0;
-        databaze::SoucetPrijmuVydaju(Obdobi(), p, v);
-        benchmark::DoNotOptimize(p + v);
-    }
-}
-static void SoucetHoly(benchmark::State &state)
-{
-    for (auto _ : state) {
-        double p = 0, v = 0;
-        Holy("SELECT SUM(Prijem) AS CelkemPrijem, SUM(Vydaj) AS CelkemVydaj FROM Data",
-             [](sqlite3_stmt *) {},
-             [&](sqlite3_stmt *st) {
-                 p = sqlite3_column_double(st, 0);
-                 v = sqlite3_column_double(st, 1);
-             });
-        benchmark::DoNotOptimize(p + v);
-    }
-}
-BENCHMARK(SoucetNas)->Name("SoucetPrijmuVydaju/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK(SoucetHoly)->Name("SoucetPrijmuVydaju/bare")->Unit(benchmark::kMicrosecond);
-
-static void DalsiCisloNase(benchmark::State &state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(databaze::DalsiCisloDokladu(Obdobi()));
-}
-BENCHMARK(DalsiCisloNase)->Name("DalsiCisloDokladu/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(HodnotaHola, DalsiCisloDokladu_bare,
-                  "SELECT SUBSTR(Data.CisloDokladu, -4) AS NoveCislo FROM Data ORDER BY "
-                  "NoveCislo DESC LIMIT 1")
-    ->Name("DalsiCisloDokladu/bare")
-    ->Unit(benchmark::kMicrosecond);
-
-static void PocetNas(benchmark::State &state)
-{
-    for (auto _ : state)
-        benchmark::DoNotOptimize(databaze::SpoctiZaznamy(Obdobi()));
-}
-BENCHMARK(PocetNas)->Name("SpoctiZaznamy/ours")->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(HodnotaHola, SpoctiZaznamy_bare, "SELECT Count(*) FROM Data")
-    ->Name("SpoctiZaznamy/bare")
-    ->Unit(benchmark::kMicrosecond);
-
 int main(int argc, char **argv)
 {
-    Obdobi(); // written before the first measurement
-    return srovnani::Spust(argc, argv, 1.5);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    platform::FormatSettings() = platform::TFormatSettings::Czech();
+
+    const srovnani::TSlozka slozka;
+    const std::string obdobi = slozka.Soubor("BrevantaLux2025.sqlite");
+    testpodpora::VytvorObdobi(obdobi, pocetZaznamu, 0, testpodpora::PlneZaznamyRoku(2025));
+    const int posledni = databaze::PocetStranek(pocetZaznamu, velikostStrany);
+
+    QTableWidget nase(0, 10);
+    QTableWidget hola(0, 10);
+    TMrizkaSGrid mrizka(&nase);
+    for (int strana : {1, posledni}) {
+        databaze::NactiStranku(obdobi, strana, velikostStrany, mrizka);
+        HolaStranka(obdobi, strana, hola);
+        srovnani::Over(StejneBunky(nase, hola), "the grids show different cells");
+    }
+
+    const auto stranka = [&](const char *nazev, int strana) {
+        return srovnani::TPripad{
+            nazev,
+            {{}, [&, strana] { databaze::NactiStranku(obdobi, strana, velikostStrany, mrizka); }},
+            {{}, [&, strana] { HolaStranka(obdobi, strana, hola); }},
+            1.3};
+    };
+    const char *const sqlDalsi = "SELECT SUBSTR(Data.CisloDokladu, -4) AS NoveCislo FROM Data "
+                                 "ORDER BY NoveCislo DESC LIMIT 1";
+    const int neuspechu = srovnani::Porovnej({
+        stranka("NactiStranku first", 1),
+        stranka("NactiStranku last", posledni),
+        {"SoucetPrijmuVydaju",
+         {{},
+          [&] {
+              double p = 0, v = 0;
+              databaze::SoucetPrijmuVydaju(obdobi, p, v);
+          }},
+         {{},
+          [&] {
+              double p = 0, v = 0;
+              Holy(obdobi, "SELECT SUM(Prijem) AS CelkemPrijem, SUM(Vydaj) AS CelkemVydaj FROM Data",
+                   [](sqlite3_stmt *) {},
+                   [&](sqlite3_stmt *st) {
+                       p = sqlite3_column_double(st, 0);
+                       v = sqlite3_column_double(st, 1);
+                   });
+          }},
+         1.5},
+        {"DalsiCisloDokladu",
+         {{}, [&] { databaze::DalsiCisloDokladu(obdobi); }},
+         {{}, [&] { HolaHodnota(obdobi, sqlDalsi); }},
+         1.5},
+        {"SpoctiZaznamy",
+         {{}, [&] { databaze::SpoctiZaznamy(obdobi); }},
+         {{}, [&] { HolaHodnota(obdobi, "SELECT Count(*) FROM Data"); }},
+         1.5},
+    });
+    return neuspechu == 0 ? 0 : 1;
 }

@@ -1,97 +1,65 @@
 // Start-up of the whole program: a process that opens a 100,000-record period, shows the main
 // window with the last page and quits, beside a bare Qt program that shows a window with an
-// empty 10-column table and quits. Both are launched as new processes in the same run.
+// empty 10-column table and quits. Both are started as new processes, one after the other in
+// every repetition.
 #include "obdobi.h"
 #include "srovnani.h"
 
 #include "platform/ini.h"
 
-#include <benchmark/benchmark.h>
-
 #include <cstdlib>
-#include <filesystem>
+#include <fcntl.h>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
-#include <unistd.h>
 
 extern char **environ;
-
-namespace fs = std::filesystem;
 
 namespace {
 
 const int PocetZaznamu = 100000;
 const int Rok = 2026;
 
-// A program folder with the settings file and the period database.
-class TSlozka {
-public:
-    TSlozka()
-    {
-        std::string vzor = (fs::temp_directory_path() / "bench_start_XXXXXX").string();
-        cesta_ = mkdtemp(vzor.data());
-        platform::TIniFile ini((cesta_ / "BrevantaLux.ini").string());
-        ini.WriteInteger("Nastaveni", "UcetniObdobi", Rok);
-
-        const std::string db = (cesta_ / ("BrevantaLux" + std::to_string(Rok) + ".sqlite")).string();
-        bench::VytvorObdobi(db, PocetZaznamu);
-    }
-    ~TSlozka()
-    {
-        std::error_code e;
-        fs::remove_all(cesta_, e);
-    }
-    std::string Cesta() const { return cesta_.string(); }
-
-private:
-    fs::path cesta_;
-};
-
-TSlozka &Slozka()
+// Runs the program to its end; a program that fails makes the comparison void.
+void Spust(const std::string &program, const std::string &argument)
 {
-    static TSlozka slozka;
-    return slozka;
+    char *argv[] = {const_cast<char *>(program.c_str()), const_cast<char *>(argument.c_str()),
+                    nullptr};
+    // Qt's notes on the offscreen platform would fill the table; the exit code tells success.
+    posix_spawn_file_actions_t presmerovani;
+    posix_spawn_file_actions_init(&presmerovani);
+    posix_spawn_file_actions_addopen(&presmerovani, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spusteno = posix_spawn(&pid, program.c_str(), &presmerovani, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&presmerovani);
+    srovnani::Over(spusteno == 0, program + " cannot be started");
+    int stav = 0;
+    waitpid(pid, &stav, 0);
+    srovnani::Over(WIFEXITED(stav) && WEXITSTATUS(stav) == 0, program + " failed");
 }
-
-void Spust(benchmark::State &state, const std::string &program, const std::string &argument)
-{
-    for (auto _ : state) {
-        char *argv[] = {const_cast<char *>(program.c_str()), const_cast<char *>(argument.c_str()),
-                        nullptr};
-        pid_t pid = 0;
-        if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-            state.SkipWithError("the program cannot be started");
-            return;
-        }
-        int stav = 0;
-        waitpid(pid, &stav, 0);
-        if (!WIFEXITED(stav) || WEXITSTATUS(stav) != 0) {
-            state.SkipWithError("the program failed");
-            return;
-        }
-    }
-}
-
-void BM_Start_Ours(benchmark::State &state)
-{
-    Spust(state, BENCH_START_PROGRAM, Slozka().Cesta());
-}
-BENCHMARK(BM_Start_Ours)->Name("start_100000/ours")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->MinTime(3);
-
-void BM_Start_Bare(benchmark::State &state)
-{
-    Spust(state, BENCH_START_HOLY, "");
-}
-BENCHMARK(BM_Start_Bare)->Name("start_100000/bare")->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->MinTime(3);
 
 } // namespace
 
-int main(int argc, char **argv)
+int main()
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    Slozka();
-    return srovnani::Spust(argc, argv, 1.5);
+
+    // A program folder with the settings file and the period database.
+    const srovnani::TSlozka slozka;
+    platform::TIniFile(slozka.Soubor("BrevantaLux.ini")).WriteInteger("Nastaveni", "UcetniObdobi", Rok);
+    testpodpora::VytvorObdobi(slozka.Soubor("BrevantaLux" + std::to_string(Rok) + ".sqlite"),
+                              PocetZaznamu, 0, testpodpora::PlneZaznamyRoku(Rok));
+    const std::string program = BENCH_START_PROGRAM;
+    const std::string holy = BENCH_START_HOLY;
+    const std::string adresar = slozka.Cesta().string();
+
+    const int neuspechu = srovnani::Porovnej({
+        {"start 100000",
+         {{}, [&] { Spust(program, adresar); }},
+         {{}, [&] { Spust(holy, ""); }},
+         1.6,
+         41,
+         0},
+    });
+    return neuspechu == 0 ? 0 : 1;
 }

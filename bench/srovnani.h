@@ -1,58 +1,142 @@
 #pragma once
-// Runs the registered benchmarks and prints, for every pair named "<case>/ours" and
-// "<case>/bare", how many times slower the program's code is than the bare loop.
+// Compares the program's code with a bare loop over the same libraries doing the same work.
+// Every repetition times both sides back to back (in alternating order) over the same number
+// of runs and takes their ratio; a case's result is the median of those ratios, so one slow
+// moment of the machine cannot decide it. A case whose median ratio reaches its goal fails,
+// and so does the benchmark program.
 
-#include <benchmark/benchmark.h>
-
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <map>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <system_error>
+#include <vector>
 
 namespace srovnani {
 
-class TReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                m_casy[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-
-    // Prints the ratios; returns how many of them exceed the goal.
-    int VypisPomery(double cil) const
-    {
-        int nad = 0;
-        std::printf("\n%-48s %10s  (goal < %.2f)\n", "case", "ours/bare", cil);
-        for (const auto &[nazev, cas] : m_casy) {
-            const auto lomitko = nazev.rfind("/ours");
-            if (lomitko == std::string::npos)
-                continue;
-            const std::string pripad = nazev.substr(0, lomitko);
-            const auto holy = m_casy.find(pripad + "/bare" + nazev.substr(lomitko + 5));
-            if (holy == m_casy.end() || holy->second <= 0)
-                continue;
-            const double pomer = cas / holy->second;
-            nad += pomer >= cil;
-            std::printf("%-48s %10.2f%s\n", (pripad + nazev.substr(lomitko + 5)).c_str(), pomer,
-                        pomer >= cil ? "  over the goal" : "");
-        }
-        return nad;
-    }
-
-private:
-    std::map<std::string, double> m_casy;
+// One side of a case: what a run needs beforehand (not timed) and the run itself.
+struct TStrana {
+    std::function<void()> Priprava;
+    std::function<void()> Beh;
 };
 
-inline int Spust(int argc, char **argv, double cil)
+struct TPripad {
+    std::string Nazev;
+    TStrana Nase;
+    TStrana Hola;
+    double Cil = 1.5;       // the median ratio must stay below this
+    int Opakovani = 15;     // repetitions
+    double MinDavka = 0.05; // seconds that one side's runs of a repetition take at least
+};
+
+namespace detail {
+
+inline double Median(std::vector<double> v)
 {
-    benchmark::Initialize(&argc, argv);
-    TReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.VypisPomery(cil);
-    benchmark::Shutdown();
-    return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Seconds that `pocet` runs of the side take, preparations not counted.
+inline double Zmer(const TStrana &strana, int pocet)
+{
+    using hodiny = std::chrono::steady_clock;
+    hodiny::duration celkem{};
+    for (int i = 0; i < pocet; ++i) {
+        if (strana.Priprava)
+            strana.Priprava();
+        const auto zacatek = hodiny::now();
+        strana.Beh();
+        celkem += hodiny::now() - zacatek;
+    }
+    return std::chrono::duration<double>(celkem).count();
+}
+
+} // namespace detail
+
+// Runs the cases, prints a table and returns how many of them failed their goal.
+inline int Porovnej(const std::vector<TPripad> &pripady)
+{
+    int neuspechu = 0;
+    std::printf("%-28s %12s %12s %8s %17s %6s\n", "case", "ours [ms]", "bare [ms]", "ratio",
+                "(min .. max)", "goal");
+    for (const TPripad &p : pripady) {
+        // One run of each side warms the caches; the bare one also sets the batch size.
+        detail::Zmer(p.Nase, 1);
+        const double jedenHoly = detail::Zmer(p.Hola, 1);
+        const int davka = std::max(1, int(p.MinDavka / std::max(jedenHoly, 1e-9)));
+
+        std::vector<double> pomery, nase, hole;
+        for (int r = 0; r < p.Opakovani; ++r) {
+            double tNase = 0, tHola = 0;
+            if (r % 2 == 0) {
+                tNase = detail::Zmer(p.Nase, davka);
+                tHola = detail::Zmer(p.Hola, davka);
+            } else {
+                tHola = detail::Zmer(p.Hola, davka);
+                tNase = detail::Zmer(p.Nase, davka);
+            }
+            pomery.push_back(tNase / tHola);
+            nase.push_back(tNase * 1000 / davka);
+            hole.push_back(tHola * 1000 / davka);
+        }
+        const double pomer = detail::Median(pomery);
+        const bool neuspech = !(pomer < p.Cil);
+        neuspechu += neuspech;
+        std::printf("%-28s %12.3f %12.3f %8.2f   (%5.2f .. %5.2f) %6.2f%s\n", p.Nazev.c_str(),
+                    detail::Median(nase), detail::Median(hole), pomer,
+                    *std::min_element(pomery.begin(), pomery.end()),
+                    *std::max_element(pomery.begin(), pomery.end()), p.Cil,
+                    neuspech ? "  OVER THE GOAL" : "");
+        std::fflush(stdout);
+    }
+    return neuspechu;
+}
+
+// A folder of its own for one benchmark run, in memory (/dev/shm) where the system has one,
+// removed with everything in it at the end.
+class TSlozka {
+public:
+    TSlozka()
+    {
+        std::error_code e;
+        const std::filesystem::path pamet = "/dev/shm";
+        const auto zaklad = std::filesystem::is_directory(pamet, e)
+                                ? pamet
+                                : std::filesystem::temp_directory_path();
+        std::string vzor = (zaklad / "brevanta-bench-XXXXXX").string();
+        if (!mkdtemp(vzor.data())) {
+            std::perror("mkdtemp");
+            std::exit(2);
+        }
+        cesta_ = vzor;
+    }
+    ~TSlozka()
+    {
+        std::error_code e;
+        std::filesystem::remove_all(cesta_, e);
+    }
+    TSlozka(const TSlozka &) = delete;
+    TSlozka &operator=(const TSlozka &) = delete;
+
+    std::string Soubor(const std::string &nazev) const { return (cesta_ / nazev).string(); }
+    const std::filesystem::path &Cesta() const { return cesta_; }
+
+private:
+    std::filesystem::path cesta_;
+};
+
+// Stops the benchmark when a precondition of a fair comparison does not hold.
+inline void Over(bool podminka, const std::string &co)
+{
+    if (!podminka) {
+        std::fprintf(stderr, "benchmark not valid: %s\n", co.c_str());
+        std::exit(2);
+    }
 }
 
 } // namespace srovnani

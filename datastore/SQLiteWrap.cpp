@@ -6,10 +6,13 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <sys/mman.h>
 #include <thread>
 #include <utility>
 
 namespace sqlitewrap {
+
+static_assert(KodPorusenePodminky == SQLITE_CONSTRAINT);
 
 namespace {
 
@@ -21,9 +24,43 @@ const char *const c_errorexec = "Error executing SQL statement";
 const char *const c_errordata = "Could not retrieve data";
 
 // The library is initialised when the program starts and shut down when it ends.
-struct TSQLiteModul {
-    TSQLiteModul() { sqlite3_initialize(); }
-    ~TSQLiteModul() { sqlite3_shutdown(); }
+//
+// Every call opens its own connection, whose page cache would otherwise be allocated anew and
+// handed back to the system when the connection closes, so that every call pays for fresh
+// memory again. Instead the page cache comes from one buffer that the process keeps, mapped
+// with its pages present from the start: enough slots for the default cache size of one
+// connection (2000 KiB) of pages of the default size; larger pages, or more connections open
+// at once, take memory from the heap as before.
+class TSQLiteModul {
+public:
+    TSQLiteModul()
+    {
+        int hlavicka = 0;
+        sqlite3_config(SQLITE_CONFIG_PCACHE_HDRSZ, &hlavicka);
+        const int slot = (velikostStranky + hlavicka + 7) / 8 * 8;
+        bajtu_ = std::size_t(slot) * pocetStranek;
+        void *pamet = mmap(nullptr, bajtu_, PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (pamet != MAP_FAILED) {
+            stranky_ = pamet;
+            sqlite3_config(SQLITE_CONFIG_PAGECACHE, stranky_, slot, pocetStranek);
+        }
+        sqlite3_initialize();
+    }
+    ~TSQLiteModul()
+    {
+        sqlite3_shutdown();
+        if (stranky_)
+            munmap(stranky_, bajtu_);
+    }
+    TSQLiteModul(const TSQLiteModul &) = delete;
+    TSQLiteModul &operator=(const TSQLiteModul &) = delete;
+
+private:
+    static constexpr int velikostStranky = 4096;
+    static constexpr int pocetStranek = 2000 * 1024 / velikostStranky;
+    void *stranky_ = nullptr;
+    std::size_t bajtu_ = 0;
 } sqliteModul;
 
 // The second and third lines of every error report: "\r\n%s [%d]: %s\r\n%s".
@@ -61,7 +98,7 @@ sqlite3_stmt *Prepare(const TSQLiteDatabase &db, const std::string &sql)
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
         db.RaiseError(c_errorsql, sql);
-        throw ESQLiteException(c_errorsql + ErrorLines(rc, sqlite3_errstr(rc), sql));
+        throw ESQLiteException(c_errorsql + ErrorLines(rc, sqlite3_errstr(rc), sql), rc);
     }
     if (!stmt)
         db.RaiseError(c_errorprepare, sql); // SQLite records no error for an empty text
@@ -165,17 +202,18 @@ void TSQLiteDatabase::Open(const std::string &fileName, int flags)
 
     // Build the report first: the connection SQLite may have returned is closed either way.
     std::string message;
-    const int code = m_handle ? sqlite3_extended_errcode(m_handle) : SQLITE_OK;
+    int code = m_handle ? sqlite3_extended_errcode(m_handle) : SQLITE_OK;
     if (m_handle && code != SQLITE_OK && code != SQLITE_DONE) {
         const char *msg = sqlite3_errmsg(m_handle);
         message = c_failopen + ErrorLines(code, msg ? msg : c_nomessage, DoubledPercent(fileName));
     } else {
         const char *msg = sqlite3_errstr(rc);
         message = c_failopen + ErrorLines(rc, msg ? msg : c_nomessage, fileName);
+        code = rc;
     }
     sqlite3_close(m_handle);
     m_handle = nullptr;
-    throw ESQLiteException(message);
+    throw ESQLiteException(message, code);
 }
 
 TSQLiteDatabase::~TSQLiteDatabase()
@@ -227,8 +265,8 @@ void TSQLiteDatabase::RaiseError(const std::string &description, const std::stri
     if (code == SQLITE_OK || code == SQLITE_DONE)
         return;
     const char *msg = sqlite3_errmsg(m_handle);
-    throw ESQLiteException(description
-                           + ErrorLines(code, msg ? msg : c_nomessage, DoubledPercent(sql)));
+    throw ESQLiteException(
+        description + ErrorLines(code, msg ? msg : c_nomessage, DoubledPercent(sql)), code);
 }
 
 void TSQLiteDatabase::BindParams(sqlite3_stmt *stmt)
@@ -346,11 +384,16 @@ TSQLiteTable::TTypPole TSQLiteTable::FieldType(int i) const
 
 std::string TSQLiteTable::FieldAsString(int i) const
 {
+    return std::string(FieldAsStringView(i));
+}
+
+std::string_view TSQLiteTable::FieldAsStringView(int i) const
+{
     const auto *text = sqlite3_column_text(m_stmt.get(), i);
     if (!text)
         return {};
-    return std::string(reinterpret_cast<const char *>(text),
-                       std::size_t(sqlite3_column_bytes(m_stmt.get(), i)));
+    return std::string_view(reinterpret_cast<const char *>(text),
+                            std::size_t(sqlite3_column_bytes(m_stmt.get(), i)));
 }
 
 double TSQLiteTable::FieldAsDouble(int i) const

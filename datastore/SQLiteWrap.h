@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct sqlite3;
@@ -13,11 +14,26 @@ struct sqlite3_stmt;
 
 namespace sqlitewrap {
 
-// Every failure of the data store. The message carries the whole report (see RaiseError).
+// Every failure of the data store. The message carries the whole report (see RaiseError);
+// beside it the SQLite result code and extended result code, both -1 for a failure that
+// does not come from SQLite (a column name that the result lacks).
 class ESQLiteException : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ESQLiteException(const std::string &zprava, int rozsirenyKod = -1)
+        : std::runtime_error(zprava), rozsirenyKod_(rozsirenyKod)
+    {
+    }
+
+    // The primary result code (SQLITE_CONSTRAINT for every kind of constraint violation).
+    int Kod() const { return rozsirenyKod_ < 0 ? rozsirenyKod_ : rozsirenyKod_ & 0xff; }
+    int RozsirenyKod() const { return rozsirenyKod_; }
+
+private:
+    int rozsirenyKod_;
 };
+
+// The primary result code of every kind of constraint violation (SQLITE_CONSTRAINT).
+inline constexpr int KodPorusenePodminky = 19;
 
 // The symbolic name of an SQLite result code ("SQLITE_BUSY"), or
 // Unknown SQLite Error Code "N" for codes without one.
@@ -105,6 +121,8 @@ public:
     TTypPole FieldType(int i) const;
 
     std::string FieldAsString(int i) const;
+    // The same text without a copy; valid until the row changes.
+    std::string_view FieldAsStringView(int i) const;
     double FieldAsDouble(int i) const;
     std::int64_t FieldAsInteger(int i) const;
     std::string FieldName(int i) const;

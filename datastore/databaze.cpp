@@ -10,10 +10,17 @@ namespace databaze {
 
 namespace {
 
-const char *const sqlVlozZaznam =
-    "INSERT INTO Data(Datum, CisloDokladu, Popis, Platce_prijemce, Pzn_kod, UctovaciPredpis, "
-    "Prijem, Vydaj) VALUES(:Datum, :CisloDokladu, :Popis, :Platce_prijemce, :Pzn_kod, "
-    ":UctovaciPredpis, :Prijem, :Vydaj);";
+// The insert names the columns of Data from Datum on, in table order, each bound to the
+// parameter of its name.
+static_assert([] {
+    std::string sloupce, parametry;
+    for (int s = sloupec::Datum; s < sloupec::Pocet; ++s) {
+        const std::string oddelovac = s == sloupec::Datum ? "" : ", ";
+        sloupce += oddelovac + std::string(NazvySloupcu[s]);
+        parametry += oddelovac + ":" + std::string(NazvySloupcu[s]);
+    }
+    return SqlVlozZaznam == "INSERT INTO Data(" + sloupce + ") VALUES(" + parametry + ");";
+}());
 
 const char *const sqlDalsiCislo = "SELECT SUBSTR(Data.CisloDokladu, -4) AS NoveCislo FROM Data ";
 const char *const sqlDalsiCisloKonec = " ORDER BY NoveCislo DESC LIMIT 1";
@@ -135,7 +142,8 @@ void NactiHodnotyPole(const std::string &soubor, const std::string &pole,
 void NactiStranku(const std::string &soubor, std::int32_t strana, std::int32_t velikostStrany,
                   TMrizka &mrizka)
 {
-    for (int r = 0; r < mrizka.RowCount(); ++r)
+    // Every cell emptied: the title rows here, the other rows go with their cells.
+    for (int r = 0; r < mrizka.FixedRows(); ++r)
         for (int c = 0; c < mrizka.ColCount(); ++c)
             mrizka.SetCell(c, r, std::string());
     mrizka.SetRowCount(mrizka.FixedRows());
@@ -150,14 +158,21 @@ void NactiStranku(const std::string &soubor, std::int32_t strana, std::int32_t v
     db.AddParamInt(":offset", offset);
     db.AddParamInt(":max", velikostStrany);
     const auto t = db.GetTable("SELECT * FROM Data LIMIT :max OFFSET :offset");
-    for (; !t->Eof(); t->Next()) {
-        const int r = mrizka.RowCount();
-        mrizka.SetRowCount(r + 1);
-        for (int c = 0; c < 7; ++c)
-            mrizka.SetCell(c + 1, r, t->FieldAsString(c));
-        mrizka.SetCell(8, r, platform::FormatFloat("#,##0.00", t->FieldAsDouble(7)));
-        mrizka.SetCell(9, r, platform::FormatFloat("#,##0.00", t->FieldAsDouble(8)));
-    }
+    // The page's cells, row after row; the grid grows by all the rows at once, since a grid
+    // grows faster by many rows than by one row many times.
+    std::vector<std::string> bunky;
+    for (; !t->Eof(); t->Next())
+        for (int s = 0; s < sloupec::Pocet; ++s)
+            bunky.push_back(JeCastka(s) ? platform::FormatFloat("#,##0.00", t->FieldAsDouble(s))
+                                        : t->FieldAsString(s));
+
+    const int prvni = mrizka.RowCount();
+    const int radku = int(bunky.size() / sloupec::Pocet);
+    mrizka.SetRowCount(prvni + radku);
+    for (int r = 0; r < radku; ++r)
+        for (int s = 0; s < sloupec::Pocet; ++s)
+            mrizka.SetCell(SloupecMrizky(s), prvni + r,
+                           bunky[std::size_t(r * sloupec::Pocet + s)]);
 }
 
 std::int32_t PocetStranek(std::int32_t pocetZaznamu, std::int32_t velikostStrany)
@@ -179,7 +194,7 @@ std::int32_t VlozZaznam(const std::string &soubor, const TZazn &z)
     db.ParamsClear();
     PridejPolozkyZaznamu(db, z);
     db.AddParamText(":CisloDokladu", z.CisloDokladu);
-    db.ExecSQL(sqlVlozZaznam);
+    db.ExecSQL(std::string(SqlVlozZaznam));
     return db.RowsChanged();
 }
 

@@ -5,12 +5,54 @@
 #include "common/funkce.h"
 #include "mrizka.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace databaze {
+
+// The columns of table Data in table order, as "SELECT *" gives them. The record grid shows
+// them from its column 1 on (column 0 stays empty), the records XML writes and reads its
+// elements under their names, and the insert lists them from Datum on.
+namespace sloupec {
+enum TSloupec : int {
+    Id,
+    Datum,
+    CisloDokladu,
+    Popis,
+    Platce_prijemce,
+    Pzn_kod,
+    UctovaciPredpis,
+    Prijem,
+    Vydaj,
+    Pocet
+};
+} // namespace sloupec
+
+inline constexpr std::array<std::string_view, sloupec::Pocet> NazvySloupcu = {
+    "Id",      "Datum",           "CisloDokladu", "Popis", "Platce_prijemce",
+    "Pzn_kod", "UctovaciPredpis", "Prijem",       "Vydaj"};
+
+// The two amount columns, which the grid and the records XML show with two decimals.
+constexpr bool JeCastka(int sloupec)
+{
+    return sloupec == sloupec::Prijem || sloupec == sloupec::Vydaj;
+}
+
+// The grid column that shows a column of Data.
+constexpr int SloupecMrizky(int sloupec)
+{
+    return sloupec + 1;
+}
+
+// The insert of a new record, run by VlozZaznam and by the XML import for each record.
+inline constexpr std::string_view SqlVlozZaznam =
+    "INSERT INTO Data(Datum, CisloDokladu, Popis, Platce_prijemce, Pzn_kod, UctovaciPredpis, "
+    "Prijem, Vydaj) VALUES(:Datum, :CisloDokladu, :Popis, :Platce_prijemce, :Pzn_kod, "
+    ":UctovaciPredpis, :Prijem, :Vydaj);";
 
 // One cash-book entry as the application hands it to the store.
 struct TZazn {

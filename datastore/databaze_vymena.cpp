@@ -2,19 +2,24 @@
 
 #include "SQLiteWrap.h"
 #include "common/funkce.h"
+#include "databaze.h"
+#include "ctecka_xml.h"
 #include "platform/format.h"
 #include "platform/hodiny.h"
+#include "zapis_souboru.h"
 
-#include <pugixml.hpp>
-
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <optional>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace databaze {
 
@@ -27,16 +32,6 @@ std::function<TUdajeVypisu()> &ZdrojUdajuVypisu()
     static std::function<TUdajeVypisu()> zdroj;
     return zdroj;
 }
-
-const char *const InsertZaznamu =
-    "INSERT INTO Data(Datum, CisloDokladu, Popis, Platce_prijemce, Pzn_kod, UctovaciPredpis, "
-    "Prijem, Vydaj) VALUES(:Datum, :CisloDokladu, :Popis, :Platce_prijemce, :Pzn_kod, "
-    ":UctovaciPredpis, :Prijem, :Vydaj);";
-
-// The elements of a record, in the column order of table Data.
-constexpr std::array<const char *, 9> PolozkyZaznamu = {
-    "Id", "Datum", "CisloDokladu", "Popis", "Platce_prijemce", "Pzn_kod", "UctovaciPredpis",
-    "Prijem", "Vydaj"};
 
 constexpr const char *StylVypisu =
     "<style type=\"text/css\">\r\n"
@@ -102,17 +97,53 @@ std::string_view Orizni(std::string_view s)
     return s;
 }
 
-// Appends the text with the characters that XML and HTML reserve written as entities.
+// What a byte of a text becomes in the files: itself (0) or a replacement (its index in
+// Nahrady). XML 1.0 cannot carry the control characters other than tab, line feed and
+// carriage return, not even as references: they are written as spaces. A carriage return is
+// written as a reference, since readers turn a raw one into a line feed.
+constexpr std::array<std::string_view, 6> Nahrady = {"", "&amp;", "&lt;", "&gt;", " ", "&#13;"};
+using TTabulkaNahrad = std::array<unsigned char, 256>;
+
+constexpr TTabulkaNahrad TabulkaNahrad(bool xml)
+{
+    TTabulkaNahrad t{};
+    t['&'] = 1;
+    t['<'] = 2;
+    t['>'] = 3;
+    if (xml) {
+        for (int c = 0; c < 32; ++c)
+            t[c] = 4;
+        t['\t'] = 0;
+        t['\n'] = 0;
+        t['\r'] = 5;
+        t[127] = 4;
+    }
+    return t;
+}
+constexpr TTabulkaNahrad NahradyXML = TabulkaNahrad(true);
+constexpr TTabulkaNahrad NahradyHTML = TabulkaNahrad(false);
+
+// Appends the text with its bytes replaced by the table; runs without a replacement are
+// appended whole.
+void PridejNahrazene(std::string &cil, std::string_view s, const TTabulkaNahrad &tabulka)
+{
+    const char *usek = s.data();
+    const char *const konec = s.data() + s.size();
+    for (const char *p = usek; p != konec; ++p) {
+        const unsigned char nahrada = tabulka[static_cast<unsigned char>(*p)];
+        if (nahrada == 0)
+            continue;
+        cil.append(usek, p);
+        cil += Nahrady[nahrada];
+        usek = p + 1;
+    }
+    cil.append(usek, konec);
+}
+
+// Appends the text with the characters that HTML reserves written as entities.
 void PridejEntity(std::string &cil, std::string_view s)
 {
-    while (!s.empty()) {
-        const std::size_t i = s.find_first_of("&<>");
-        cil += s.substr(0, i);
-        if (i == std::string_view::npos)
-            return;
-        cil += s[i] == '&' ? "&amp;" : s[i] == '<' ? "&lt;" : "&gt;";
-        s.remove_prefix(i + 1);
-    }
+    PridejNahrazene(cil, s, NahradyHTML);
 }
 
 std::string Entity(std::string_view s)
@@ -129,7 +160,7 @@ void PridejRadek(std::string &cil, std::string_view radek)
 }
 
 // "    <Nazev>hodnota</Nazev>", or "    <Nazev/>" for a value that trims to nothing.
-void PridejPolozkuXML(std::string &cil, const char *nazev, std::string_view hodnota)
+void PridejPolozkuXML(std::string &cil, std::string_view nazev, std::string_view hodnota)
 {
     const std::string_view orezana = Orizni(hodnota);
     cil += "    <";
@@ -139,7 +170,7 @@ void PridejPolozkuXML(std::string &cil, const char *nazev, std::string_view hodn
         return;
     }
     cil += '>';
-    PridejEntity(cil, orezana);
+    PridejNahrazene(cil, orezana, NahradyXML);
     cil += "</";
     cil += nazev;
     cil += ">\r\n";
@@ -153,74 +184,114 @@ std::string MalaPismena(std::string s)
     return s;
 }
 
-// Writes a file as it is produced, through a temporary file beside it that replaces the file
-// only once everything was written: a failure leaves the old file as it was, and a long
-// listing never has to be held in memory as a whole.
-class TZapisSouboru {
-public:
-    explicit TZapisSouboru(const std::string &soubor)
-        : m_soubor(soubor), m_docasny(soubor + ".tmp"),
-          m_out(m_docasny, std::ios::binary | std::ios::trunc)
-    {
-        if (!m_out)
-            throw EChybaSouboru("Cannot create file \"" + m_soubor + "\"");
-    }
-
-    ~TZapisSouboru()
-    {
-        if (!m_hotovo) {
-            m_out.close();
-            std::remove(m_docasny.c_str());
-        }
-    }
-
-    TZapisSouboru(const TZapisSouboru &) = delete;
-    TZapisSouboru &operator=(const TZapisSouboru &) = delete;
-
-    // The text still to be written; callers append to it.
-    std::string &Text() { return m_text; }
-
-    // Hands a large enough piece of the text to the file.
-    void Prubezne()
-    {
-        if (m_text.size() >= 1 << 16)
-            Vyprazdni();
-    }
-
-    void Dokonci()
-    {
-        Vyprazdni();
-        m_out.close();
-        if (!m_out || std::rename(m_docasny.c_str(), m_soubor.c_str()) != 0)
-            throw EChybaSouboru("Cannot write file \"" + m_soubor + "\"");
-        m_hotovo = true;
-    }
-
-private:
-    void Vyprazdni()
-    {
-        m_out.write(m_text.data(), static_cast<std::streamsize>(m_text.size()));
-        if (!m_out)
-            throw EChybaSouboru("Cannot write file \"" + m_soubor + "\"");
-        m_text.clear();
-    }
-
-    std::string m_soubor;
-    std::string m_docasny;
-    std::ofstream m_out;
-    std::string m_text;
-    bool m_hotovo = false;
+// A column of the listing: its name in lower case, whether it is an amount column, and the
+// column whose text its cells show (the first of its name).
+struct TSloupecVypisu {
+    enum class TDruh { Text, Prijem, Vydaj };
+    std::string Nazev;
+    TDruh Druh = TDruh::Text;
+    int Zdroj = 0;
 };
 
-// The text of all descendants of the node, in document order.
-void PridejTextUzlu(std::string &cil, const pugi::xml_node &uzel)
+std::vector<TSloupecVypisu> SloupceVypisu(const sqlitewrap::TSQLiteTable &tabulka)
 {
-    for (const pugi::xml_node &dite : uzel.children()) {
-        if (dite.type() == pugi::node_pcdata || dite.type() == pugi::node_cdata)
-            cil += dite.value();
-        else
-            PridejTextUzlu(cil, dite);
+    std::vector<TSloupecVypisu> sloupce;
+    for (int i = 0; i < tabulka.ColCount(); ++i) {
+        TSloupecVypisu s;
+        s.Nazev = MalaPismena(tabulka.FieldName(i));
+        s.Druh = s.Nazev == "prijem" ? TSloupecVypisu::TDruh::Prijem
+                 : s.Nazev == "vydaj" ? TSloupecVypisu::TDruh::Vydaj
+                                      : TSloupecVypisu::TDruh::Text;
+        s.Zdroj = tabulka.FieldIndex(tabulka.FieldName(i));
+        sloupce.push_back(std::move(s));
     }
+    return sloupce;
+}
+
+struct TSoucty {
+    double Prijmy = 0;
+    double Vydaje = 0;
+};
+
+// The head of the listing: the document's head with its style, the headings and the table's
+// header row.
+void HlavickaVypisu(std::string &text, const TUdajeVypisu &udaje,
+                    const std::vector<TSloupecVypisu> &sloupce)
+{
+    PridejRadek(text, "<!DOCTYPE HTML>");
+    PridejRadek(text, "<html lang=\"cs\">");
+    PridejRadek(text, "<head>");
+    PridejRadek(text, "<meta charset=\"utf-8\">");
+    PridejRadek(text, "<title>Pokladní kniha</title>");
+    PridejRadek(text, StylVypisu);
+    PridejRadek(text, "</head>");
+    PridejRadek(text, "<body>");
+    PridejRadek(text, "<h1>Pokladní kniha</h1>");
+    PridejRadek(text, "<h2>" + Entity(udaje.Nazev) + "</h2>");
+    PridejRadek(text, "<table>");
+    PridejRadek(text, "<thead>");
+    PridejRadek(text, "  <tr>");
+    for (const TSloupecVypisu &s : sloupce)
+        PridejRadek(text, "    <th>" + Entity(s.Nazev) + "</th>");
+    PridejRadek(text, "  </tr>");
+    PridejRadek(text, "</thead>");
+    PridejRadek(text, "  <tbody>");
+}
+
+// One table row per row of the result; returns the totals of the amount columns.
+TSoucty RadkyVypisu(TZapisSouboru &zapis, sqlitewrap::TSQLiteTable &tabulka,
+                    const std::vector<TSloupecVypisu> &sloupce)
+{
+    TSoucty soucty;
+    std::string &text = zapis.Text();
+    for (; !tabulka.Eof(); tabulka.Next()) {
+        PridejRadek(text, "  <tr>");
+        for (std::size_t i = 0; i < sloupce.size(); ++i) {
+            const TSloupecVypisu &s = sloupce[i];
+            text += "    <td";
+            if (s.Druh != TSloupecVypisu::TDruh::Text) {
+                (s.Druh == TSloupecVypisu::TDruh::Prijem ? soucty.Prijmy : soucty.Vydaje) +=
+                    tabulka.FieldAsDouble(int(i));
+                text += " class=\"doprava\"";
+            }
+            const std::string_view hodnota = tabulka.FieldAsStringView(s.Zdroj);
+            if (Orizni(hodnota).empty()) {
+                text += ">&nbsp;</td>\r\n";
+            } else {
+                text += '>';
+                PridejEntity(text, hodnota);
+                text += "</td>\r\n";
+            }
+        }
+        PridejRadek(text, "  </tr>");
+        zapis.Prubezne();
+    }
+    return soucty;
+}
+
+// The foot of the listing: the count, the totals in column order, the statement and the
+// moment of writing.
+void PatickaVypisu(std::string &text, const TUdajeVypisu &udaje,
+                   const std::vector<TSloupecVypisu> &sloupce, std::int32_t pocet,
+                   const TSoucty &soucty, const std::string &sql)
+{
+    const std::string mena = Entity(udaje.JednotkaMeny);
+    PridejRadek(text, "  </tbody>");
+    PridejRadek(text, "</table>");
+    PridejRadek(text, "<p>Celkem záznamů: " + std::to_string(pocet) + "</p>");
+    for (const TSloupecVypisu &s : sloupce) {
+        if (s.Druh == TSloupecVypisu::TDruh::Prijem)
+            PridejRadek(text, "<p>Celkem příjem: " + platform::FormatFloat("0.00", soucty.Prijmy)
+                                  + " " + mena + "</p>");
+        else if (s.Druh == TSloupecVypisu::TDruh::Vydaj)
+            PridejRadek(text, "<p>Celkem výdaj: " + platform::FormatFloat("0.00", soucty.Vydaje)
+                                  + " " + mena + "</p>");
+    }
+    PridejRadek(text, "<p>SQL dotaz: " + Entity(sql) + "</p>");
+    PridejRadek(text, "<p>" + platform::FormatDateTime("d. m. yyyy hh:mm:ss", platform::Ted())
+                          + "</p>");
+    PridejRadek(text, "</body>");
+    PridejRadek(text, "</html>");
 }
 
 // An amount of the import: a decimal number with a comma or a full stop as its separator.
@@ -238,7 +309,8 @@ std::optional<double> CtiCastku(std::string_view text)
     return x;
 }
 
-// "yyyy-m-d" with a four-digit year and a calendar date, written as "yyyy-mm-dd".
+// "yyyy-m-d" with a four-digit year and a calendar date, alone or before a time part (after
+// a space or a "T"), written as "yyyy-mm-dd".
 std::optional<std::string> PomlckoveDatum(const std::string &text)
 {
     int casti[3] = {};
@@ -251,7 +323,7 @@ std::optional<std::string> PomlckoveDatum(const std::string &text)
             return std::nullopt;
         if (i < 2 && (dalsi == konec || *dalsi != '-'))
             return std::nullopt;
-        if (i == 2 && dalsi != konec)
+        if (i == 2 && dalsi != konec && *dalsi != ' ' && *dalsi != 'T')
             return std::nullopt;
         p = dalsi + 1;
     }
@@ -263,6 +335,80 @@ std::optional<std::string> PomlckoveDatum(const std::string &text)
     }
 }
 
+// The record of the import being read: which fields it had and what its date gave.
+struct TImportovanyZaznam {
+    std::int32_t Rok = 0;
+    // An amount that is no number makes the record fail like a missing one; of two elements
+    // of one name the later counts.
+    bool ChybnyPrijem = false;
+    bool ChybnyVydaj = false;
+};
+
+// Binds one field element of a record: its name, whether it had content, and its text.
+void PrevezmiPolozku(TSQLiteDatabase &db, std::string_view nazev, bool obsah,
+                     const std::string &hodnota, TImportovanyZaznam &zaznam)
+{
+    if (nazev == NazvySloupcu[sloupec::Datum]) {
+        if (obsah) {
+            db.AddParamText(":Datum", DatumNaISO(hodnota));
+            zaznam.Rok = RokZData(hodnota);
+        }
+    } else if (nazev == NazvySloupcu[sloupec::Popis]) {
+        db.AddParamText(":Popis", obsah ? hodnota : "-");
+    } else if (nazev == NazvySloupcu[sloupec::Prijem] || nazev == NazvySloupcu[sloupec::Vydaj]) {
+        // An amount of white space alone reads as 0, like an empty element.
+        const std::optional<double> castka =
+            obsah && !Orizni(hodnota).empty() ? CtiCastku(hodnota) : 0.0;
+        (nazev == NazvySloupcu[sloupec::Prijem] ? zaznam.ChybnyPrijem : zaznam.ChybnyVydaj) =
+            !castka;
+        if (castka)
+            db.AddParamFloat(":" + std::string(nazev), *castka);
+    } else if (obsah) {
+        db.AddParamText(":" + std::string(nazev), hodnota);
+    }
+}
+
+// The import's file, open for reading from its start as many times as needed.
+class TVstup {
+public:
+    explicit TVstup(const std::string &soubor) : soubor_(soubor)
+    {
+        // Not blocking on a pipe; only a plain file can be read twice.
+        popisovac_ = ::open(soubor.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (popisovac_ < 0)
+            Chyba(std::strerror(errno));
+        struct stat s {};
+        const char *vada = ::fstat(popisovac_, &s) != 0 ? std::strerror(errno)
+                           : !S_ISREG(s.st_mode)                ? "not a file"
+                           : s.st_size == 0                     ? "the file is empty"
+                                                                : nullptr;
+        if (vada) {
+            ::close(popisovac_);
+            Chyba(vada);
+        }
+    }
+    ~TVstup() { ::close(popisovac_); }
+    TVstup(const TVstup &) = delete;
+    TVstup &operator=(const TVstup &) = delete;
+
+    // The file from its start.
+    int OdZacatku() const
+    {
+        if (::lseek(popisovac_, 0, SEEK_SET) != 0)
+            Chyba(std::strerror(errno));
+        return popisovac_;
+    }
+
+private:
+    [[noreturn]] void Chyba(const std::string &popis) const
+    {
+        throw EChybaSouboru("Cannot import XML file \"" + soubor_ + "\": " + popis);
+    }
+
+    std::string soubor_;
+    int popisovac_ = -1;
+};
+
 } // namespace
 
 void NastavZdrojUdajuVypisu(std::function<TUdajeVypisu()> zdroj)
@@ -272,11 +418,8 @@ void NastavZdrojUdajuVypisu(std::function<TUdajeVypisu()> zdroj)
 
 std::string DatumNaISO(const std::string &text)
 {
-    if (funkce::PocetZnaku('-', text) == 2) {
-        if (auto datum = PomlckoveDatum(text))
-            return *datum;
-        return text.substr(0, 10);
-    }
+    if (funkce::PocetZnaku('-', text) == 2)
+        return PomlckoveDatum(text).value_or("2000-01-01");
     if (funkce::PocetZnaku('.', text) == 2)
         return platform::FormatDateTime("yyyy-mm-dd", funkce::TextNaDatum(text));
     return "2000-01-01";
@@ -285,7 +428,7 @@ std::string DatumNaISO(const std::string &text)
 std::int32_t RokZData(const std::string &text)
 {
     if (funkce::PocetZnaku('-', text) == 2)
-        return funkce::TextNaCeleCislo(text.substr(0, 4));
+        return PomlckoveDatum(text) ? funkce::TextNaCeleCislo(text.substr(0, 4)) : 9999;
     if (funkce::PocetZnaku('.', text) == 2)
         return static_cast<int>(funkce::TextNaDatum(text).year());
     return 9999;
@@ -294,62 +437,83 @@ std::int32_t RokZData(const std::string &text)
 void ImportujXML(const std::string &soubor, const std::string &souborXML, std::int32_t rok)
 {
     TSQLiteDatabase db(soubor);
+    const TVstup vstup(souborXML);
 
-    pugi::xml_document dokument;
-    const pugi::xml_parse_result precteno = dokument.load_file(souborXML.c_str());
-    if (!precteno) {
-        std::string zprava = "Cannot import XML file \"" + souborXML + "\": " +
-                             precteno.description();
-        if (precteno.status != pugi::status_file_not_found &&
-            precteno.status != pugi::status_io_error &&
-            precteno.status != pugi::status_out_of_memory)
-            zprava += " (at byte " + std::to_string(precteno.offset) + ")";
-        throw EChybaSouboru(zprava);
+    // The whole file is checked first, so that a fault anywhere in it stops the import
+    // before anything is inserted.
+    {
+        TCteckaXML kontrola(vstup.OdZacatku(), souborXML);
+        while (kontrola.Dalsi()) {
+        }
     }
 
-    for (const pugi::xml_node &zaznam : dokument.document_element().children()) {
-        db.ParamsClear();
-        std::int32_t rokZaznamu = 0;
-        // An amount that is no number makes the record fail like a missing one.
-        bool chybnyPrijem = false;
-        bool chybnyVydaj = false;
+    // Then read again: every element under the document element is a record, and of its
+    // child elements those of the eight names are its fields; a field's value is the text
+    // of all its descendants, gathered as the reader passes them.
+    TCteckaXML ctecka(vstup.OdZacatku(), souborXML);
+    TImportovanyZaznam zaznam;
+    std::string_view polozka;   // the field being read; empty outside a field
+    bool obsah = false;
+    std::string hodnota;
 
-        for (const pugi::xml_node &polozka : zaznam.children()) {
-            const std::string_view nazev = polozka.name();
-            const bool obsah = !polozka.first_child().empty();
-            std::string hodnota;
-            if (obsah)
-                PridejTextUzlu(hodnota, polozka);
-
-            if (nazev == "Datum") {
-                if (obsah) {
-                    db.AddParamText(":Datum", DatumNaISO(hodnota));
-                    rokZaznamu = RokZData(hodnota);
-                }
-            } else if (nazev == "CisloDokladu" || nazev == "Platce_prijemce" ||
-                       nazev == "Pzn_kod" || nazev == "UctovaciPredpis") {
-                if (obsah)
-                    db.AddParamText(":" + std::string(nazev), hodnota);
-            } else if (nazev == "Popis") {
-                db.AddParamText(":Popis", obsah ? hodnota : "-");
-            } else if (nazev == "Prijem" || nazev == "Vydaj") {
-                const std::optional<double> castka = obsah ? CtiCastku(hodnota) : 0.0;
-                if (nazev == "Prijem")
-                    chybnyPrijem = !castka;
-                else
-                    chybnyVydaj = !castka;
-                if (castka)
-                    db.AddParamFloat(":" + std::string(nazev), *castka);
-            }
-        }
-
-        if (rokZaznamu != rok || chybnyPrijem || chybnyVydaj)
-            continue;
+    const std::string insert(SqlVlozZaznam);
+    const auto ukonciZaznam = [&] {
+        if (zaznam.Rok != rok || zaznam.ChybnyPrijem || zaznam.ChybnyVydaj)
+            return;
         try {
-            db.ExecSQL(InsertZaznamu);
-        } catch (const sqlitewrap::ESQLiteException &) {
-            // A record that cannot be inserted (duplicate or missing document number,
-            // missing description or amount) is skipped.
+            db.ExecSQL(insert);
+        } catch (const sqlitewrap::ESQLiteException &e) {
+            // A record that breaks a rule of the table (a document number the period already
+            // has, a missing number, description or amount) is skipped; any other failure
+            // (a full disk, a read-only or locked file) ends the import.
+            if (e.Kod() != sqlitewrap::KodPorusenePodminky)
+                throw;
+        }
+    };
+
+    while (ctecka.Dalsi()) {
+        const int hloubka = ctecka.Hloubka();
+        switch (ctecka.Uzel()) {
+        case TCteckaXML::TUzel::Element:
+            if (hloubka == 1) {
+                db.ParamsClear();
+                zaznam = {};
+                if (ctecka.Prazdny())
+                    ukonciZaznam();
+            } else if (hloubka == 2) {
+                // Every column but Id is a field.
+                const auto nazev = std::find(NazvySloupcu.begin() + sloupec::Datum,
+                                             NazvySloupcu.end(), ctecka.Nazev());
+                polozka = nazev == NazvySloupcu.end() ? std::string_view() : *nazev;
+                obsah = false;
+                hodnota.clear();
+                if (!polozka.empty() && ctecka.Prazdny()) {
+                    PrevezmiPolozku(db, polozka, false, hodnota, zaznam);
+                    polozka = {};
+                }
+            } else {
+                obsah = true;
+            }
+            break;
+        case TCteckaXML::TUzel::Text:
+            if (hloubka > 2 && !polozka.empty()) {
+                obsah = true;
+                hodnota += ctecka.Text();
+            }
+            break;
+        case TCteckaXML::TUzel::KonecElementu:
+            if (hloubka == 2 && !polozka.empty()) {
+                PrevezmiPolozku(db, polozka, obsah, hodnota, zaznam);
+                polozka = {};
+            } else if (hloubka == 1) {
+                ukonciZaznam();
+            }
+            break;
+        case TCteckaXML::TUzel::Jiny:
+            // A comment or a processing instruction is content too, without text.
+            if (hloubka > 2)
+                obsah = true;
+            break;
         }
     }
 }
@@ -366,12 +530,16 @@ void ExportujXML(const std::string &soubor, const std::string &sql, const std::s
     PridejRadek(text, "<data>");
     while (!tabulka->Eof()) {
         PridejRadek(text, "  <zaznam>");
-        for (int i = 0; i < 7; ++i)
-            PridejPolozkuXML(text, PolozkyZaznamu[i], i < sloupcu ? tabulka->FieldAsString(i) : "");
-        for (int i = 7; i < 9; ++i)
-            PridejPolozkuXML(text, PolozkyZaznamu[i],
-                             platform::FormatFloat("0.00",
-                                                   i < sloupcu ? tabulka->FieldAsDouble(i) : 0.0));
+        // The columns by position, whatever the result calls them; the amounts as numbers.
+        for (int s = 0; s < sloupec::Pocet; ++s) {
+            const bool je = s < sloupcu;
+            if (JeCastka(s))
+                PridejPolozkuXML(text, NazvySloupcu[s],
+                                 platform::FormatFloat("0.00", je ? tabulka->FieldAsDouble(s) : 0.0));
+            else
+                PridejPolozkuXML(text, NazvySloupcu[s],
+                                 je ? tabulka->FieldAsStringView(s) : std::string_view());
+        }
         PridejRadek(text, "  </zaznam>");
         zapis.Prubezne();
         tabulka->Next();
@@ -388,81 +556,12 @@ void ExportujHTML(const std::string &soubor, const std::string &sql, const std::
 
     TSQLiteDatabase db(soubor);
     const auto tabulka = db.GetTable(sql);
-    const int sloupcu = tabulka->ColCount();
-    std::vector<std::string> nazvy;
-    std::vector<std::string> malymi;
-    for (int i = 0; i < sloupcu; ++i) {
-        nazvy.push_back(tabulka->FieldName(i));
-        malymi.push_back(MalaPismena(nazvy.back()));
-    }
+    const std::vector<TSloupecVypisu> sloupce = SloupceVypisu(*tabulka);
 
     TZapisSouboru zapis(vystup);
-    std::string &text = zapis.Text();
-    PridejRadek(text, "<!DOCTYPE HTML>");
-    PridejRadek(text, "<html lang=\"cs\">");
-    PridejRadek(text, "<head>");
-    PridejRadek(text, "<meta charset=\"utf-8\">");
-    PridejRadek(text, "<title>Pokladní kniha</title>");
-    PridejRadek(text, StylVypisu);
-    PridejRadek(text, "</head>");
-    PridejRadek(text, "<body>");
-    PridejRadek(text, "<h1>Pokladní kniha</h1>");
-    PridejRadek(text, "<h2>" + Entity(udaje.Nazev) + "</h2>");
-    PridejRadek(text, "<table>");
-    PridejRadek(text, "<thead>");
-    PridejRadek(text, "  <tr>");
-    for (const std::string &nazev : malymi)
-        PridejRadek(text, "    <th>" + Entity(nazev) + "</th>");
-    PridejRadek(text, "  </tr>");
-    PridejRadek(text, "</thead>");
-    PridejRadek(text, "  <tbody>");
-
-    double prijmy = 0;
-    double vydaje = 0;
-    while (!tabulka->Eof()) {
-        PridejRadek(text, "  <tr>");
-        for (int i = 0; i < sloupcu; ++i) {
-            const bool prijem = malymi[i] == "prijem";
-            const bool vydaj = malymi[i] == "vydaj";
-            if (prijem)
-                prijmy += tabulka->FieldAsDouble(i);
-            else if (vydaj)
-                vydaje += tabulka->FieldAsDouble(i);
-
-            const std::string hodnota = tabulka->FieldAsStringByName(nazvy[i]);
-            text += "    <td";
-            if (prijem || vydaj)
-                text += " class=\"doprava\"";
-            if (Orizni(hodnota).empty()) {
-                text += ">&nbsp;</td>\r\n";
-            } else {
-                text += '>';
-                PridejEntity(text, hodnota);
-                text += "</td>\r\n";
-            }
-        }
-        PridejRadek(text, "  </tr>");
-        zapis.Prubezne();
-        tabulka->Next();
-    }
-
-    const std::string mena = Entity(udaje.JednotkaMeny);
-    PridejRadek(text, "  </tbody>");
-    PridejRadek(text, "</table>");
-    PridejRadek(text, "<p>Celkem záznamů: " + std::to_string(tabulka->RowCount()) + "</p>");
-    for (const std::string &nazev : malymi) {
-        if (nazev == "prijem")
-            PridejRadek(text, "<p>Celkem příjem: " + platform::FormatFloat("0.00", prijmy) + " " +
-                                  mena + "</p>");
-        else if (nazev == "vydaj")
-            PridejRadek(text, "<p>Celkem výdaj: " + platform::FormatFloat("0.00", vydaje) + " " +
-                                  mena + "</p>");
-    }
-    PridejRadek(text, "<p>SQL dotaz: " + Entity(sql) + "</p>");
-    PridejRadek(text, "<p>" + platform::FormatDateTime("d. m. yyyy hh:mm:ss", platform::Ted()) +
-                          "</p>");
-    PridejRadek(text, "</body>");
-    PridejRadek(text, "</html>");
+    HlavickaVypisu(zapis.Text(), udaje, sloupce);
+    const TSoucty soucty = RadkyVypisu(zapis, *tabulka, sloupce);
+    PatickaVypisu(zapis.Text(), udaje, sloupce, tabulka->RowCount(), soucty, sql);
     zapis.Dokonci();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A grid of texts that the page loader fills: the main window implements it over its record
-// table, tests over a plain vector. Row 0 .. FixedRows()-1 are title rows.
+// table, tests over a plain vector. Row 0 .. FixedRows()-1 are title rows. Rows that
+// SetRowCount removes go with their cells; rows it adds are empty.
 
 #include <string>
 

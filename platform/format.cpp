@@ -1,6 +1,7 @@
 #include "format.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -62,14 +63,18 @@ TCiselnaMaska RozeberMasku(const std::string &cast)
 
 // X as decimal digits rounded half away from zero at the given number of decimals, working
 // from 15 significant digits as the classic run-time library does (so 1.005 rounds to 1.01).
-// Returns the integer digits without leading zeros and exactly `desetin` decimal digits.
+// Leaves the integer digits without leading zeros and exactly `desetin` decimal digits.
 void DesetinneCislice(double x, int desetin, std::string &cele, std::string &zlomek)
 {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(x));
-    // buf: d.dddddddddddddde±XX
-    std::string cislice;
-    cislice += buf[0];
+    // d.dddddddddddddde±XX, as printf's "%.14e" writes it, but without the locale and the
+    // arbitrary-precision arithmetic of printf.
+    const auto vysledek =
+        std::to_chars(buf, buf + sizeof buf, std::fabs(x), std::chars_format::scientific, 14);
+    *vysledek.ptr = '\0';
+    // Kept between calls, so that formatting an amount allocates nothing here.
+    thread_local std::string cislice;
+    cislice.assign(1, buf[0]);
     cislice.append(buf + 2, 14);
     const int exponent = std::atoi(buf + 17);
 
@@ -107,21 +112,64 @@ void DesetinneCislice(double x, int desetin, std::string &cele, std::string &zlo
         }
     }
 
-    cele = cislice.substr(0, static_cast<std::size_t>(bod));
-    zlomek = cislice.substr(static_cast<std::size_t>(bod));
-    const std::size_t prvni = cele.find_first_not_of('0');
-    cele.erase(0, prvni == std::string::npos ? cele.size() : prvni);
+    const std::size_t prvni = std::min(cislice.find_first_not_of('0'), std::size_t(bod));
+    cele.assign(cislice, prvni, static_cast<std::size_t>(bod) - prvni);
+    zlomek.assign(cislice, static_cast<std::size_t>(bod));
 }
 
-std::string Seskup(const std::string &cislice, const std::string &oddelovac)
+// Appends the digits with the separator between groups of three.
+void PridejSeskupene(std::string &cil, const std::string &cislice, const std::string &oddelovac)
 {
-    std::string vysledek;
     for (std::size_t i = 0; i < cislice.size(); ++i) {
         if (i > 0 && (cislice.size() - i) % 3 == 0)
-            vysledek += oddelovac;
-        vysledek += cislice[i];
+            cil += oddelovac;
+        cil += cislice[i];
     }
-    return vysledek;
+}
+
+// A mask taken apart: where its numeric part lies and what it asks for.
+struct TRozebranaMaska {
+    std::string Maska;
+    std::size_t Zacatek = 0;
+    std::size_t Konec = 0;
+    bool Cislo = false;   // false: the mask has no digit placeholder
+    TCiselnaMaska Cast;
+};
+
+TRozebranaMaska RozeberCelouMasku(const std::string &mask)
+{
+    TRozebranaMaska r;
+    r.Maska = mask;
+    // The numeric part is the first run of mask characters holding a digit placeholder;
+    // the text around it is copied as it stands.
+    std::size_t zacatek = mask.find_first_of("#0");
+    if (zacatek == std::string::npos)
+        return r;
+    while (zacatek > 0 && JeZnakMasky(mask[zacatek - 1]))
+        --zacatek;
+    std::size_t konec = zacatek;
+    while (konec < mask.size() && JeZnakMasky(mask[konec]))
+        ++konec;
+    r.Zacatek = zacatek;
+    r.Konec = konec;
+    r.Cislo = true;
+    r.Cast = RozeberMasku(mask.substr(zacatek, konec - zacatek));
+    return r;
+}
+
+// The program formats with a handful of masks, each many times: they are taken apart once and
+// kept (the last few of them; a mask with the currency code changes with the setting).
+const TRozebranaMaska &Maska(const std::string &mask)
+{
+    thread_local std::array<TRozebranaMaska, 8> masky;
+    thread_local std::size_t dalsi = 0;
+    for (const TRozebranaMaska &m : masky)
+        if (m.Maska == mask)
+            return m;
+    TRozebranaMaska &nova = masky[dalsi];
+    dalsi = (dalsi + 1) % masky.size();
+    nova = RozeberCelouMasku(mask);
+    return nova;
 }
 
 char Mala(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -142,19 +190,11 @@ std::string FormatFloat(const std::string &mask, double x, const TFormatSettings
     if (std::isinf(x))
         return x < 0 ? "-INF" : "INF";
 
-    // The numeric part is the first run of mask characters holding a digit placeholder;
-    // the text around it is copied as it stands.
-    std::size_t zacatek = mask.find_first_of("#0");
-    if (zacatek == std::string::npos)
+    const TRozebranaMaska &maska = Maska(mask);
+    if (!maska.Cislo)
         return mask;
-    while (zacatek > 0 && JeZnakMasky(mask[zacatek - 1]))
-        --zacatek;
-    std::size_t konec = zacatek;
-    while (konec < mask.size() && JeZnakMasky(mask[konec]))
-        ++konec;
-
-    const TCiselnaMaska m = RozeberMasku(mask.substr(zacatek, konec - zacatek));
-    std::string cele, zlomek;
+    const TCiselnaMaska &m = maska.Cast;
+    thread_local std::string cele, zlomek;
     DesetinneCislice(x, m.MaxDesetin, cele, zlomek);
 
     const bool nula = cele.empty() && zlomek.find_first_not_of('0') == std::string::npos;
@@ -163,14 +203,17 @@ std::string FormatFloat(const std::string &mask, double x, const TFormatSettings
     while (zlomek.size() > static_cast<std::size_t>(m.MinDesetin) && zlomek.back() == '0')
         zlomek.pop_back();
 
-    std::string cislo = m.Tisice ? Seskup(cele, fs.ThousandSeparator) : cele;
-    if (!zlomek.empty())
-        cislo += fs.DecimalSeparator + zlomek;
-
     std::string vysledek = (x < 0 && !nula) ? "-" : "";
-    vysledek += mask.substr(0, zacatek);
-    vysledek += cislo;
-    vysledek += mask.substr(konec);
+    vysledek.append(mask, 0, maska.Zacatek);
+    if (m.Tisice)
+        PridejSeskupene(vysledek, cele, fs.ThousandSeparator);
+    else
+        vysledek += cele;
+    if (!zlomek.empty()) {
+        vysledek += fs.DecimalSeparator;
+        vysledek += zlomek;
+    }
+    vysledek.append(mask, maska.Konec);
     return vysledek;
 }
 

@@ -8,9 +8,9 @@ packages=(
     # Qt's Czech translation, its SVG picture plugin and the fallback icon theme
     qt6-translations-l10n libqt6svg6 adwaita-icon-theme
     libsqlite3-dev sqlite3
-    libpugixml-dev libxml2-dev
+    libxml2-dev
     libcurl4-openssl-dev
-    libgtest-dev libbenchmark-dev
+    libgtest-dev
     poppler-utils fonts-dejavu-core
     python3
 )

@@ -5,6 +5,7 @@
 // file "BrevantaLux.ini" lives here too, so a value is checked the same way however it is set.
 
 #include "common/funkce.h"
+#include "datastore/databaze.h"
 #include "datastore/databaze_vymena.h"
 
 #include <array>
@@ -14,10 +15,10 @@
 namespace stav {
 
 // Widths of the grid's nine record columns, in column order.
-using TSirkySloupcu = std::array<std::int32_t, 9>;
+using TSirkySloupcu = std::array<std::int32_t, databaze::sloupec::Pocet>;
 inline constexpr TSirkySloupcu VychoziSirkySloupcu = {50, 80, 80, 150, 150, 100, 100, 70, 70};
 // Index of the accounting-entry column among the nine.
-inline constexpr int IndexUctovacihoPredpisu = 6;
+inline constexpr int IndexUctovacihoPredpisu = databaze::sloupec::UctovaciPredpis;
 
 // The main window's stored place and size and the column widths (section Formular and Grid).
 struct TUlozeneOkno {

@@ -2,9 +2,11 @@
 #include "datastore/databaze.h"
 
 #include "docasna_slozka.h"
+#include "obdobi_fixture.h"
 #include "vektorova_mrizka.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <filesystem>
@@ -20,17 +22,9 @@ namespace {
 
 const std::string nbsp = "\u00A0";
 
-class ObdobiTest : public ::testing::Test {
+class ObdobiTest : public testpodpora::TObdobiFixture {
 protected:
-    TDocasnaSlozka slozka;
-    std::string soubor = slozka.Soubor("BrevantaLux2025.sqlite");
-
-    void SetUp() override
-    {
-        platform::FormatSettings() = platform::TFormatSettings::Czech();
-        ASSERT_TRUE(VytvorDatabazi(soubor));
-        ASSERT_EQ(VlozPocatecniStav(soubor), 1);
-    }
+    using TObdobiFixture::Vloz;
 
     void Vloz(int poradi, double prijem, double vydaj, const std::string &pzn = {})
     {
@@ -41,7 +35,7 @@ protected:
         z.Pzn_kod = pzn;
         z.Prijem = prijem;
         z.Vydaj = vydaj;
-        ASSERT_EQ(VlozZaznam(soubor, z), 1);
+        Vloz(z);
     }
 };
 
@@ -49,7 +43,7 @@ protected:
 
 TEST_F(ObdobiTest, CreatesBothTablesWithTheirExactSchema)
 {
-    TSQLiteDatabase db(soubor);
+    TSQLiteDatabase db(soubor_);
     const auto t = db.GetTable("SELECT name, sql FROM sqlite_master WHERE type = 'table' "
                                "AND name IN ('Data', 'Stavy') ORDER BY name");
     EXPECT_EQ(t->FieldAsString(1),
@@ -67,9 +61,9 @@ TEST_F(ObdobiTest, CreatesBothTablesWithTheirExactSchema)
 TEST_F(ObdobiTest, CreatingTheTablesAgainFailsAndChangesNothing)
 {
     Vloz(1, 100, 0);
-    EXPECT_FALSE(VytvorDatabazi(soubor));
-    EXPECT_EQ(SpoctiZaznamy(soubor), 1);
-    EXPECT_DOUBLE_EQ(NactiPocatecniStav(soubor), 0);
+    EXPECT_FALSE(VytvorDatabazi(soubor_));
+    EXPECT_EQ(SpoctiZaznamy(soubor_), 1);
+    EXPECT_DOUBLE_EQ(NactiPocatecniStav(soubor_), 0);
 }
 
 TEST(Obdobi, OpeningBalanceBeforeItsRowExistsAndWithTwoRows)
@@ -88,17 +82,17 @@ TEST(Obdobi, OpeningBalanceBeforeItsRowExistsAndWithTwoRows)
 
 TEST_F(ObdobiTest, AnEmptyPeriodHasNothingToCountTotalOrList)
 {
-    EXPECT_EQ(SpoctiZaznamy(soubor), 0);
-    EXPECT_EQ(PosledniId(soubor), 0);
+    EXPECT_EQ(SpoctiZaznamy(soubor_), 0);
+    EXPECT_EQ(PosledniId(soubor_), 0);
     double prijmy = -1, vydaje = -1;
-    SoucetPrijmuVydaju(soubor, prijmy, vydaje);
+    SoucetPrijmuVydaju(soubor_, prijmy, vydaje);
     EXPECT_EQ(prijmy, 0);
     EXPECT_EQ(vydaje, 0);
     TVektorovaMrizka mrizka;
-    NactiStranku(soubor, 1, 20, mrizka);
+    NactiStranku(soubor_, 1, 20, mrizka);
     EXPECT_EQ(mrizka.RowCount(), 1);
     std::vector<std::string> hodnoty{"stará"};
-    NactiHodnotyPole(soubor, "Pzn_kod", hodnoty);
+    NactiHodnotyPole(soubor_, "Pzn_kod", hodnoty);
     EXPECT_TRUE(hodnoty.empty());
 }
 
@@ -107,9 +101,9 @@ TEST_F(ObdobiTest, CountsAndTotalsTheRecords)
     Vloz(1, 1000.5, 0);
     Vloz(2, 0, 250.25);
     Vloz(3, 20, 0);
-    EXPECT_EQ(SpoctiZaznamy(soubor), 3);
+    EXPECT_EQ(SpoctiZaznamy(soubor_), 3);
     double prijmy = 0, vydaje = 0;
-    SoucetPrijmuVydaju(soubor, prijmy, vydaje);
+    SoucetPrijmuVydaju(soubor_, prijmy, vydaje);
     EXPECT_DOUBLE_EQ(prijmy, 1020.5);
     EXPECT_DOUBLE_EQ(vydaje, 250.25);
 }
@@ -119,11 +113,11 @@ TEST_F(ObdobiTest, TheLastIdSurvivesDeletionButIsNeverReused)
     Vloz(1, 1, 0);
     Vloz(2, 1, 0);
     Vloz(3, 1, 0);
-    EXPECT_EQ(PosledniId(soubor), 3);
-    EXPECT_EQ(SmazZaznam(soubor, 3), 1);
-    EXPECT_EQ(PosledniId(soubor), 2);
+    EXPECT_EQ(PosledniId(soubor_), 3);
+    EXPECT_EQ(SmazZaznam(soubor_, 3), 1);
+    EXPECT_EQ(PosledniId(soubor_), 2);
     Vloz(4, 1, 0);
-    EXPECT_EQ(PosledniId(soubor), 4);
+    EXPECT_EQ(PosledniId(soubor_), 4);
 }
 
 TEST_F(ObdobiTest, LoadsOnePageIntoTheGridWithFormattedAmounts)
@@ -135,7 +129,7 @@ TEST_F(ObdobiTest, LoadsOnePageIntoTheGridWithFormattedAmounts)
     mrizka.SetRowCount(30);
     mrizka.SetCell(0, 0, "stará hlavička");
     mrizka.SetCell(4, 12, "starý obsah");
-    NactiStranku(soubor, 2, 20, mrizka);
+    NactiStranku(soubor_, 2, 20, mrizka);
 
     ASSERT_EQ(mrizka.RowCount(), 6);
     EXPECT_EQ(mrizka.Cell(0, 0), "");
@@ -153,10 +147,10 @@ TEST_F(ObdobiTest, PageZeroShowsTheFirstPageAndAPageBeyondTheLastShowsNone)
     for (int i = 1; i <= 5; ++i)
         Vloz(i, 1, 0);
     TVektorovaMrizka mrizka;
-    NactiStranku(soubor, 0, 3, mrizka);
+    NactiStranku(soubor_, 0, 3, mrizka);
     ASSERT_EQ(mrizka.RowCount(), 4);
     EXPECT_EQ(mrizka.Cell(1, 1), "1");
-    NactiStranku(soubor, 3, 3, mrizka);
+    NactiStranku(soubor_, 3, 3, mrizka);
     EXPECT_EQ(mrizka.RowCount(), 1);
 }
 
@@ -164,9 +158,9 @@ TEST_F(ObdobiTest, AFailedPageLoadLeavesOnlyTheTitleRow)
 {
     Vloz(1, 1, 0);
     TVektorovaMrizka mrizka;
-    NactiStranku(soubor, 1, 20, mrizka);
+    NactiStranku(soubor_, 1, 20, mrizka);
     ASSERT_EQ(mrizka.RowCount(), 2);
-    const std::string bezTabulek = slozka.Soubor("prazdny.sqlite");
+    const std::string bezTabulek = slozka_.Soubor("prazdny.sqlite");
     EXPECT_THROW(NactiStranku(bezTabulek, 1, 20, mrizka), ESQLiteException);
     EXPECT_EQ(mrizka.RowCount(), 1);
 }
@@ -178,11 +172,11 @@ TEST_F(ObdobiTest, ListsEachNonEmptyValueOfAColumnOnce)
     Vloz(3, 1, 0, "A1");
     Vloz(4, 1, 0, "B2");
     {
-        TSQLiteDatabase db(soubor);
+        TSQLiteDatabase db(soubor_);
         db.ExecSQL("INSERT INTO Data (Datum, CisloDokladu, Popis) VALUES ('2025-01-01', 'N', 'n')");
     }
     std::vector<std::string> hodnoty;
-    NactiHodnotyPole(soubor, "Pzn_kod", hodnoty);
+    NactiHodnotyPole(soubor_, "Pzn_kod", hodnoty);
     EXPECT_EQ(hodnoty, (std::vector<std::string>{"A1", "B2"}));
 }
 
@@ -262,6 +256,7 @@ TEST(ChybejiciTabulky, EveryFunctionReportsItsStatement)
                                                                                   : "Data";
             EXPECT_EQ(zprava, p.popis + "\r\nSQLITE_ERROR [1]: no such table: " + tabulka
                                   + "\r\n" + p.sql);
+            EXPECT_EQ(e.Kod(), SQLITE_ERROR);
         }
     }
     EXPECT_TRUE(std::filesystem::exists(soubor));

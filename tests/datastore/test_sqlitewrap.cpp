@@ -15,17 +15,29 @@ using testpodpora::TDocasnaSlozka;
 
 namespace {
 
-// The message of the exception that the call raises; fails the test when it raises none.
+// What the exception that the call raises carries; fails the test when it raises none.
+struct TChyba {
+    std::string Zprava;
+    int Kod = 0;
+    int RozsirenyKod = 0;
+};
+
 template <typename F>
-std::string ZpravaChyby(F &&f)
+TChyba Chyba(F &&f)
 {
     try {
         f();
     } catch (const ESQLiteException &e) {
-        return e.what();
+        return {e.what(), e.Kod(), e.RozsirenyKod()};
     }
     ADD_FAILURE() << "no ESQLiteException";
     return {};
+}
+
+template <typename F>
+std::string ZpravaChyby(F &&f)
+{
+    return Chyba(std::forward<F>(f)).Zprava;
 }
 
 class SQLiteWrapTest : public ::testing::Test {
@@ -71,9 +83,12 @@ TEST(SQLiteOpen, CreatesAMissingFileAndReportsAFolderThatDoesNotExist)
     EXPECT_TRUE(std::filesystem::exists(novy));
 
     const std::string chybny = slozka.Soubor("chybi/100%.sqlite");
-    EXPECT_EQ(ZpravaChyby([&] { TSQLiteDatabase db(chybny); }),
+    const TChyba chyba = Chyba([&] { TSQLiteDatabase db(chybny); });
+    EXPECT_EQ(chyba.Zprava,
               "Failed to open database\r\nSQLITE_CANTOPEN [14]: unable to open database file\r\n"
                   + slozka.Soubor("chybi/100%%.sqlite"));
+    EXPECT_EQ(chyba.Kod, SQLITE_CANTOPEN);
+    EXPECT_EQ(chyba.RozsirenyKod, SQLITE_CANTOPEN);
 }
 
 TEST(SQLiteOpen, AFileThatIsNoDatabaseFailsAtTheFirstStatement)
@@ -83,18 +98,23 @@ TEST(SQLiteOpen, AFileThatIsNoDatabaseFailsAtTheFirstStatement)
     std::ofstream(soubor) << "This is a plain text file, not a database at all.\n"
                              "It is long enough to fill SQLite's header area........\n";
     TSQLiteDatabase db(soubor);
-    EXPECT_EQ(ZpravaChyby([&] { db.GetTableValue("SELECT Count(*) FROM Data"); }),
+    const TChyba chyba = Chyba([&] { db.GetTableValue("SELECT Count(*) FROM Data"); });
+    EXPECT_EQ(chyba.Zprava,
               "Error executing SQL\r\nSQLITE_NOTADB [26]: file is not a database\r\n"
               "SELECT Count(*) FROM Data");
+    EXPECT_EQ(chyba.Kod, SQLITE_NOTADB);
 }
 
 TEST_F(SQLiteWrapTest, UniqueViolationNamesTheExtendedCodeAndLeavesTheObjectUsable)
 {
     TSQLiteDatabase db(soubor);
     db.ExecSQL("INSERT INTO T (Jmeno) VALUES ('a')");
-    EXPECT_EQ(ZpravaChyby([&] { db.ExecSQL("INSERT INTO T (Jmeno) VALUES ('a')"); }),
+    const TChyba chyba = Chyba([&] { db.ExecSQL("INSERT INTO T (Jmeno) VALUES ('a')"); });
+    EXPECT_EQ(chyba.Zprava,
               "Error executing SQL statement\r\nUnknown SQLite Error Code \"2067\" [2067]: "
               "UNIQUE constraint failed: T.Jmeno\r\nINSERT INTO T (Jmeno) VALUES ('a')");
+    EXPECT_EQ(chyba.Kod, SQLITE_CONSTRAINT);
+    EXPECT_EQ(chyba.RozsirenyKod, SQLITE_CONSTRAINT_UNIQUE);
     db.ExecSQL("INSERT INTO T (Jmeno) VALUES ('b')");
     EXPECT_EQ(db.RowsChanged(), 1);
     EXPECT_EQ(db.GetTableValue("SELECT Count(*) FROM T"), 2);
@@ -171,8 +191,9 @@ TEST_F(SQLiteWrapTest, ATextWithoutAStatementRaisesNothingAndYieldsAnEmptyResult
     EXPECT_TRUE(t->Eof());
     EXPECT_EQ(t->ColCount(), 0);
     EXPECT_EQ(t->RowCount(), 0);
-    EXPECT_EQ(ZpravaChyby([&] { t->FieldIndex("Celkem"); }),
-              "Field Celkem Not found. Empty dataset");
+    const TChyba chyba = Chyba([&] { t->FieldIndex("Celkem"); });
+    EXPECT_EQ(chyba.Zprava, "Field Celkem Not found. Empty dataset");
+    EXPECT_EQ(chyba.Kod, -1);   // no failure of SQLite
 }
 
 TEST_F(SQLiteWrapTest, ResultColumnsAreFoundWithoutRegardToCase)
@@ -212,9 +233,11 @@ TEST_F(SQLiteWrapTest, AWriteLockOfAnotherConnectionFailsAtOnceAndWritesNothing)
     drzitel.ExecSQL("BEGIN IMMEDIATE");
     {
         TSQLiteDatabase db(soubor);
-        EXPECT_EQ(ZpravaChyby([&] { db.ExecSQL("INSERT INTO T (Jmeno) VALUES ('z')"); }),
+        const TChyba chyba = Chyba([&] { db.ExecSQL("INSERT INTO T (Jmeno) VALUES ('z')"); });
+        EXPECT_EQ(chyba.Zprava,
                   "Error executing SQL statement\r\nSQLITE_BUSY [5]: database is locked\r\n"
                   "INSERT INTO T (Jmeno) VALUES ('z')");
+        EXPECT_EQ(chyba.Kod, SQLITE_BUSY);
     }
     drzitel.ExecSQL("COMMIT");
     EXPECT_EQ(drzitel.GetTableValue("SELECT Count(*) FROM T"), 0);
@@ -236,11 +259,7 @@ TEST_F(SQLiteWrapTest, AReadOnlyFileRefusesWrites)
             TSQLiteDatabase db(soubor);
             db.ExecSQL("INSERT INTO T (Jmeno) VALUES ('z')");
         } catch (const ESQLiteException &e) {
-            _exit(std::string(e.what()).find("\r\nSQLITE_READONLY [8]: attempt to write a "
-                                             "readonly database\r\n")
-                          != std::string::npos
-                      ? 0
-                      : 3);
+            _exit(e.Kod() == SQLITE_READONLY ? 0 : 3);
         }
         _exit(4);
     }

@@ -3,16 +3,25 @@
 #include "datastore/SQLiteWrap.h"
 #include "datastore/databaze.h"
 #include "datastore/databaze_vymena.h"
-#include "docasna_slozka.h"
+#include "obdobi_fixture.h"
 #include "platform/format.h"
 #include "platform/hodiny.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <pthread.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace std::chrono;
@@ -36,6 +45,58 @@ void ZapisSoubor(const std::string &soubor, const std::string &text)
 std::string Vzor(const std::string &nazev)
 {
     return CtiSoubor(std::string(VYMENA_DATA) + "/" + nazev);
+}
+
+std::string Data(const std::string &nazev)
+{
+    return std::string(VYMENA_DATA) + "/" + nazev;
+}
+
+// Runs the call in a child process and returns its exit code (-1 when it did not exit).
+int VPodprocesu(const std::function<int()> &volani)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        int kod = 99;
+        try {
+            kod = volani();
+        } catch (...) {
+        }
+        _exit(kod);
+    }
+    int stav = 0;
+    waitpid(pid, &stav, 0);
+    return WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
+}
+
+// Runs the call on a thread with a stack of the given size, as a program with a small stack
+// would; a call that overflows it ends the test program.
+void SMalymZasobnikem(std::size_t bajtu, std::function<void()> volani)
+{
+    pthread_attr_t atributy;
+    pthread_attr_init(&atributy);
+    pthread_attr_setstacksize(&atributy, bajtu);
+    pthread_t vlakno;
+    ASSERT_EQ(pthread_create(
+                  &vlakno, &atributy,
+                  [](void *f) -> void * {
+                      (*static_cast<std::function<void()> *>(f))();
+                      return nullptr;
+                  },
+                  &volani),
+              0);
+    pthread_join(vlakno, nullptr);
+    pthread_attr_destroy(&atributy);
+}
+
+// The folder's entries by name.
+std::vector<std::string> Obsah(const fs::path &slozka)
+{
+    std::vector<std::string> nazvy;
+    for (const auto &e : fs::directory_iterator(slozka))
+        nazvy.push_back(e.path().filename().string());
+    std::sort(nazvy.begin(), nazvy.end());
+    return nazvy;
 }
 
 // A records XML file of the given records, each a sequence of element lines.
@@ -66,24 +127,22 @@ std::ostream &operator<<(std::ostream &os, const TRadek &r)
               << '|' << r.Pzn_kod << '|' << r.UctovaciPredpis << '|' << r.Prijem << '|' << r.Vydaj;
 }
 
-class Vymena : public ::testing::Test {
+class Vymena : public testpodpora::TObdobiFixture {
 protected:
     void SetUp() override
     {
-        platform::FormatSettings() = platform::TFormatSettings::Czech();
+        TObdobiFixture::SetUp();
         platform::NastavHodiny([] {
             return platform::TDatumCas(year{2025} / 3 / 5, 14, 7, 9);
         });
         databaze::NastavZdrojUdajuVypisu([] {
             return databaze::TUdajeVypisu{"Spolek Brevanta & syn", "CZK"};
         });
-        ASSERT_TRUE(databaze::VytvorDatabazi(m_db));
-        ASSERT_EQ(databaze::VlozPocatecniStav(m_db), 1);
     }
 
     void TearDown() override
     {
-        platform::FormatSettings() = platform::TFormatSettings::Czech();
+        TObdobiFixture::TearDown();
         platform::NastavHodiny({});
         databaze::NastavZdrojUdajuVypisu({});
     }
@@ -107,8 +166,8 @@ protected:
 
     void VlozDvaZaznamy()
     {
-        Vloz(m_db, year{2025} / 3 / 5, "PPD_0012", "Tržba", 1250, 0);
-        Vloz(m_db, year{2025} / 3 / 6, "VPD_0001", "  Nákup <papír> & obálky  ", 0, 99.5, "   ",
+        Vloz(soubor_, year{2025} / 3 / 5, "PPD_0012", "Tržba", 1250, 0);
+        Vloz(soubor_, year{2025} / 3 / 6, "VPD_0001", "  Nákup <papír> & obálky  ", 0, 99.5, "   ",
              "a>b", "501=99,5");
     }
 
@@ -129,14 +188,12 @@ protected:
     // Imports the text as a file into this fixture's period 2025.
     void Importuj(const std::string &text)
     {
-        ZapisSoubor(m_xml, text);
-        databaze::ImportujXML(m_db, m_xml, 2025);
+        ZapisSoubor(xml_, text);
+        databaze::ImportujXML(soubor_, xml_, 2025);
     }
 
-    testpodpora::TDocasnaSlozka m_slozka;
-    const std::string m_db = m_slozka.Soubor("BrevantaLux2025.sqlite");
-    const std::string m_xml = m_slozka.Soubor("zaznamy.xml");
-    const std::string m_html = m_slozka.Soubor("report.html");
+    const std::string xml_ = slozka_.Soubor("zaznamy.xml");
+    const std::string html_ = slozka_.Soubor("report.html");
 };
 
 // --- export of the records XML ---
@@ -144,24 +201,24 @@ protected:
 TEST_F(Vymena, ExportXMLMatchesTheGoldenFile)
 {
     VlozDvaZaznamy();
-    databaze::ExportujXML(m_db, "SELECT * FROM Data", m_xml);
-    EXPECT_EQ(CtiSoubor(m_xml), Vzor("zaznamy.xml"));
+    databaze::ExportujXML(soubor_, "SELECT * FROM Data", xml_);
+    EXPECT_EQ(CtiSoubor(xml_), Vzor("zaznamy.xml"));
 }
 
 TEST_F(Vymena, ExportXMLOfAnEmptyResultHasThreeLines)
 {
-    databaze::ExportujXML(m_db, "SELECT * FROM Data", m_xml);
-    EXPECT_EQ(CtiSoubor(m_xml), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<data>\r\n</data>\r\n");
+    databaze::ExportujXML(soubor_, "SELECT * FROM Data", xml_);
+    EXPECT_EQ(CtiSoubor(xml_), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<data>\r\n</data>\r\n");
 }
 
 TEST_F(Vymena, ExportXMLWritesAmountsWithTheLocaleSeparatorAndReplacesTheFile)
 {
-    ZapisSoubor(m_xml, std::string(10000, 'x'));
-    Vloz(m_db, year{2025} / 1 / 2, "PPD_0001", "Vklad", 1250.5, 0);
+    ZapisSoubor(xml_, std::string(10000, 'x'));
+    Vloz(soubor_, year{2025} / 1 / 2, "PPD_0001", "Vklad", 1250.5, 0);
     platform::FormatSettings().DecimalSeparator = ".";
-    databaze::ExportujXML(m_db, "SELECT * FROM Data", m_xml);
+    databaze::ExportujXML(soubor_, "SELECT * FROM Data", xml_);
 
-    const std::string text = CtiSoubor(m_xml);
+    const std::string text = CtiSoubor(xml_);
     EXPECT_TRUE(text.starts_with("<?xml")) << text;
     EXPECT_NE(text.find("    <Prijem>1250.50</Prijem>\r\n    <Vydaj>0.00</Vydaj>\r\n"),
               std::string::npos) << text;
@@ -169,21 +226,113 @@ TEST_F(Vymena, ExportXMLWritesAmountsWithTheLocaleSeparatorAndReplacesTheFile)
 
 TEST_F(Vymena, ExportXMLOfARejectedStatementRaisesAndWritesNoFile)
 {
-    EXPECT_THROW(databaze::ExportujXML(m_db, "SELECT * FROM Neni", m_xml),
+    EXPECT_THROW(databaze::ExportujXML(soubor_, "SELECT * FROM Neni", xml_),
                  sqlitewrap::ESQLiteException);
-    EXPECT_FALSE(fs::exists(m_xml));
+    EXPECT_FALSE(fs::exists(xml_));
 }
 
 TEST_F(Vymena, ExportToAFolderThatDoesNotExistRaisesNamingTheFile)
 {
-    const std::string soubor = m_slozka.Soubor("neni/zaznamy.xml");
+    const std::string soubor = slozka_.Soubor("neni/zaznamy.xml");
     for (auto exportuj : {databaze::ExportujXML, databaze::ExportujHTML}) {
         try {
-            exportuj(m_db, "SELECT * FROM Data", soubor);
+            exportuj(soubor_, "SELECT * FROM Data", soubor);
             ADD_FAILURE() << "no error";
         } catch (const databaze::EChybaSouboru &e) {
             EXPECT_NE(std::string(e.what()).find(soubor), std::string::npos) << e.what();
         }
+    }
+}
+
+TEST_F(Vymena, ExportXMLWritesControlCharactersAsSpacesAndCarriageReturnsAsReferences)
+{
+    {
+        sqlitewrap::TSQLiteDatabase db(soubor_);
+        db.ExecSQL("INSERT INTO Data (Datum, CisloDokladu, Popis, Pzn_kod, Prijem, Vydaj) VALUES "
+                   "('2025-03-05', 'R1', 'a' || char(1) || 'b' || char(31) || 'c' || char(127) "
+                   "|| 'd' || char(9) || 'e' || char(10) || 'f' || char(13) || char(10) || 'g', "
+                   "CAST(X'610062' AS TEXT), 1, 0)");
+    }
+    databaze::ExportujXML(soubor_, "SELECT * FROM Data", xml_);
+    const std::string text = CtiSoubor(xml_);
+    EXPECT_NE(text.find("    <Popis>a b c d\te\nf&#13;\ng</Popis>\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("    <Pzn_kod>a b</Pzn_kod>\r\n"), std::string::npos) << text;
+
+    // A conforming reader takes the file, and the line breaks come back as they were.
+    const std::string cil = slozka_.Soubor("BrevantaLux2025-kopie.sqlite");
+    ASSERT_TRUE(databaze::VytvorDatabazi(cil));
+    databaze::ImportujXML(cil, xml_, 2025);
+    const auto radky = Radky(cil);
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].Popis, "a b c d\te\nf\r\ng");
+}
+
+TEST_F(Vymena, ExportLeavesAFileOrALinkOfItsOldTemporaryNameAlone)
+{
+    VlozDvaZaznamy();
+    const std::string obet = slozka_.Soubor("obet.txt");
+    ZapisSoubor(obet, "cizí soubor");
+    struct {
+        const char *nazev;
+        std::function<void(const std::string &)> priprav;
+    } const pripady[] = {
+        {"a file", [](const std::string &f) { ZapisSoubor(f, "jiný soubor"); }},
+        {"a link", [&](const std::string &f) { fs::create_symlink(obet, f); }},
+    };
+    for (const auto &p : pripady) {
+        for (auto exportuj : {databaze::ExportujXML, databaze::ExportujHTML}) {
+            const fs::path slozka = slozka_.Cesta() / "vystup";
+            fs::create_directory(slozka);
+            const std::string cil = (slozka / "report").string();
+            p.priprav(cil + ".tmp");
+
+            exportuj(soubor_, "SELECT * FROM Data", cil);
+            EXPECT_NE(CtiSoubor(cil).find("VPD_0001"), std::string::npos) << p.nazev;
+            EXPECT_EQ(CtiSoubor(obet), "cizí soubor") << p.nazev;
+            if (fs::is_symlink(cil + ".tmp"))
+                EXPECT_EQ(fs::read_symlink(cil + ".tmp"), obet) << p.nazev;
+            else
+                EXPECT_EQ(CtiSoubor(cil + ".tmp"), "jiný soubor") << p.nazev;
+            // Nothing of the writing is left behind.
+            EXPECT_EQ(Obsah(slozka), (std::vector<std::string>{"report", "report.tmp"}))
+                << p.nazev;
+            fs::remove_all(slozka);
+        }
+    }
+}
+
+TEST_F(Vymena, ExportReplacesALinkAtTheTargetNotTheFileItPointsTo)
+{
+    const std::string obet = slozka_.Soubor("obet.txt");
+    ZapisSoubor(obet, "cizí soubor");
+    for (auto exportuj : {databaze::ExportujXML, databaze::ExportujHTML}) {
+        fs::create_symlink(obet, xml_);
+        exportuj(soubor_, "SELECT * FROM Data", xml_);
+        EXPECT_FALSE(fs::is_symlink(xml_));
+        EXPECT_NE(CtiSoubor(xml_).find("<"), std::string::npos);
+        EXPECT_EQ(CtiSoubor(obet), "cizí soubor");
+        fs::remove(xml_);
+    }
+}
+
+TEST_F(Vymena, ExportKeepsThePermissionsOfTheFileItReplaces)
+{
+    const mode_t maska = umask(0);
+    umask(maska);
+    for (auto exportuj : {databaze::ExportujXML, databaze::ExportujHTML}) {
+        ZapisSoubor(xml_, "starý obsah");
+        ASSERT_EQ(chmod(xml_.c_str(), 0640), 0);
+        exportuj(soubor_, "SELECT * FROM Data", xml_);
+        struct stat s {};
+        ASSERT_EQ(stat(xml_.c_str(), &s), 0);
+        EXPECT_EQ(s.st_mode & 07777, 0640u);
+
+        // A new file gets what the user's file-creation mask leaves of read and write for all.
+        fs::remove(xml_);
+        exportuj(soubor_, "SELECT * FROM Data", xml_);
+        ASSERT_EQ(stat(xml_.c_str(), &s), 0);
+        EXPECT_EQ(s.st_mode & 07777, 0666u & ~maska);
+        fs::remove(xml_);
     }
 }
 
@@ -192,14 +341,14 @@ TEST_F(Vymena, ExportToAFolderThatDoesNotExistRaisesNamingTheFile)
 TEST_F(Vymena, ListingMatchesTheGoldenFile)
 {
     VlozDvaZaznamy();
-    databaze::ExportujHTML(m_db, "SELECT * FROM Data", m_html);
-    EXPECT_EQ(CtiSoubor(m_html), Vzor("vypis.html"));
+    databaze::ExportujHTML(soubor_, "SELECT * FROM Data", html_);
+    EXPECT_EQ(CtiSoubor(html_), Vzor("vypis.html"));
 }
 
 TEST_F(Vymena, ListingOfAnEmptyResultShowsZeroTotals)
 {
-    databaze::ExportujHTML(m_db, "SELECT * FROM Data", m_html);
-    const std::string text = CtiSoubor(m_html);
+    databaze::ExportujHTML(soubor_, "SELECT * FROM Data", html_);
+    const std::string text = CtiSoubor(html_);
     EXPECT_NE(text.find("<thead>\r\n  <tr>\r\n    <th>id</th>\r\n"), std::string::npos);
     EXPECT_NE(text.find("  <tbody>\r\n  </tbody>\r\n</table>\r\n<p>Celkem záznamů: 0</p>\r\n"
                         "<p>Celkem příjem: 0,00 CZK</p>\r\n<p>Celkem výdaj: 0,00 CZK</p>\r\n"),
@@ -209,8 +358,8 @@ TEST_F(Vymena, ListingOfAnEmptyResultShowsZeroTotals)
 TEST_F(Vymena, ListingWithoutAmountColumnsHasNoClassesAndNoTotals)
 {
     VlozDvaZaznamy();
-    databaze::ExportujHTML(m_db, "SELECT Id, Popis FROM Data WHERE Id = 1", m_html);
-    const std::string text = CtiSoubor(m_html);
+    databaze::ExportujHTML(soubor_, "SELECT Id, Popis FROM Data WHERE Id = 1", html_);
+    const std::string text = CtiSoubor(html_);
     EXPECT_NE(text.find("  <tr>\r\n    <td>1</td>\r\n    <td>Tržba</td>\r\n  </tr>\r\n"),
               std::string::npos) << text;
     EXPECT_EQ(text.find("class="), std::string::npos);
@@ -221,19 +370,36 @@ TEST_F(Vymena, ListingWithoutAmountColumnsHasNoClassesAndNoTotals)
 TEST_F(Vymena, ListingMarksAmountColumnsWhateverTheirCaseAndTotalsThemInColumnOrder)
 {
     VlozDvaZaznamy();
-    databaze::ExportujHTML(m_db, "SELECT Vydaj AS VYDAJ, Prijem FROM Data", m_html);
-    const std::string text = CtiSoubor(m_html);
+    databaze::ExportujHTML(soubor_, "SELECT Vydaj AS VYDAJ, Prijem FROM Data", html_);
+    const std::string text = CtiSoubor(html_);
     EXPECT_NE(text.find("    <th>vydaj</th>\r\n    <th>prijem</th>\r\n"), std::string::npos);
     EXPECT_NE(text.find("    <td class=\"doprava\">99.5</td>\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("<p>Celkem výdaj: 99,50 CZK</p>\r\n<p>Celkem příjem: 1250,00 CZK</p>\r\n"),
               std::string::npos) << text;
 }
 
+TEST_F(Vymena, ListingCellsOfColumnsOfOneNameShowTheFirstWhileTotalsAddEach)
+{
+    VlozDvaZaznamy();
+    databaze::ExportujHTML(soubor_,
+                           "SELECT Popis AS x, CisloDokladu AS X, Prijem AS prijem, "
+                           "Vydaj AS PRIJEM FROM Data WHERE Id = 2",
+                           html_);
+    const std::string text = CtiSoubor(html_);
+    EXPECT_NE(text.find("  <tr>\r\n    <td>  Nákup &lt;papír&gt; &amp; obálky  </td>\r\n"
+                        "    <td>  Nákup &lt;papír&gt; &amp; obálky  </td>\r\n"
+                        "    <td class=\"doprava\">0</td>\r\n    <td class=\"doprava\">0</td>\r\n"
+                        "  </tr>\r\n"),
+              std::string::npos) << text;
+    EXPECT_NE(text.find("<p>Celkem příjem: 99,50 CZK</p>\r\n<p>Celkem příjem: 99,50 CZK</p>\r\n"),
+              std::string::npos) << text;
+}
+
 TEST_F(Vymena, ListingShowsNullAndBlankCellsAsNoBreakSpaces)
 {
     VlozDvaZaznamy();
-    databaze::ExportujHTML(m_db, "SELECT NULL AS a, ' ' AS b, '' AS c FROM Data LIMIT 1", m_html);
-    const std::string text = CtiSoubor(m_html);
+    databaze::ExportujHTML(soubor_, "SELECT NULL AS a, ' ' AS b, '' AS c FROM Data LIMIT 1", html_);
+    const std::string text = CtiSoubor(html_);
     EXPECT_NE(text.find("  <tr>\r\n    <td>&nbsp;</td>\r\n    <td>&nbsp;</td>\r\n"
                         "    <td>&nbsp;</td>\r\n  </tr>\r\n"),
               std::string::npos) << text;
@@ -244,11 +410,11 @@ TEST_F(Vymena, ListingCannotBeGivenMarkupByNameCurrencyStatementOrData)
     databaze::NastavZdrojUdajuVypisu([] {
         return databaze::TUdajeVypisu{"<script>alert(1)</script> & Co", "<b>"};
     });
-    Vloz(m_db, year{2025} / 3 / 5, "PPD_0001", "<img src=x onerror=alert(1)>", 5, 0);
+    Vloz(soubor_, year{2025} / 3 / 5, "PPD_0001", "<img src=x onerror=alert(1)>", 5, 0);
     databaze::ExportujHTML(
-        m_db, "SELECT Popis AS \"<i>\", Prijem FROM Data WHERE Popis <> '<u>' AND 1 > 0", m_html);
+        soubor_, "SELECT Popis AS \"<i>\", Prijem FROM Data WHERE Popis <> '<u>' AND 1 > 0", html_);
 
-    const std::string text = CtiSoubor(m_html);
+    const std::string text = CtiSoubor(html_);
     EXPECT_NE(text.find("<h2>&lt;script&gt;alert(1)&lt;/script&gt; &amp; Co</h2>"),
               std::string::npos) << text;
     EXPECT_NE(text.find("    <th>&lt;i&gt;</th>"), std::string::npos) << text;
@@ -264,17 +430,17 @@ TEST_F(Vymena, ListingCannotBeGivenMarkupByNameCurrencyStatementOrData)
 TEST_F(Vymena, ListingWithoutAnInstalledSourceHasEmptyNameAndCurrency)
 {
     databaze::NastavZdrojUdajuVypisu({});
-    databaze::ExportujHTML(m_db, "SELECT * FROM Data", m_html);
-    const std::string text = CtiSoubor(m_html);
+    databaze::ExportujHTML(soubor_, "SELECT * FROM Data", html_);
+    const std::string text = CtiSoubor(html_);
     EXPECT_NE(text.find("<h2></h2>"), std::string::npos);
     EXPECT_NE(text.find("<p>Celkem příjem: 0,00 </p>"), std::string::npos);
 }
 
 TEST_F(Vymena, ListingOfARejectedStatementRaisesAndWritesNoFile)
 {
-    EXPECT_THROW(databaze::ExportujHTML(m_db, "SELEC * FROM Data", m_html),
+    EXPECT_THROW(databaze::ExportujHTML(soubor_, "SELEC * FROM Data", html_),
                  sqlitewrap::ESQLiteException);
-    EXPECT_FALSE(fs::exists(m_html));
+    EXPECT_FALSE(fs::exists(html_));
 }
 
 // --- import ---
@@ -282,16 +448,16 @@ TEST_F(Vymena, ListingOfARejectedStatementRaisesAndWritesNoFile)
 TEST_F(Vymena, ExportImportRoundTripKeepsEveryFieldAndTheTotals)
 {
     VlozDvaZaznamy();
-    Vloz(m_db, year{2025} / 12 / 31, "PPD_0013", "Haléře", 1250.5, 0, "Jan & Jana", "K<1>",
+    Vloz(soubor_, year{2025} / 12 / 31, "PPD_0013", "Haléře", 1250.5, 0, "Jan & Jana", "K<1>",
          "211=1000|221=250,5");
-    Vloz(m_db, year{2025} / 1 / 1, "VPD_0002", "Výdej", 0, 0.01);
-    databaze::ExportujXML(m_db, "SELECT * FROM Data", m_xml);
+    Vloz(soubor_, year{2025} / 1 / 1, "VPD_0002", "Výdej", 0, 0.01);
+    databaze::ExportujXML(soubor_, "SELECT * FROM Data", xml_);
 
-    const std::string cil = m_slozka.Soubor("BrevantaLux2025-kopie.sqlite");
+    const std::string cil = slozka_.Soubor("BrevantaLux2025-kopie.sqlite");
     ASSERT_TRUE(databaze::VytvorDatabazi(cil));
-    databaze::ImportujXML(cil, m_xml, 2025);
+    databaze::ImportujXML(cil, xml_, 2025);
 
-    std::vector<TRadek> ocekavane = Radky(m_db);
+    std::vector<TRadek> ocekavane = Radky(soubor_);
     // Export trims texts, and a text of spaces becomes an empty element.
     ocekavane[1].Popis = "Nákup <papír> & obálky";
     ocekavane[1].Platce_prijemce = "";
@@ -300,7 +466,7 @@ TEST_F(Vymena, ExportImportRoundTripKeepsEveryFieldAndTheTotals)
     EXPECT_EQ(Radky(cil), ocekavane);
 
     double prijmy = 0, vydaje = 0, prijmyKopie = 0, vydajeKopie = 0;
-    databaze::SoucetPrijmuVydaju(m_db, prijmy, vydaje);
+    databaze::SoucetPrijmuVydaju(soubor_, prijmy, vydaje);
     databaze::SoucetPrijmuVydaju(cil, prijmyKopie, vydajeKopie);
     EXPECT_DOUBLE_EQ(prijmyKopie, prijmy);
     EXPECT_DOUBLE_EQ(vydajeKopie, vydaje);
@@ -320,8 +486,9 @@ TEST_F(Vymena, ImportReadsAmountsWithCommaOrPointAsNumbers)
         Zaznam("A7", "<Prijem>1,2,3</Prijem>"),
         Zaznam("A8", "<Prijem>abc</Prijem><Prijem>3,5</Prijem>"),
         Zaznam("A9", "<Vydaj>1e3</Vydaj>"),
+        Zaznam("A10", "<Prijem> \n </Prijem>"),
     }));
-    const auto radky = Radky(m_db);
+    const auto radky = Radky(soubor_);
     std::vector<std::pair<std::string, std::string>> castky;
     for (const auto &r : radky)
         castky.emplace_back(r.CisloDokladu, r.Prijem);
@@ -331,12 +498,13 @@ TEST_F(Vymena, ImportReadsAmountsWithCommaOrPointAsNumbers)
                           {"A3", "integer:7"},
                           {"A4", "integer:0"},
                           {"A8", "real:3.5"},
+                          {"A10", "integer:0"},
                       }));
 }
 
 TEST_F(Vymena, ImportSkipsWhatCannotBeInsertedAndStoresTheRest)
 {
-    Vloz(m_db, year{2025} / 1 / 1, "JE_0001", "Už v období", 1, 0);
+    Vloz(soubor_, year{2025} / 1 / 1, "JE_0001", "Už v období", 1, 0);
     Importuj(XML({
         Zaznam("B1"),
         Zaznam("JE_0001"),                                       // the period has it
@@ -355,13 +523,13 @@ TEST_F(Vymena, ImportSkipsWhatCannotBeInsertedAndStoresTheRest)
         Zaznam("B7", "<Datum>5/3/2025</Datum>"),                 // no date
         Zaznam("B8", "<Popis/><Id>999</Id><Neznamy>1</Neznamy>"),
     }));
-    const auto radky = Radky(m_db);
+    const auto radky = Radky(soubor_);
     ASSERT_EQ(radky.size(), 3u);
     EXPECT_EQ(radky[0].Popis, "Už v období");
     EXPECT_EQ(radky[1].CisloDokladu, "B1");
     EXPECT_EQ(radky[2].CisloDokladu, "B8");
     EXPECT_EQ(radky[2].Popis, "-");
-    EXPECT_EQ(databaze::PosledniId(m_db), 3);
+    EXPECT_EQ(databaze::PosledniId(soubor_), 3);
 }
 
 TEST_F(Vymena, ImportTakesElementsByExactNameAndDecodesEntities)
@@ -372,7 +540,7 @@ TEST_F(Vymena, ImportTakesElementsByExactNameAndDecodesEntities)
              "<Platce_prijemce>Jan <b>Novák</b></Platce_prijemce>"
              "<Pzn_kod>první</Pzn_kod><Pzn_kod>druhý</Pzn_kod>"
              "<Prijem>1</Prijem><Vydaj>0</Vydaj></cokoli>\n</koren>\n");
-    const auto radky = Radky(m_db);
+    const auto radky = Radky(soubor_);
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(radky[0].Popis, "A & B <C> <D>");
     EXPECT_EQ(radky[0].Platce_prijemce, "Jan Novák");
@@ -386,14 +554,14 @@ TEST_F(Vymena, ImportStoresDatesInTheDatabaseForm)
         Zaznam("D1", "<Datum>2025-1-5</Datum>"),
         Zaznam("D2", "<Datum>5.3.2025</Datum>"),
         Zaznam("D3", "<Datum>5. 3. 2025</Datum>"),
-        Zaznam("D4", "<Datum>2025-13-45</Datum>"),
-        Zaznam("D5", "<Datum>2025-03-05T10:00:00</Datum>"),
+        Zaznam("D4", "<Datum>2025-03-05T10:00:00</Datum>"),
+        Zaznam("D5", "<Datum>2025-3-5 10:00</Datum>"),
     }));
     std::vector<std::string> data;
-    for (const auto &r : Radky(m_db))
+    for (const auto &r : Radky(soubor_))
         data.push_back(r.CisloDokladu + " " + r.Datum);
     EXPECT_EQ(data, (std::vector<std::string>{"D1 2025-01-05", "D2 2025-03-05", "D3 2025-03-05",
-                                              "D4 2025-13-45", "D5 2025-03-05"}));
+                                              "D4 2025-03-05", "D5 2025-03-05"}));
 }
 
 TEST_F(Vymena, ImportStopsAtADottedDateThatIsNoDateKeepingEarlierRecords)
@@ -404,7 +572,7 @@ TEST_F(Vymena, ImportStopsAtADottedDateThatIsNoDateKeepingEarlierRecords)
                      Zaznam("E3"),
                  })),
                  platform::EConvertError);
-    const auto radky = Radky(m_db);
+    const auto radky = Radky(soubor_);
     ASSERT_EQ(radky.size(), 1u);
     EXPECT_EQ(radky[0].CisloDokladu, "E1");
 }
@@ -422,29 +590,188 @@ TEST_F(Vymena, UnreadableOrMalformedFileRaisesNamingItBeforeAnyInsert)
         {"declaration only", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"},
     };
     for (const auto &p : pripady) {
-        ZapisSoubor(m_xml, p.text);
+        ZapisSoubor(xml_, p.text);
         try {
-            databaze::ImportujXML(m_db, m_xml, 2025);
+            databaze::ImportujXML(soubor_, xml_, 2025);
             ADD_FAILURE() << p.nazev << ": no error";
         } catch (const databaze::EChybaSouboru &e) {
-            EXPECT_NE(std::string(e.what()).find(m_xml), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(xml_), std::string::npos) << e.what();
         }
-        EXPECT_EQ(databaze::SpoctiZaznamy(m_db), 0) << p.nazev;
+        EXPECT_EQ(databaze::SpoctiZaznamy(soubor_), 0) << p.nazev;
     }
 
-    const std::string chybi = m_slozka.Soubor("neni.xml");
+    const std::string chybi = slozka_.Soubor("neni.xml");
     try {
-        databaze::ImportujXML(m_db, chybi, 2025);
+        databaze::ImportujXML(soubor_, chybi, 2025);
         ADD_FAILURE() << "missing file: no error";
     } catch (const databaze::EChybaSouboru &e) {
         EXPECT_NE(std::string(e.what()).find(chybi), std::string::npos) << e.what();
     }
 }
 
+TEST_F(Vymena, MalformedFilesAreRefusedBeforeAnyInsert)
+{
+    for (const char *nazev : {"chybne_dva_koreny.xml", "chybne_text_za_korenem.xml",
+                              "chybne_ampersand.xml", "chybne_entita.xml",
+                              "chybne_lt_v_atributu.xml", "chybne_nulovy_znak.xml",
+                              "chybne_utf8.xml", "chybne_externi_entita.xml"}) {
+        const std::string soubor = Data(nazev);
+        try {
+            databaze::ImportujXML(soubor_, soubor, 2025);
+            ADD_FAILURE() << nazev << ": no error";
+        } catch (const databaze::EChybaSouboru &e) {
+            EXPECT_NE(std::string(e.what()).find(soubor), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(databaze::SpoctiZaznamy(soubor_), 0) << nazev;
+    }
+}
+
+TEST_F(Vymena, ADeeplyNestedFileIsRefusedWithoutExhaustingTheStack)
+{
+    SMalymZasobnikem(256 * 1024, [&] {
+        EXPECT_THROW(databaze::ImportujXML(soubor_, Data("hluboke.xml"), 2025),
+                     databaze::EChybaSouboru);
+    });
+    EXPECT_EQ(databaze::SpoctiZaznamy(soubor_), 0);
+}
+
+TEST_F(Vymena, ImportConvertsTheDeclaredEncoding)
+{
+    databaze::ImportujXML(soubor_, Data("windows1250.xml"), 2025);
+    const auto radky = Radky(soubor_);
+    ASSERT_EQ(radky.size(), 1u);
+    EXPECT_EQ(radky[0].Popis, "Nákup kancelářských potřeb – Šťastný");
+    EXPECT_EQ(radky[0].Platce_prijemce, "Žluťoučký kůň");
+}
+
+TEST_F(Vymena, ImportKeepsWhitespaceAndEmptyTextOfAnElementWithContent)
+{
+    Importuj(XML({
+        Zaznam("M1", "<Popis>   </Popis><Platce_prijemce> </Platce_prijemce>"),
+        Zaznam("M2", "<Popis>\n\t</Popis>"),
+        Zaznam("M3", "<Popis><!-- nic --></Popis>"),
+        Zaznam("M4", "<Popis/>"),
+    }));
+    std::vector<std::string> popisy;
+    for (const auto &r : Radky(soubor_))
+        popisy.push_back(r.CisloDokladu + "[" + r.Popis + "|" + r.Platce_prijemce + "]");
+    EXPECT_EQ(popisy, (std::vector<std::string>{"M1[   | ]", "M2[\n\t|]", "M3[|]", "M4[-|]"}));
+}
+
+TEST_F(Vymena, ImportReadsALargeFileInLittleMemory)
+{
+    {
+        std::ofstream out(xml_, std::ios::binary);
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<data>\n";
+        std::string drobnosti;
+        for (int i = 0; i < 1000; ++i)
+            drobnosti += "<x/>";
+        const std::string zaznam = "<zaznam><Datum>2024-01-01</Datum>" + drobnosti + "</zaznam>\n";
+        for (int i = 0; i < 4000; ++i)   // 16 MB of tiny elements
+            out << zaznam;
+        out << "<zaznam>" << Zaznam("V1") << "</zaznam>\n</data>\n";
+    }
+    const int kod = VPodprocesu([&] {
+        databaze::ImportujXML(soubor_, xml_, 2025);
+        rusage spotreba{};
+        getrusage(RUSAGE_SELF, &spotreba);
+        return spotreba.ru_maxrss < 100 * 1024 ? 0 : 1;   // kilobytes
+    });
+    EXPECT_EQ(kod, 0);
+    EXPECT_EQ(databaze::SpoctiZaznamy(soubor_), 1);
+}
+
+TEST_F(Vymena, ImportEndsAtAFullDiskKeepingTheRecordsStoredBeforeIt)
+{
+    std::vector<std::string> zaznamy;
+    for (int i = 1; i <= 300; ++i)
+        zaznamy.push_back(Zaznam("P" + std::to_string(i),
+                                 "<Popis>" + std::string(400, 'x') + "</Popis>"));
+    ZapisSoubor(xml_, XML(zaznamy));
+    // The period's file may not grow beyond 64 KiB, as on a disk that is full.
+    const int kod = VPodprocesu([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{64 * 1024, 64 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        try {
+            databaze::ImportujXML(soubor_, xml_, 2025);
+        } catch (const sqlitewrap::ESQLiteException &e) {
+            return e.Kod() == SQLITE_IOERR || e.Kod() == SQLITE_FULL ? 0 : 2;
+        }
+        return 1;
+    });
+    EXPECT_EQ(kod, 0);
+    const int ulozeno = databaze::SpoctiZaznamy(soubor_);
+    EXPECT_GT(ulozeno, 0);
+    EXPECT_LT(ulozeno, 300);
+    sqlitewrap::TSQLiteDatabase db(soubor_);
+    const auto t = db.GetTable("PRAGMA integrity_check");
+    EXPECT_EQ(t->FieldAsString(0), "ok");
+}
+
+TEST_F(Vymena, ImportIntoALockedPeriodRaisesAndStoresNothing)
+{
+    ZapisSoubor(xml_, XML({Zaznam("L1"), Zaznam("L2")}));
+    sqlitewrap::TSQLiteDatabase drzitel(soubor_);
+    drzitel.ExecSQL("BEGIN IMMEDIATE");
+    try {
+        databaze::ImportujXML(soubor_, xml_, 2025);
+        ADD_FAILURE() << "no error";
+    } catch (const sqlitewrap::ESQLiteException &e) {
+        EXPECT_EQ(e.Kod(), SQLITE_BUSY) << e.what();
+    }
+    drzitel.ExecSQL("ROLLBACK");
+    EXPECT_EQ(databaze::SpoctiZaznamy(soubor_), 0);
+}
+
+TEST_F(Vymena, ImportIntoAReadOnlyPeriodRaisesAndStoresNothing)
+{
+    ZapisSoubor(xml_, XML({Zaznam("R1"), Zaznam("R2")}));
+    fs::permissions(slozka_.Cesta(), fs::perms::all);
+    fs::permissions(xml_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(soubor_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    // The superuser may write any file, so the import runs as an unprivileged user.
+    const int kod = VPodprocesu([&] {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            return 2;
+        try {
+            databaze::ImportujXML(soubor_, xml_, 2025);
+        } catch (const sqlitewrap::ESQLiteException &e) {
+            return e.Kod() == SQLITE_READONLY ? 0 : 3;
+        }
+        return 1;
+    });
+    EXPECT_EQ(kod, 0);
+    EXPECT_EQ(databaze::SpoctiZaznamy(soubor_), 0);
+}
+
+TEST_F(Vymena, ImportSkipsARecordWhoseDateIsNoDate)
+{
+    Importuj(XML({
+        Zaznam("T1"),
+        Zaznam("T2", "<Datum>2025.1.1-a-b</Datum>"),
+        Zaznam("T3", "<Datum>2025-02-29</Datum>"),
+        Zaznam("T4", "<Datum>2025-13-45</Datum>"),
+        Zaznam("T5", "<Datum>2025-1-5x</Datum>"),
+        Zaznam("T6", "<Datum>2025-1-5</Datum>"),
+    }));
+    std::vector<std::string> data;
+    for (const auto &r : Radky(soubor_))
+        data.push_back(r.CisloDokladu + " " + r.Datum);
+    EXPECT_EQ(data, (std::vector<std::string>{"T1 2025-03-05", "T6 2025-01-05"}));
+
+    // What the import stored, its export gives back to the next import.
+    databaze::ExportujXML(soubor_, "SELECT * FROM Data", xml_);
+    const std::string cil = slozka_.Soubor("BrevantaLux2025-kopie.sqlite");
+    ASSERT_TRUE(databaze::VytvorDatabazi(cil));
+    databaze::ImportujXML(cil, xml_, 2025);
+    EXPECT_EQ(databaze::SpoctiZaznamy(cil), 2);
+}
+
 TEST_F(Vymena, ImportOfAFileWithoutRecordsStoresNothing)
 {
     Importuj("<data/>");
-    EXPECT_EQ(databaze::SpoctiZaznamy(m_db), 0);
+    EXPECT_EQ(databaze::SpoctiZaznamy(soubor_), 0);
 }
 
 TEST_F(Vymena, ImportOfTenThousandRecords)
@@ -456,9 +783,9 @@ TEST_F(Vymena, ImportOfTenThousandRecords)
                 ",25</Prijem><Vydaj>0,00</Vydaj></zaznam>\r\n";
     Importuj(text + "</data>\r\n");
 
-    EXPECT_EQ(databaze::SpoctiZaznamy(m_db), 10000);
+    EXPECT_EQ(databaze::SpoctiZaznamy(soubor_), 10000);
     double prijmy = 0, vydaje = 0;
-    databaze::SoucetPrijmuVydaju(m_db, prijmy, vydaje);
+    databaze::SoucetPrijmuVydaju(soubor_, prijmy, vydaje);
     EXPECT_DOUBLE_EQ(prijmy, 10000.0 * 10001 / 2 + 2500);
 }
 
@@ -474,11 +801,14 @@ TEST(DatumNaISO, Table)
         {"2025-03-05", "2025-03-05", 2025},
         {"2025-1-5", "2025-01-05", 2025},
         {"2024-2-29", "2024-02-29", 2024},
-        {"2025-02-29", "2025-02-29", 2025},      // no date: kept as it is
-        {"2025-13-45", "2025-13-45", 2025},
         {"2025-03-05 10:30:00", "2025-03-05", 2025},
-        {"abcd-ef-gh", "abcd-ef-gh", 0},
-        {"25-1-5", "25-1-5", 0},
+        {"2025-3-5T10:30", "2025-03-05", 2025},
+        {"2025-02-29", "2000-01-01", 9999},      // no date: never inserted
+        {"2025-13-45", "2000-01-01", 9999},
+        {"2025.1.1-a-b", "2000-01-01", 9999},
+        {"2025-1-5x", "2000-01-01", 9999},
+        {"abcd-ef-gh", "2000-01-01", 9999},
+        {"25-1-5", "2000-01-01", 9999},
         {"5.3.2025", "2025-03-05", 2025},
         {"5. 3. 2025", "2025-03-05", 2025},
         {" 05.03.2025 ", "2025-03-05", 2025},

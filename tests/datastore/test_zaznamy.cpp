@@ -1,9 +1,10 @@
 #include "datastore/SQLiteWrap.h"
 #include "datastore/databaze.h"
 
-#include "docasna_slozka.h"
+#include "obdobi_fixture.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <chrono>
 
@@ -11,20 +12,12 @@ using namespace databaze;
 using namespace std::chrono;
 using sqlitewrap::ESQLiteException;
 using sqlitewrap::TSQLiteDatabase;
-using testpodpora::TDocasnaSlozka;
 
 namespace {
 
-class ZaznamyTest : public ::testing::Test {
+class ZaznamyTest : public testpodpora::TObdobiFixture {
 protected:
-    TDocasnaSlozka slozka;
-    std::string soubor = slozka.Soubor("BrevantaLux2025.sqlite");
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(VytvorDatabazi(soubor));
-        ASSERT_EQ(VlozPocatecniStav(soubor), 1);
-    }
+    using TObdobiFixture::Vloz;
 
     static TZazn Zaznam(const std::string &cislo, double prijem, double vydaj)
     {
@@ -39,13 +32,13 @@ protected:
 
     void Vloz(const std::string &cislo, double prijem, double vydaj)
     {
-        ASSERT_EQ(VlozZaznam(soubor, Zaznam(cislo, prijem, vydaj)), 1) << cislo;
+        Vloz(Zaznam(cislo, prijem, vydaj));
     }
 
     // The stored row of a document number, its columns joined by "|", NULL as "<null>".
     std::string Radek(const std::string &cislo)
     {
-        TSQLiteDatabase db(soubor);
+        TSQLiteDatabase db(soubor_);
         db.AddParamText(":c", cislo);
         const auto t = db.GetTable(
             "SELECT Datum, CisloDokladu, Popis, coalesce(Platce_prijemce, '<null>'), "
@@ -67,7 +60,7 @@ TEST_F(ZaznamyTest, InsertsAnEntryWithItsDateAsTextAndEmptyTextsNotNull)
     TZazn z = Zaznam("PoD_0001", 1250.5, 0);
     z.Platce_prijemce = "Obec Lhota";
     z.UctovaciPredpis = "511=1000|518=250,50";
-    EXPECT_EQ(VlozZaznam(soubor, z), 1);
+    EXPECT_EQ(VlozZaznam(soubor_, z), 1);
     EXPECT_EQ(Radek("PoD_0001"), "2025-12-31|PoD_0001|Nákup kancelářských potřeb|Obec Lhota||"
                                  "511=1000|518=250,50|1250.5|0");
 }
@@ -78,15 +71,13 @@ TEST_F(ZaznamyTest, ADuplicateDocumentNumberRaisesAndWritesNothing)
     TZazn jiny = Zaznam("PoD_0001", 0, 5);
     jiny.Popis = "Jiný";
     try {
-        VlozZaznam(soubor, jiny);
+        VlozZaznam(soubor_, jiny);
         FAIL() << "no exception";
     } catch (const ESQLiteException &e) {
-        EXPECT_NE(std::string(e.what()).find(
-                      "Unknown SQLite Error Code \"2067\" [2067]: UNIQUE constraint failed: "
-                      "Data.CisloDokladu"),
-                  std::string::npos);
+        EXPECT_EQ(e.Kod(), SQLITE_CONSTRAINT);
+        EXPECT_EQ(e.RozsirenyKod(), SQLITE_CONSTRAINT_UNIQUE);
     }
-    EXPECT_EQ(SpoctiZaznamy(soubor), 1);
+    EXPECT_EQ(SpoctiZaznamy(soubor_), 1);
     EXPECT_EQ(Radek("PoD_0001").substr(0, 20), "2025-12-31|PoD_0001|");
 }
 
@@ -97,34 +88,34 @@ TEST_F(ZaznamyTest, UpdatesKeepOrReplaceTheDocumentNumber)
     zmena.Datum = 2025y / 1 / 2;
     zmena.Popis = "Oprava";
 
-    EXPECT_EQ(OpravZaznam(soubor, zmena, 1), 1);
+    EXPECT_EQ(OpravZaznam(soubor_, zmena, 1), 1);
     EXPECT_EQ(Radek("PoD_0001"), "2025-01-02|PoD_0001|Oprava||||0|42");
     EXPECT_EQ(Radek("PoD_0099"), "<none>");
 
-    EXPECT_EQ(OpravZaznamSCislem(soubor, zmena, 1), 1);
+    EXPECT_EQ(OpravZaznamSCislem(soubor_, zmena, 1), 1);
     EXPECT_EQ(Radek("PoD_0001"), "<none>");
     EXPECT_EQ(Radek("PoD_0099"), "2025-01-02|PoD_0099|Oprava||||0|42");
 
-    EXPECT_EQ(OpravZaznam(soubor, zmena, 77), 0);
+    EXPECT_EQ(OpravZaznam(soubor_, zmena, 77), 0);
 }
 
 TEST_F(ZaznamyTest, DeletesByKeyAndReportsMissingKeysAsZero)
 {
     Vloz("PoD_0001", 100, 0);
-    EXPECT_EQ(SmazZaznam(soubor, 5), 0);
-    EXPECT_EQ(SmazZaznam(soubor, 1), 1);
-    EXPECT_EQ(SpoctiZaznamy(soubor), 0);
+    EXPECT_EQ(SmazZaznam(soubor_, 5), 0);
+    EXPECT_EQ(SmazZaznam(soubor_, 1), 1);
+    EXPECT_EQ(SpoctiZaznamy(soubor_), 0);
 }
 
 TEST_F(ZaznamyTest, NextDocumentNumbers)
 {
-    EXPECT_EQ(DalsiCisloDokladu(soubor), "0001");
-    EXPECT_EQ(DalsiCisloDokladuDleTypu(soubor, 0), "0001");
-    EXPECT_EQ(DalsiCisloDokladuDleTypu(soubor, 1), "0001");
+    EXPECT_EQ(DalsiCisloDokladu(soubor_), "0001");
+    EXPECT_EQ(DalsiCisloDokladuDleTypu(soubor_, 0), "0001");
+    EXPECT_EQ(DalsiCisloDokladuDleTypu(soubor_, 1), "0001");
 
     Vloz("PoD_0041", 1, 0);
     Vloz("X-0040", 0, 1);
-    EXPECT_EQ(DalsiCisloDokladu(soubor), "0042");
+    EXPECT_EQ(DalsiCisloDokladu(soubor_), "0042");
 }
 
 TEST_F(ZaznamyTest, NextNumbersWithinEachKind)
@@ -133,37 +124,37 @@ TEST_F(ZaznamyTest, NextNumbersWithinEachKind)
     Vloz("PPD_0003", 10, 0);
     Vloz("VPD_0030", 0, 10);
     Vloz("VPD_0029", 0, 10);
-    EXPECT_EQ(DalsiCisloDokladu(soubor), "0031");
+    EXPECT_EQ(DalsiCisloDokladu(soubor_), "0031");
     Vloz("R-0099", 5, 5); // equal amounts: neither kind
-    EXPECT_EQ(DalsiCisloDokladuDleTypu(soubor, 1), "0013");
-    EXPECT_EQ(DalsiCisloDokladuDleTypu(soubor, 0), "0031");
-    EXPECT_EQ(DalsiCisloDokladuDleTypu(soubor, 7), "0100");
-    EXPECT_EQ(DalsiCisloDokladu(soubor), "0100");
+    EXPECT_EQ(DalsiCisloDokladuDleTypu(soubor_, 1), "0013");
+    EXPECT_EQ(DalsiCisloDokladuDleTypu(soubor_, 0), "0031");
+    EXPECT_EQ(DalsiCisloDokladuDleTypu(soubor_, 7), "0100");
+    EXPECT_EQ(DalsiCisloDokladu(soubor_), "0100");
 }
 
 TEST_F(ZaznamyTest, ALetterInTheSequencePartRestartsTheSeries)
 {
     Vloz("PoD_0041", 1, 0);
     Vloz("PoD_A001", 1, 0);
-    EXPECT_EQ(DalsiCisloDokladu(soubor), "0001");
+    EXPECT_EQ(DalsiCisloDokladu(soubor_), "0001");
 }
 
 TEST_F(ZaznamyTest, ASeriesAt9999HasNoNextNumber)
 {
     Vloz("PoD_9998", 1, 0);
-    EXPECT_EQ(DalsiCisloDokladu(soubor), "9999");
+    EXPECT_EQ(DalsiCisloDokladu(soubor_), "9999");
     Vloz("PoD_9999", 1, 0);
     Vloz("VPD_0005", 0, 1);
-    EXPECT_EQ(DalsiCisloDokladu(soubor), std::nullopt);
-    EXPECT_EQ(DalsiCisloDokladuDleTypu(soubor, 1), std::nullopt);
-    EXPECT_EQ(DalsiCisloDokladuDleTypu(soubor, 0), "0006");
+    EXPECT_EQ(DalsiCisloDokladu(soubor_), std::nullopt);
+    EXPECT_EQ(DalsiCisloDokladuDleTypu(soubor_, 1), std::nullopt);
+    EXPECT_EQ(DalsiCisloDokladuDleTypu(soubor_, 0), "0006");
 }
 
 TEST_F(ZaznamyTest, DocumentNumbersMatchExactly)
 {
     Vloz("PoD_0001", 1, 0);
-    EXPECT_TRUE(CisloDokladuExistuje(soubor, "PoD_0001"));
-    EXPECT_FALSE(CisloDokladuExistuje(soubor, "pod_0001"));
-    EXPECT_FALSE(CisloDokladuExistuje(soubor, "PoD_0001 "));
-    EXPECT_FALSE(CisloDokladuExistuje(soubor, "PoD_0002"));
+    EXPECT_TRUE(CisloDokladuExistuje(soubor_, "PoD_0001"));
+    EXPECT_FALSE(CisloDokladuExistuje(soubor_, "pod_0001"));
+    EXPECT_FALSE(CisloDokladuExistuje(soubor_, "PoD_0001 "));
+    EXPECT_FALSE(CisloDokladuExistuje(soubor_, "PoD_0002"));
 }

@@ -123,6 +123,19 @@ INSTANTIATE_TEST_SUITE_P(
         FloatCase{"#,##0.00", std::nan(""), "NAN"},
         FloatCase{"#,##0.00", -std::numeric_limits<double>::infinity(), "-INF"}));
 
+TEST(FormatFloat, EachMaskKeepsItsOwnResultWhateverMasksCameBefore)
+{
+    // More masks in turn than the formatting keeps taken apart, twice over.
+    for (int kolo = 0; kolo < 2; ++kolo)
+        for (int i = 0; i < 20; ++i) {
+            const std::string mena = " M" + std::to_string(i);
+            EXPECT_EQ(platform::FormatFloat("#,##0.00" + mena, 1234.5, Czech()),
+                      "1" + NBSP + "234,50" + mena);
+            EXPECT_EQ(platform::FormatFloat(i % 2 ? "0.0" : "0.000", 2.5, Czech()),
+                      i % 2 ? "2,5" : "2,500");
+        }
+}
+
 TEST(FormatFloat, UsesTheGivenSeparators)
 {
     EXPECT_EQ(platform::FormatFloat("#,##0.00", 1234.5, Anglicke()), "1,234.50");

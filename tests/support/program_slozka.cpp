@@ -1,6 +1,7 @@
 #include "program_slozka.h"
 
-#include "datastore/databaze.h"
+#include "obdobi.h"
+#include "platform/hodiny.h"
 
 #include <gtest/gtest.h>
 
@@ -68,21 +69,7 @@ bool TProgramovaSlozka::Existuje(const std::string &nazev) const
 
 void TProgramovaSlozka::VytvorObdobi(int pocet, double pocatecniStav, int rok) const
 {
-    const std::string db = Databaze(rok);
-    ASSERT_TRUE(databaze::VytvorDatabazi(db));
-    ASSERT_EQ(databaze::VlozPocatecniStav(db), 1);
-    if (pocatecniStav != 0) {
-        ASSERT_EQ(databaze::ZmenPocatecniStav(db, pocatecniStav), 1);
-    }
-    for (int i = 1; i <= pocet; ++i) {
-        databaze::TZazn z;
-        z.Datum = std::chrono::year{rok} / 1 / 2;
-        z.CisloDokladu = "PD" + std::to_string(10000 + i);
-        z.Popis = "Záznam " + std::to_string(i);
-        z.Platce_prijemce = "Obec";
-        (i % 3 == 0 ? z.Vydaj : z.Prijem) = i;
-        ASSERT_EQ(databaze::VlozZaznam(db, z), 1);
-    }
+    testpodpora::VytvorObdobi(Databaze(rok), pocet, pocatecniStav, ZaznamyRoku(rok));
 }
 
 } // namespace testpodpora

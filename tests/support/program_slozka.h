@@ -31,8 +31,8 @@ public:
     void ZapisSoubor(const std::string &nazev, const std::string &obsah) const;
     bool Existuje(const std::string &nazev) const;
 
-    // Creates the period database with its opening balance and count records; record i
-    // (from 1) is a receipt of i, every third one an expenditure of i instead.
+    // Creates the period database of the year with its opening balance and `pocet` records
+    // (ZaznamyRoku: record i is a receipt of i, every third one an expenditure of i instead).
     void VytvorObdobi(int pocet, double pocatecniStav = 0, int rok = Rok) const;
 
 private:

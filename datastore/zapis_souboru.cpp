@@ -1,0 +1,97 @@
+#include "zapis_souboru.h"
+
+#include "databaze_vymena.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace databaze {
+
+namespace {
+
+// Six letters or digits, as mkstemp makes them.
+std::string NahodnaPripona()
+{
+    static const char znaky[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device nahoda;
+    std::uniform_int_distribution<std::size_t> vyber(0, sizeof znaky - 2);
+    std::string pripona = ".";
+    for (int i = 0; i < 6; ++i)
+        pripona += znaky[vyber(nahoda)];
+    return pripona;
+}
+
+} // namespace
+
+TZapisSouboru::TZapisSouboru(const std::string &soubor) : soubor_(soubor)
+{
+    // O_EXCL with O_CREAT never opens what is already there, a link included; a new file
+    // gets the permissions that the user's file-creation mask leaves of read and write.
+    for (int pokus = 0; pokus < 100 && popisovac_ < 0; ++pokus) {
+        docasny_ = soubor_ + NahodnaPripona();
+        popisovac_ = ::open(docasny_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (popisovac_ < 0 && errno != EEXIST)
+            Chyba("create", errno);
+    }
+    if (popisovac_ < 0)
+        Chyba("create", EEXIST);
+
+    struct stat cil {};
+    if (::lstat(soubor_.c_str(), &cil) == 0 && S_ISREG(cil.st_mode)
+        && ::fchmod(popisovac_, cil.st_mode & 07777) != 0) {
+        const int cislo = errno;
+        ::close(popisovac_);
+        ::unlink(docasny_.c_str());
+        Chyba("create", cislo);
+    }
+}
+
+TZapisSouboru::~TZapisSouboru()
+{
+    if (popisovac_ >= 0) {
+        ::close(popisovac_);
+        ::unlink(docasny_.c_str());
+    }
+}
+
+void TZapisSouboru::Vyprazdni()
+{
+    const char *p = text_.data();
+    std::size_t zbyva = text_.size();
+    while (zbyva > 0) {
+        const ssize_t zapsano = ::write(popisovac_, p, zbyva);
+        if (zapsano < 0) {
+            if (errno == EINTR)
+                continue;
+            Chyba("write", errno);
+        }
+        p += zapsano;
+        zbyva -= std::size_t(zapsano);
+    }
+    text_.clear();
+}
+
+void TZapisSouboru::Dokonci()
+{
+    Vyprazdni();
+    const int zavreni = ::close(popisovac_);
+    popisovac_ = -1;
+    if (zavreni != 0 || std::rename(docasny_.c_str(), soubor_.c_str()) != 0) {
+        const int cislo = errno;
+        ::unlink(docasny_.c_str());
+        Chyba("write", cislo);
+    }
+}
+
+void TZapisSouboru::Chyba(const char *co, int cislo) const
+{
+    throw EChybaSouboru("Cannot " + std::string(co) + " file \"" + soubor_ + "\": "
+                        + std::strerror(cislo));
+}
+
+} // namespace databaze

@@ -1,0 +1,47 @@
+#pragma once
+// Writes a file as it is produced, through a temporary file beside it that takes the file's
+// place only once everything was written: a failure leaves the old file as it was, and a long
+// output is never held in memory as a whole. The temporary file gets a new unique name and is
+// created exclusively, so that neither a file nor a link already there is ever written to; the
+// file that is replaced keeps its permissions, and a link in the target's place is replaced
+// itself, never the file it points to.
+
+#include <string>
+
+namespace databaze {
+
+class TZapisSouboru {
+public:
+    // Creates the temporary file; raises EChybaSouboru when that is not possible.
+    explicit TZapisSouboru(const std::string &soubor);
+    // Without Dokonci the temporary file is removed and the target stays as it was.
+    ~TZapisSouboru();
+    TZapisSouboru(const TZapisSouboru &) = delete;
+    TZapisSouboru &operator=(const TZapisSouboru &) = delete;
+
+    // The text still to be written; callers append to it.
+    std::string &Text() { return text_; }
+
+    // Hands the text to the file once enough of it has gathered.
+    void Prubezne()
+    {
+        if (text_.size() >= davka)
+            Vyprazdni();
+    }
+
+    // Writes the rest and puts the file in the target's place; raises EChybaSouboru.
+    void Dokonci();
+
+private:
+    static constexpr std::size_t davka = std::size_t(1) << 16;
+
+    void Vyprazdni();
+    [[noreturn]] void Chyba(const char *co, int cislo) const;
+
+    std::string soubor_;
+    std::string docasny_;
+    int popisovac_ = -1;
+    std::string text_;
+};
+
+} // namespace databaze
