@@ -880,6 +880,11 @@ TEST_F(Prikazy, VypisKonecnehoStavu)
         testpodpora::TZaznamRozhrani rozhrani;
         slozka.VytvorObdobi(p.zaznamu, p.pocatecniStav);
         Thlavni okno(slozka.Adresar());
+        // The row labels are the captions of the totals' labels.
+        EXPECT_EQ(Text(okno, "La_PocStavPopiska"), "Počátečný stav:");
+        EXPECT_EQ(Text(okno, "La_PrijemPopiska"), "Příjmy:");
+        EXPECT_EQ(Text(okno, "La_VydajPopiska"), "Výdaje:");
+        EXPECT_EQ(Text(okno, "La_ZustatekPopiska"), "Zůstatek:");
         Akce(okno, "Akce_VypisKonecnehoStavu")->trigger();
         ASSERT_EQ(rozhrani.Texty.size(), 1u);
         const rozhrani::TTextoveOkno &t = rozhrani.Texty[0];
