@@ -64,6 +64,8 @@ Tfiltr::Tfiltr(const stav::TStav &stav, QWidget *parent)
 {
     ui->setupUi(this);
     dialogy::VyberTextPriVstupu(this);
+    // The typed expression is searched as typed: the history is not completed into it.
+    ui->CBox_PoleVyraz->setCompleter(nullptr);
 
     const QString formatData = FormatData();
     ui->Date_od->setDisplayFormat(formatData);

@@ -93,7 +93,7 @@ void Thlavni::Akce_VypisKonecnehoStavuExecute()
 
     const std::string text =
         nadpis + "\r\n" + funkce::OpakujZnak('=', PocetZnakuUtf8(nadpis)) + "\r\n" + "\r\n" +
-        popiska(ui->La_PocatecnyStavPopiska) + castka(Stav.PocatecniStav) + "\r\n" +
+        popiska(ui->La_PocStavPopiska) + castka(Stav.PocatecniStav) + "\r\n" +
         popiska(ui->La_PrijemPopiska) + std::string(8, ' ') + castka(prijmy) + "\r\n" +
         popiska(ui->La_VydajPopiska) + std::string(8, ' ') + castka(vydaje) + "\r\n" +
         popiska(ui->La_ZustatekPopiska) + std::string(6, ' ') + castka(zustatek);

@@ -142,6 +142,8 @@ bool Tnastav_programu::FormCloseQuery()
         if (edit->isEnabled() && Orezany(edit->text()).isEmpty()) {
             funkce::Zprava(QStringLiteral("Prefix ") + popisek->text()
                            + QStringLiteral(" musí obsahovat alespoň 1 znak."));
+            // The prefixes lie on the first page; show it so the focused edit can be seen.
+            ui->PageControl1->setCurrentWidget(ui->TabSheet1);
             edit->setFocus();
             return false;
         }

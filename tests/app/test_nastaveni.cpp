@@ -380,6 +380,24 @@ TEST_F(Nastaveni, ProgramKontrolaPrefixuVPoradi)
     EXPECT_EQ(s.PrefixVydaj, " V ");   // not trimmed
 }
 
+// Ok pressed on the second page: the empty prefix is shown with the focus in it.
+TEST_F(Nastaveni, ProgramKontrolaPrefixuZDruheStranky)
+{
+    stav::TStav s;
+    s.RezimVkladaniCislaDokladu = 1;
+    s.PrefixPrijem = "";
+    Tnastav_programu dialog(s);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    Najdi<QTabWidget>(dialog, "PageControl1")->setCurrentIndex(1);
+    Najdi<QCheckBox>(dialog, "ChBox_UkladatFormular")->click();
+    Klikni(&dialog, "Tl_Ok");
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    auto *prefix = Najdi<QLineEdit>(dialog, "Ed_PrefixPrijem");
+    EXPECT_TRUE(prefix->isVisible());
+    EXPECT_TRUE(prefix->hasFocus());
+}
+
 TEST_F(Nastaveni, ProgramJednaRadaSPrazdnymPrefixem)
 {
     stav::TStav s;

@@ -330,6 +330,23 @@ TEST_F(Filtr, EnterZobraziAEscZavre)
     EXPECT_EQ(okno.result(), QDialog::Rejected);
 }
 
+// What is typed is what is searched: an entry of the history is not completed into the text.
+TEST_F(Filtr, NapsanyVyrazSeNedoplniZHistorie)
+{
+    slozka.VytvorObdobi(1);
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    Vyraz(1, "nakup papiru");
+    Zobrazit();
+    auto *vyraz = Prvek<QComboBox>("CBox_PoleVyraz");
+    vyraz->setFocus();
+    vyraz->lineEdit()->clear();
+    QTest::keyClicks(vyraz->lineEdit(), "nak");
+    QTest::keyClick(vyraz->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(DotazVypisu(), "SELECT * FROM Data WHERE Popis LIKE '%nak%' ");
+    EXPECT_EQ(Historie(), (QStringList{"nak", "nakup papiru"}));
+}
+
 TEST_F(Filtr, HistoriePosouvaOpakovaneAZahazujePosledni)
 {
     slozka.VytvorObdobi(1);
@@ -863,6 +880,11 @@ TEST_F(Prikazy, VypisKonecnehoStavu)
         testpodpora::TZaznamRozhrani rozhrani;
         slozka.VytvorObdobi(p.zaznamu, p.pocatecniStav);
         Thlavni okno(slozka.Adresar());
+        // The row labels are the captions of the totals' labels.
+        EXPECT_EQ(Text(okno, "La_PocStavPopiska"), "Počátečný stav:");
+        EXPECT_EQ(Text(okno, "La_PrijemPopiska"), "Příjmy:");
+        EXPECT_EQ(Text(okno, "La_VydajPopiska"), "Výdaje:");
+        EXPECT_EQ(Text(okno, "La_ZustatekPopiska"), "Zůstatek:");
         Akce(okno, "Akce_VypisKonecnehoStavu")->trigger();
         ASSERT_EQ(rozhrani.Texty.size(), 1u);
         const rozhrani::TTextoveOkno &t = rozhrani.Texty[0];
