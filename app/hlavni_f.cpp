@@ -49,7 +49,7 @@ Thlavni::Thlavni(const QString &adresarProgramu, QWidget *parent)
 {
     hlavni = this;
     // The HTML listing heads and closes with the organisation name and the currency code.
-    databaze::NastavZdrojUdajuVypisu([this] { return Stav.UdajeVypisu(); });
+    databaze::NastavZdrojUdajuVypisu([&stav = Stav] { return stav.UdajeVypisu(); });
     ui->setupUi(this);
     mrizka_ = std::make_unique<TMrizkaSGrid>(ui->SGrid);
     PripojAkce();

@@ -6,7 +6,7 @@
 #include "ctecka_xml.h"
 #include "platform/format.h"
 #include "platform/hodiny.h"
-#include "zapis_souboru.h"
+#include "platform/zapis_souboru.h"
 
 #include <algorithm>
 #include <array>
@@ -25,6 +25,7 @@ namespace databaze {
 
 namespace {
 
+using platform::TZapisSouboru;
 using sqlitewrap::TSQLiteDatabase;
 
 std::function<TUdajeVypisu()> &ZdrojUdajuVypisu()

@@ -2,18 +2,16 @@
 // Moving records between a period database and files: the records XML (export and import)
 // and the HTML listing of a SELECT statement.
 
+#include "platform/chyba_souboru.h"
+
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 namespace databaze {
 
 // A file of the exchange that cannot be read, is no well-formed XML, or cannot be written.
-class EChybaSouboru : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using EChybaSouboru = platform::EChybaSouboru;
 
 // The organisation name and the currency code that head and close the HTML listing.
 struct TUdajeVypisu {

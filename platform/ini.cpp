@@ -1,11 +1,12 @@
 #include "ini.h"
 
+#include "zapis_souboru.h"
+
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <system_error>
 
 namespace platform {
 
@@ -163,33 +164,18 @@ void TIniFile::WriteBool(const std::string &section, const std::string &key, boo
 // leaves the old file whole.
 void TIniFile::save() const
 {
-    std::string content;
-    for (const auto &s : sections_) {
-        if (!s.header.empty())
-            content += s.header + "\r\n";
-        for (const auto &l : s.lines)
-            content += l.text + "\r\n";
-    }
-
-    const std::filesystem::path target(fileName_);
-    std::filesystem::path temp = target;
-    temp += ".tmp";
-    const std::string failure = "Soubor nastavení \"" + fileName_ + "\" nelze zapsat.";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), std::streamsize(content.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            std::filesystem::remove(temp, ignored);
-            throw EIniError(failure);
+    try {
+        TZapisSouboru zapis(fileName_);
+        std::string &content = zapis.Text();
+        for (const auto &s : sections_) {
+            if (!s.header.empty())
+                content += s.header + "\r\n";
+            for (const auto &l : s.lines)
+                content += l.text + "\r\n";
         }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        throw EIniError(failure);
+        zapis.Dokonci();
+    } catch (const EChybaSouboru &) {
+        throw EIniError("Soubor nastavení \"" + fileName_ + "\" nelze zapsat.");
     }
 }
 

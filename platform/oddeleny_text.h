@@ -4,18 +4,13 @@
 // line, white space around a field belonging to the field, every field cut to a fixed
 // number of bytes. Only the first field of each record is kept.
 
+#include "chyba_souboru.h"
+
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace platform {
-
-// A file that cannot be read or written.
-class EChybaSouboru : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 struct TNastaveniOddelovani {
     char Oddelovac = '\\';

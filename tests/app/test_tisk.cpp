@@ -5,11 +5,11 @@
 #include "hlavni_f.h"
 #include "modul_fr_dm.h"
 #include "program_slozka.h"
+#include "zachyceni_sestav.h"
 #include "zaznam_rozhrani.h"
 
 #include "datastore/databaze.h"
 #include "platform/format.h"
-#include "report/pdf.h"
 #include "report/qt/okna.h"
 
 #include <QAction>
@@ -18,7 +18,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QPdfWriter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QToolButton>
@@ -37,30 +36,8 @@ namespace {
 
 QString U(const char *s) { return QString::fromUtf8(s); }
 
-// What a print command handed to the engine's screens instead of showing them.
-struct TPredani {
-    std::string Sablona;
-    std::vector<report::TPromenna> Promenne;
-    report::TPripravenaSestava Pripravena;   // empty for the designer
-};
-
-class TZachyceniSestav : public report::qt::TRozhraniSestavy {
-public:
-    void Nahled(const report::TPripravenaSestava &pripravena, const report::TSestava &sestava,
-                const report::qt::TExportPdf &, const report::qt::TLokalizace &,
-                QWidget *) override
-    {
-        Nahledy.push_back({sestava.Soubor(), sestava.Promenne(), pripravena});
-    }
-    void Navrhar(report::TSestava &sestava, const report::qt::TExportPdf &,
-                 const report::qt::TLokalizace &, QWidget *) override
-    {
-        Navrhare.push_back({sestava.Soubor(), sestava.Promenne(), {}});
-    }
-
-    std::vector<TPredani> Nahledy;
-    std::vector<TPredani> Navrhare;
-};
+using testpodpora::TPredani;
+using testpodpora::TZachyceniSestav;
 
 struct TZaznam {
     const char *datum;
@@ -137,25 +114,9 @@ protected:
         return n;
     }
 
-    // The report's pages written as PDF and read back with pdftotext: every line with its
-    // runs of blanks (no-break spaces too) made one blank.
     std::string TextPdf(const report::TPripravenaSestava &pripravena)
     {
-        const std::string pdf = slozka.Soubor("vystup.pdf");
-        report::UlozPdf(pripravena, pdf, {"Test", "", ""});
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), QString::fromStdString(pdf), QStringLiteral("-")});
-        EXPECT_TRUE(p.waitForFinished(30000));
-        QString text = QString::fromUtf8(p.readAllStandardOutput());
-        text.replace(QChar(0x00A0), QLatin1Char(' '));
-        QStringList radky;
-        for (QString r : text.split(QLatin1Char('\n'))) {
-            r = r.simplified();
-            if (!r.isEmpty())
-                radky << r;
-        }
-        return radky.join(QLatin1Char('\n')).toStdString();
+        return testpodpora::TextSestavy(pripravena, slozka.Soubor("vystup.pdf"));
     }
 
     // The last preview's text.

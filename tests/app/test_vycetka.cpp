@@ -4,6 +4,7 @@
 #include "modalni.h"
 #include "zaznam_rozhrani.h"
 #include "docasna_slozka.h"
+#include "soubory.h"
 #include "vycetka_f.h"
 
 #include <QAbstractSpinBox>
@@ -18,9 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 using testpodpora::Najdi;
 
@@ -35,25 +34,6 @@ const funkce::TDatum Den = std::chrono::year{2026} / 3 / 5;
 
 const QColor Zelena(0, 128, 0);
 const QColor Cervena(255, 0, 0);
-
-std::string Cti(const std::string &soubor)
-{
-    std::ifstream f(soubor, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> Radky(const std::string &text)
-{
-    std::vector<std::string> r;
-    std::size_t od = 0;
-    for (std::size_t k; (k = text.find("\r\n", od)) != std::string::npos; od = k + 2)
-        r.push_back(text.substr(od, k - od));
-    if (od < text.size())
-        r.push_back(text.substr(od));
-    return r;
-}
 
 class Vycetka : public ::testing::Test {
 protected:
@@ -342,13 +322,13 @@ TEST_F(Vycetka, ExportShodnySeVzorem)
     EXPECT_EQ(d.Filtr, U("Dokument XML (*.xml)"));
 
     // The name is used as typed, without an extension added.
-    const auto radky = Radky(Cti(soubor));
-    const auto vzor = Radky(Cti(VYCETKA_DATA "/Vycetka.xml"));
+    const auto radky = testpodpora::RadkyCrLf(testpodpora::ObsahSouboru(soubor));
+    const auto vzor = testpodpora::RadkyCrLf(testpodpora::ObsahSouboru(VYCETKA_DATA "/Vycetka.xml"));
     ASSERT_EQ(radky.size(), 94u);
     ASSERT_EQ(radky.size(), vzor.size());
     for (std::size_t i = 0; i < radky.size(); ++i)
         EXPECT_EQ(radky[i], vzor[i]) << "řádek " << i + 1;
-    EXPECT_EQ(Cti(soubor), Cti(VYCETKA_DATA "/Vycetka.xml"));
+    EXPECT_EQ(testpodpora::ObsahSouboru(soubor), testpodpora::ObsahSouboru(VYCETKA_DATA "/Vycetka.xml"));
     EXPECT_EQ(Text(okno, "La_Soucet"), U("15207"));
 }
 
@@ -371,7 +351,7 @@ TEST_F(Vycetka, ExportSRozdilemSePta)
 
     Klikni(okno, "Tl_Export");
     EXPECT_EQ(rozhrani.Zpravy.size(), 2u);
-    const auto radky = Radky(Cti(soubor));
+    const auto radky = testpodpora::RadkyCrLf(testpodpora::ObsahSouboru(soubor));
     ASSERT_EQ(radky.size(), 94u);
     EXPECT_EQ(radky[7], "    <Mena>A&amp;B</Mena>");
     EXPECT_EQ(radky[91], "    <Mena>A&amp;B</Mena>");

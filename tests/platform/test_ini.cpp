@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
+#include <sys/stat.h>
+#include <vector>
 
 using platform::EIniError;
 using platform::TIniFile;
@@ -199,6 +202,32 @@ TEST_F(IniTest, FileThatCannotBeReplacedStaysAndNoTemporaryRemains)
     EXPECT_THROW(ini.WriteString("Subjekt", "Nazev", "Obec"), EIniError);
     EXPECT_TRUE(std::filesystem::is_directory(soubor));
     EXPECT_FALSE(std::filesystem::exists(soubor + ".tmp"));
+}
+
+TEST_F(IniTest, WriteFollowsNoLinkOfTheOldTemporaryNameAndKeepsThePermissions)
+{
+    namespace fs = std::filesystem;
+    const std::string obet = slozka.Soubor("obet.txt");
+    zapis(obet, "cizí soubor");
+    fs::create_symlink(obet, soubor + ".tmp");
+    zapis(soubor, "[Subjekt]\r\nNazev=Obec\r\n");
+    ASSERT_EQ(chmod(soubor.c_str(), 0600), 0);
+
+    TIniFile(soubor).WriteInteger("Nastaveni", "StrankaLimit", 30);
+
+    EXPECT_EQ(obsah(soubor), "[Subjekt]\r\nNazev=Obec\r\n[Nastaveni]\r\nStrankaLimit=30\r\n");
+    EXPECT_EQ(obsah(obet), "cizí soubor");
+    EXPECT_EQ(fs::read_symlink(soubor + ".tmp"), obet);
+    struct stat s {};
+    ASSERT_EQ(lstat(soubor.c_str(), &s), 0);
+    EXPECT_TRUE(S_ISREG(s.st_mode));
+    EXPECT_EQ(s.st_mode & 07777, 0600u);
+    // Nothing of the writing is left behind.
+    std::vector<std::string> jmena;
+    for (const auto &f : fs::directory_iterator(slozka.Cesta()))
+        jmena.push_back(f.path().filename().string());
+    std::sort(jmena.begin(), jmena.end());
+    EXPECT_EQ(jmena, (std::vector<std::string>{"BrevantaLux.ini", "BrevantaLux.ini.tmp", "obet.txt"}));
 }
 
 } // namespace

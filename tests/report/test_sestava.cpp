@@ -4,38 +4,19 @@
 #include "report/sestava.h"
 
 #include "docasna_slozka.h"
+#include "prikaz.h"
+#include "soubory.h"
 #include "obdobi_testu.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string Prikaz(const std::string &prikaz)
-{
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE *)> p(popen(prikaz.c_str(), "r"), pclose);
-    std::array<char, 4096> buf{};
-    while (p && fgets(buf.data(), int(buf.size()), p.get()))
-        out += buf.data();
-    return out;
-}
-
-std::string Obsah(const fs::path &soubor)
-{
-    std::ifstream f(soubor, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
+using testpodpora::VystupPrikazu;
 
 std::size_t Vyskytu(const std::string &text, const std::string &co)
 {
@@ -66,7 +47,7 @@ protected:
     {
         const report::TPripravenaSestava p = sestava.Priprav();
         report::UlozPdf(p, slozka.Soubor("out.pdf"), {"Titulek", "Autor", "Výrobce"});
-        std::string text = Prikaz("pdftotext -layout '" + slozka.Soubor("out.pdf") + "' -");
+        std::string text = testpodpora::TextPdf(slozka.Soubor("out.pdf"));
         for (auto i = text.find("\u00A0"); i != std::string::npos; i = text.find("\u00A0", i))
             text.replace(i, 2, " ");
         std::string out;
@@ -121,7 +102,7 @@ TEST_F(Sestava, PokladniKnihaNaTriStranySPrevody)
     EXPECT_NE(text.find("46 204,50"), std::string::npos);
     EXPECT_NE(text.find("Konečný stav: 46 204,50 CZK"), std::string::npos);
 
-    const std::string info = Prikaz("pdfinfo '" + slozka.Soubor("out.pdf") + "'");
+    const std::string info = VystupPrikazu("pdfinfo '" + slozka.Soubor("out.pdf") + "'");
     EXPECT_NE(info.find("Title:           Titulek\n"), std::string::npos);
     EXPECT_NE(info.find("Author:          Autor\n"), std::string::npos);
     EXPECT_NE(info.find("Producer:        Výrobce\n"), std::string::npos);
@@ -134,7 +115,7 @@ TEST_F(Sestava, StranaNaSirkuZustaneNaSirku)
           "<titul vyska=\"5\">\n<text sirka=\"100\" vyska=\"5\">Na šířku</text>\n</titul>\n"
           "</sestava>");
     EXPECT_NE(Text().find("Na šířku"), std::string::npos);
-    const std::string info = Prikaz("pdfinfo '" + slozka.Soubor("out.pdf") + "'");
+    const std::string info = VystupPrikazu("pdfinfo '" + slozka.Soubor("out.pdf") + "'");
     EXPECT_NE(info.find("Page size:       842 x 595 pts"), std::string::npos) << info;
 }
 
@@ -224,7 +205,7 @@ class SpatnaSablona : public Sestava, public testing::WithParamInterface<TSpatna
 // no PDF is written and the period database stays as it was.
 TEST_P(SpatnaSablona, HlasiChybuANicNezmeni)
 {
-    const std::string pred = Obsah(Databaze());
+    const std::string pred = testpodpora::ObsahSouboru(Databaze());
     const std::string soubor = Zapis(GetParam().Xml);
     try {
         Text();
@@ -233,7 +214,7 @@ TEST_P(SpatnaSablona, HlasiChybuANicNezmeni)
         EXPECT_EQ(std::string(e.what()), "Šablona \"" + soubor + "\", " + GetParam().Zprava);
     }
     EXPECT_FALSE(fs::exists(slozka.Soubor("out.pdf")));
-    EXPECT_EQ(Obsah(Databaze()), pred);
+    EXPECT_EQ(testpodpora::ObsahSouboru(Databaze()), pred);
 }
 
 const char *const c_uvod = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<sestava>\n";
@@ -308,7 +289,7 @@ TEST_F(Sestava, PdfKamNelzeZapsatNechaSouborBeze)
     if (std::ofstream(slozka.Soubor("zkouska")).good())
         GTEST_SKIP() << "root zapisuje i bez práva zápisu";
     EXPECT_THROW(report::UlozPdf({}, slozka.Soubor("out.pdf"), {}), report::EChybaSestavy);
-    EXPECT_EQ(Obsah(slozka.Soubor("out.pdf")), "puvodni");
+    EXPECT_EQ(testpodpora::ObsahSouboru(slozka.Soubor("out.pdf")), "puvodni");
 }
 
 } // namespace

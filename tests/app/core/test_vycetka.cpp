@@ -4,13 +4,12 @@
 #include "app/core/vycetka.h"
 
 #include "docasna_slozka.h"
+#include "soubory.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <limits>
-#include <sstream>
 
 namespace {
 
@@ -18,26 +17,6 @@ using vycetka::TVycetka;
 
 constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
-
-std::string Cti(const std::string &soubor)
-{
-    std::ifstream f(soubor, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// Lines without their CR LF; a text not ending with CR LF keeps its rest as the last line.
-std::vector<std::string> Radky(const std::string &text)
-{
-    std::vector<std::string> r;
-    std::size_t od = 0;
-    for (std::size_t k; (k = text.find("\r\n", od)) != std::string::npos; od = k + 2)
-        r.push_back(text.substr(od, k - od));
-    if (od < text.size())
-        r.push_back(text.substr(od));
-    return r;
-}
 
 // 3 × 5000, 1 × 200 and 7 × 1.
 TVycetka Priklad(std::int64_t prenos = 0)
@@ -141,10 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(VycetkaXml, ShodaSeVzoremRadekPoRadku)
 {
     const std::string xml = vycetka::XmlVycetky(Priklad(), "CZK");
-    const std::string vzor = Cti(VYCETKA_DATA "/Vycetka.xml");
+    const std::string vzor = testpodpora::ObsahSouboru(VYCETKA_DATA "/Vycetka.xml");
     ASSERT_FALSE(vzor.empty());
-    const auto radky = Radky(xml);
-    const auto radkyVzoru = Radky(vzor);
+    const auto radky = testpodpora::RadkyCrLf(xml);
+    const auto radkyVzoru = testpodpora::RadkyCrLf(vzor);
     ASSERT_EQ(radky.size(), 94u);
     ASSERT_EQ(radky.size(), radkyVzoru.size());
     for (std::size_t i = 0; i < radky.size(); ++i)
@@ -154,7 +133,7 @@ TEST(VycetkaXml, ShodaSeVzoremRadekPoRadku)
 
 TEST(VycetkaXml, ZnakyXmlVMeneJakoEntity)
 {
-    const auto radky = Radky(vycetka::XmlVycetky(TVycetka{}, "A&B<\"'>"));
+    const auto radky = testpodpora::RadkyCrLf(vycetka::XmlVycetky(TVycetka{}, "A&B<\"'>"));
     int meny = 0;
     for (const std::string &r : radky) {
         if (r.find("<Mena>") != std::string::npos) {
@@ -171,7 +150,7 @@ TEST(VycetkaXml, ZapisNahradiObsahSouboru)
     const std::string soubor = slozka.Soubor("Vycetka");
     vycetka::ZapisSoubor(soubor, "dlouhý starý obsah souboru");
     vycetka::ZapisSoubor(soubor, "nový");
-    EXPECT_EQ(Cti(soubor), "nový");
+    EXPECT_EQ(testpodpora::ObsahSouboru(soubor), "nový");
 }
 
 TEST(VycetkaXml, ZapisDoNeexistujiciSlozkyHlasiChybu)

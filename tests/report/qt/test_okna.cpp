@@ -3,6 +3,8 @@
 #include "report/qt/okna.h"
 
 #include "docasna_slozka.h"
+#include "prikaz.h"
+#include "soubory.h"
 #include "obdobi_testu.h"
 
 #include <QApplication>
@@ -19,36 +21,14 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <memory>
-#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
+using testpodpora::VystupPrikazu;
 using namespace report::qt;
-
-std::string Prikaz(const std::string &prikaz)
-{
-    std::string out;
-    std::unique_ptr<FILE, int (*)(FILE *)> p(popen(prikaz.c_str(), "r"), pclose);
-    std::array<char, 4096> buf{};
-    while (p && fgets(buf.data(), int(buf.size()), p.get()))
-        out += buf.data();
-    return out;
-}
-
-std::string Obsah(const std::string &soubor)
-{
-    std::ifstream f(soubor, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 // Runs `krok` on the modal window once it is shown; a safety timer closes whatever modal
 // window is left, so that a broken test cannot hang.
@@ -189,15 +169,15 @@ TEST_F(Okna, NahledListujeZvetsujeExportujeATiskne)
 
     EXPECT_EQ(zaznam.dialogUlozeni.Soubor, "nový soubor.pdf");
     EXPECT_TRUE(zaznam.dialogUlozeni.DotazNaPrepsani);
-    const std::string info = Prikaz("pdfinfo '" + slozka.Soubor("vystup.pdf") + "'");
+    const std::string info = VystupPrikazu("pdfinfo '" + slozka.Soubor("vystup.pdf") + "'");
     EXPECT_NE(info.find("Title:           BrevantaLux\n"), std::string::npos);
     EXPECT_NE(info.find("Producer:        www.brevantalux.invalid\n"), std::string::npos);
     EXPECT_NE(info.find("Pages:           3\n"), std::string::npos);
-    EXPECT_NE(Prikaz("pdftotext '" + slozka.Soubor("tisk.pdf") + "' -").find("Strana 3 z 3"),
+    EXPECT_NE(VystupPrikazu("pdftotext '" + slozka.Soubor("tisk.pdf") + "' -").find("Strana 3 z 3"),
               std::string::npos);
 
     // The zoom and the export folder are remembered in FastReport.ini.
-    const std::string ini = Obsah(slozka.Soubor("FastReport.ini"));
+    const std::string ini = testpodpora::ObsahSouboru(slozka.Soubor("FastReport.ini"));
     EXPECT_NE(ini.find("Zvetseni=200 %"), std::string::npos);
     EXPECT_NE(ini.find("Slozka=" + slozka.Cesta().string()), std::string::npos);
     Ovladej([&](QDialog &okno) {
@@ -213,7 +193,7 @@ TEST_F(Okna, NahledListujeZvetsujeExportujeATiskne)
 TEST_F(Okna, NavrharUkazeChybuAUlozi)
 {
     zaznam.skutecnyNavrhar = true;
-    const std::string puvodni = Obsah(Sablona());
+    const std::string puvodni = testpodpora::ObsahSouboru(Sablona());
     Ovladej([&](QDialog &okno) {
         auto &zdroj = Prvek<QPlainTextEdit>(okno, "Ed_Zdroj");
         auto &chyba = Prvek<QLabel>(okno, "La_Chyba");
@@ -239,14 +219,14 @@ TEST_F(Okna, NavrharUkazeChybuAUlozi)
     });
     OtevriNavrhar(sestava, exportPdf, lokalizace);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_NE(Obsah(Sablona()).find("Kniha [UcetniObdobi]"), std::string::npos);
+    EXPECT_NE(testpodpora::ObsahSouboru(Sablona()).find("Kniha [UcetniObdobi]"), std::string::npos);
     EXPECT_NE(sestava.Zdroj().find("Kniha [UcetniObdobi]"), std::string::npos);
 }
 
 TEST_F(Okna, NavrharSeNaNeulozeneZmenyZepta)
 {
     zaznam.skutecnyNavrhar = true;
-    const std::string puvodni = Obsah(Sablona());
+    const std::string puvodni = testpodpora::ObsahSouboru(Sablona());
     Ovladej([&](QDialog &okno) {
         Prvek<QPlainTextEdit>(okno, "Ed_Zdroj").appendPlainText("<!-- změna -->");
         QTimer::singleShot(0, [] {
@@ -258,7 +238,7 @@ TEST_F(Okna, NavrharSeNaNeulozeneZmenyZepta)
         okno.reject();
     });
     OtevriNavrhar(sestava, exportPdf, lokalizace);
-    EXPECT_EQ(Obsah(Sablona()), puvodni);
+    EXPECT_EQ(testpodpora::ObsahSouboru(Sablona()), puvodni);
 }
 
 TEST_F(Okna, SlovenskeTextyObrazovek)
@@ -269,8 +249,8 @@ TEST_F(Okna, SlovenskeTextyObrazovek)
     // Both shipped files carry every text; the Czech one the built-in texts.
     TLokalizace cestina;
     ASSERT_TRUE(cestina.NactiSoubor(dist + "Czech.xml"));
-    const std::string czech = Obsah(dist + "Czech.xml");
-    const std::string slovak = Obsah(dist + "Slovak.xml");
+    const std::string czech = testpodpora::ObsahSouboru(dist + "Czech.xml");
+    const std::string slovak = testpodpora::ObsahSouboru(dist + "Slovak.xml");
     for (const auto &[klic, text] : TLokalizace::Cestina()) {
         EXPECT_NE(czech.find("klic=\"" + klic + "\">" + text + "<"), std::string::npos) << klic;
         EXPECT_NE(slovak.find("klic=\"" + klic + "\""), std::string::npos) << klic;

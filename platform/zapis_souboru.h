@@ -6,9 +6,12 @@
 // file that is replaced keeps its permissions, and a link in the target's place is replaced
 // itself, never the file it points to.
 
+#include "chyba_souboru.h"
+
+#include <cstddef>
 #include <string>
 
-namespace databaze {
+namespace platform {
 
 class TZapisSouboru {
 public:
@@ -44,4 +47,4 @@ private:
     std::string text_;
 };
 
-} // namespace databaze
+} // namespace platform

@@ -1,7 +1,5 @@
 #include "zapis_souboru.h"
 
-#include "databaze_vymena.h"
-
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -10,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace databaze {
+namespace platform {
 
 namespace {
 
@@ -94,4 +92,4 @@ void TZapisSouboru::Chyba(const char *co, int cislo) const
                         + std::strerror(cislo));
 }
 
-} // namespace databaze
+} // namespace platform
