@@ -211,6 +211,22 @@ void VyberTextPriVstupu(QWidget *okno)
     new TVyberTextu(okno, edity);
 }
 
+namespace {
+
+// Shows a number dialog around its spin edit; the value changes only when it is confirmed.
+template <class TEdit, class T>
+bool PotvrdCislo(QDialog &okno, const TEdit &edit, T &value)
+{
+    SpodniPanel(okno, 32, 120);
+    VyberTextPriVstupu(&okno);
+    if (okno.exec() != QDialog::Accepted)
+        return false;
+    value = edit.value();
+    return true;
+}
+
+} // namespace
+
 bool ZadejCeleCislo(std::int32_t &value, std::int32_t min, std::int32_t max,
                     const QString &caption, const QString &prompt)
 {
@@ -220,12 +236,7 @@ bool ZadejCeleCislo(std::int32_t &value, std::int32_t min, std::int32_t max,
     edit->setRange(min, max);
     edit->setValue(value);
     UmistiEdit(edit, edit->sizeHint().height());
-    SpodniPanel(*okno, 32, 120);
-    VyberTextPriVstupu(okno.get());
-    if (okno->exec() != QDialog::Accepted)
-        return false;
-    value = edit->value();
-    return true;
+    return PotvrdCislo(*okno, *edit, value);
 }
 
 bool ZadejCislo(double &value, double min, double max, const QString &caption, const QString &prompt)
@@ -237,12 +248,7 @@ bool ZadejCislo(double &value, double min, double max, const QString &caption, c
     edit->setRange(min, max);
     edit->setValue(value);
     UmistiEdit(edit, 23);
-    SpodniPanel(*okno, 32, 120);
-    VyberTextPriVstupu(okno.get());
-    if (okno->exec() != QDialog::Accepted)
-        return false;
-    value = edit->value();
-    return true;
+    return PotvrdCislo(*okno, *edit, value);
 }
 
 bool VyberPolozku(const QStringList &items, int &index, const QString &caption,
