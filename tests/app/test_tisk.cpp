@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -190,6 +192,9 @@ struct TJazyk {
     const char *nactenyJazyk;
     const char *zprava;    // the one message, or nullptr
 };
+
+// Test names show the case by its name, not as a byte dump.
+void PrintTo(const TJazyk &p, std::ostream *os) { *os << p.nazev; }
 
 const TJazyk Jazyky[] = {
     {"Cestina", "Czech", nullptr, "Czech", nullptr},

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <limits>
 
@@ -222,6 +224,9 @@ struct TZavreni {
     QMessageBox::StandardButton odpoved;   // NoButton: the sheet closes without a question
     int vysledek;
 };
+
+// Test names show the case by its name, not as a byte dump.
+void PrintTo(const TZavreni &p, std::ostream *os) { *os << p.nazev; }
 
 class ZavreniVycetky : public Vycetka, public ::testing::WithParamInterface<TZavreni> {};
 

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -255,6 +257,9 @@ struct TZustatek {
     const char *prenos;
 };
 
+// Test names show the case by its name, not as a byte dump.
+void PrintTo(const TZustatek &p, std::ostream *os) { *os << p.nazev; }
+
 class ZustatekInventury : public Vycetky, public ::testing::WithParamInterface<TZustatek> {};
 
 TEST_P(ZustatekInventury, PrenasiCelouCast)
@@ -312,6 +317,9 @@ struct TPohybPripad {
     const char *titulek;
     const char *prenos;
 };
+
+// Test names show the case by its name, not as a byte dump.
+void PrintTo(const TPohybPripad &p, std::ostream *os) { *os << p.nazev; }
 
 class PohybVycetky : public Vycetky, public ::testing::WithParamInterface<TPohybPripad> {};
 

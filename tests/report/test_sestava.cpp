@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 
@@ -198,6 +200,9 @@ struct TSpatnaSablona {
     const char *Xml;
     const char *Zprava;      // the message after "Šablona "…/sablona.xml", "
 };
+
+// Test names show the case by its name, not as a byte dump.
+void PrintTo(const TSpatnaSablona &p, std::ostream *os) { *os << p.Nazev; }
 
 class SpatnaSablona : public Sestava, public testing::WithParamInterface<TSpatnaSablona> {};
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 
 namespace {
@@ -42,6 +44,9 @@ struct TPripad {
     const char *Vyraz;
     const char *Vysledek;   // the value as printed; numbers with a decimal comma
 };
+
+// Test names show the case by its name, not as a byte dump.
+void PrintTo(const TPripad &p, std::ostream *os) { *os << p.Nazev; }
 
 class Vyraz : public testing::TestWithParam<TPripad> {};
 
@@ -94,6 +99,9 @@ struct TChyba {
     const char *Vyraz;
     const char *Zprava;
 };
+
+// Test names show the case by its name, not as a byte dump.
+void PrintTo(const TChyba &p, std::ostream *os) { *os << p.Nazev; }
 
 class ChybaVyrazu : public testing::TestWithParam<TChyba> {};
 
@@ -148,6 +156,9 @@ struct TTextSPoli {
     const char *Text;
     const char *Zprava;   // empty: it parses
 };
+
+// Test names show the case by its name, not as a byte dump.
+void PrintTo(const TTextSPoli &p, std::ostream *os) { *os << p.Nazev; }
 
 class TextSablony : public testing::TestWithParam<TTextSPoli> {};
 

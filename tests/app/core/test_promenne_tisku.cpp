@@ -22,6 +22,9 @@ struct TLiteral {
     const char *literal;
 };
 
+// Test names show the case by its name, not as a byte dump.
+void PrintTo(const TLiteral &p, std::ostream *os) { *os << p.nazev; }
+
 class RetezcovyLiteral : public ::testing::TestWithParam<TLiteral> {};
 
 TEST_P(RetezcovyLiteral, ZdvojujeApostrofy)
@@ -81,6 +84,9 @@ struct TRozpisPripad {
     const char *predpis;
     tisk::TRozpis rozpis;
 };
+
+// Test names show the case by its name, not as a byte dump.
+void PrintTo(const TRozpisPripad &p, std::ostream *os) { *os << p.nazev; }
 
 class RozpisPredpisu : public ::testing::TestWithParam<TRozpisPripad> {};
 

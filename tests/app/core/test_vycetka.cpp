@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <limits>
 
@@ -59,6 +61,9 @@ struct TCelaCast {
     std::int32_t ocekavano;
 };
 
+// Test names show the case by its name, not as a byte dump.
+void PrintTo(const TCelaCast &p, std::ostream *os) { *os << p.nazev; }
+
 class CelaCast : public ::testing::TestWithParam<TCelaCast> {};
 
 TEST_P(CelaCast, ZlomekKNuleAMeze32Bitu)
@@ -92,6 +97,9 @@ struct TPohybPripad {
     const char *text;
     const char *titulek;
 };
+
+// Test names show the case by its name, not as a byte dump.
+void PrintTo(const TPohybPripad &p, std::ostream *os) { *os << p.nazev; }
 
 class Pohyb : public ::testing::TestWithParam<TPohybPripad> {};
 

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace dialogy;
 using testpodpora::Najdi;
 using testpodpora::TObsluhaModalu;
@@ -186,6 +188,9 @@ struct TZiskaniFokusu {
     Qt::FocusReason Duvod;
     bool Vybrano;
 };
+
+// Test names show the case by its name, not as a byte dump.
+void PrintTo(const TZiskaniFokusu &p, std::ostream *os) { *os << p.Nazev; }
 
 class VyberTextPriVstupu : public ::testing::TestWithParam<TZiskaniFokusu> {};
 
