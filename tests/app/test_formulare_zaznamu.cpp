@@ -482,6 +482,10 @@ TEST_F(Rozpis, UcetZCiselnikuSeNezkrati)
     dlouhy->end(false);
     Napis(dlouhy, "x");
     EXPECT_EQ(dlouhy->text(), U("518 - ostatní služby"));
+    // Shortened, while still over the limit, it takes no further letter either.
+    QTest::keyClick(dlouhy, Qt::Key_Backspace);
+    Napis(dlouhy, "x");
+    EXPECT_EQ(dlouhy->text(), U("518 - ostatní služb"));
 }
 
 TEST_F(Rozpis, ZapornaCastkaNelze)
