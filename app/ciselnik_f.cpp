@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -38,6 +39,14 @@ void ZapisSoubor(const QString &cesta, QString text)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(obsah) != obsah.size()
         || !f.flush())
         throw platform::EChybaSouboru("Cannot write file \"" + cesta.toStdString() + "\"");
+}
+
+// The memo's text as typed: its plain text would turn non-breaking spaces into spaces.
+QString TextMema(const QPlainTextEdit &memo)
+{
+    QString text = memo.document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    return text;
 }
 
 } // namespace
@@ -144,7 +153,7 @@ void Tciselnik::Memo1Change()
 
 void Tciselnik::Tl_SetriditClick()
 {
-    QStringList radky = ui->Memo1->toPlainText().split(QLatin1Char('\n'));
+    QStringList radky = TextMema(*ui->Memo1).split(QLatin1Char('\n'));
     // A final line break ends the last line; it starts no further one.
     if (!radky.isEmpty() && radky.last().isEmpty())
         radky.removeLast();
@@ -158,7 +167,7 @@ void Tciselnik::Tl_SetriditClick()
 
 void Tciselnik::Tl_UlozitClick()
 {
-    ZapisSoubor(ui->La_AktualniSoubor->text(), ui->Memo1->toPlainText());
+    ZapisSoubor(ui->La_AktualniSoubor->text(), TextMema(*ui->Memo1));
     NastavNezmeneno();
 }
 

@@ -93,10 +93,20 @@ void Thlavni::Akce_NovyZaznamExecute()
     databaze::TZazn zaznam;
     zaznam.Datum = Stav.VychoziDatum == 1 ? Stav.DatumPoslednihoZaznamu : platform::Dnes();
     databaze::TZazn ulozeny;
+    bool znovu = false;   // the dialog opens again with what was typed
     for (;;) {
         // A generated number is taken afresh each time the dialog opens; a typed one stays.
+        // Opened again, the entry keeps its number when no fresh one can be read.
         if (Stav.RezimVkladaniCislaDokladu != cislovani::Rucne) {
-            const auto cislo = cislovani::CisloNovehoZaznamu(Stav);
+            std::optional<std::string> cislo;
+            try {
+                cislo = cislovani::CisloNovehoZaznamu(Stav);
+            } catch (const std::exception &e) {
+                if (!znovu)
+                    throw;
+                aplikace::ZobrazChybu(e);
+                cislo = zaznam.CisloDokladu;
+            }
             if (!cislo) {
                 VycerpanaRada();
                 return;
@@ -112,6 +122,7 @@ void Thlavni::Akce_NovyZaznamExecute()
             const auto cislo = cislovani::CisloKUlozeni(Stav, zaznam);
             if (!cislo) {
                 VycerpanaRada();
+                znovu = true;
                 continue;
             }
             ulozeny = zaznam;
@@ -119,6 +130,7 @@ void Thlavni::Akce_NovyZaznamExecute()
             vlozeno = databaze::VlozZaznam(SouborDatabaze(), ulozeny);
         } catch (const std::exception &e) {
             aplikace::ZobrazChybu(e);
+            znovu = true;
             continue;
         }
         if (vlozeno != 1) {

@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace omezenidelky {
 
 namespace {
@@ -21,11 +23,12 @@ void NastavLimit(QLineEdit &edit, int limit)
 {
     edit.setProperty(VlastnostLimitu, limit);
     edit.setMaxLength(limit);
-    // Once a longer text fits the limit again, the limit holds as before.
+    // A longer text that the user shortens keeps its new length as its limit, until it fits
+    // the limit again and the limit holds as before.
     QObject::connect(&edit, &QLineEdit::textEdited, &edit, [&edit](const QString &text) {
         const int limit = Limit(edit);
-        if (text.size() <= limit && edit.maxLength() != limit)
-            edit.setMaxLength(limit);
+        if (edit.maxLength() > limit)
+            edit.setMaxLength(std::max(int(text.size()), limit));
     });
 }
 

@@ -268,6 +268,24 @@ TEST_F(SpravaCiselniku, Trideni)
     EXPECT_EQ(Stav(*c), "Stav: změněný");
 }
 
+TEST_F(SpravaCiselniku, NezlomitelneMezeryZustanou)
+{
+    // A non-breaking space of a line the user did not touch is saved as it was, also sorted.
+    Ciselnik("PlatcePrijemce", "Obec\xc2\xa0Lhota\r\nFirma s.\xc2\xa0r.\xc2\xa0o.\r\n");
+    auto c = Otevri();
+    Vyber(*c, 1);
+    Memo(*c)->setFocus();
+    Memo(*c)->moveCursor(QTextCursor::Start);
+    Napis(Memo(*c), "x");
+    Najdi<QPushButton>(*c, "Tl_Ulozit")->click();
+    EXPECT_EQ(slozka.CtiSoubor("Cis/CisPlatcePrijemce.txt"),
+              "xObec\xc2\xa0Lhota\r\nFirma s.\xc2\xa0r.\xc2\xa0o.\r\n");
+    Najdi<QPushButton>(*c, "Tl_Setridit")->click();
+    Najdi<QPushButton>(*c, "Tl_Ulozit")->click();
+    EXPECT_EQ(slozka.CtiSoubor("Cis/CisPlatcePrijemce.txt"),
+              "Firma s.\xc2\xa0r.\xc2\xa0o.\r\nxObec\xc2\xa0Lhota\r\n");
+}
+
 TEST_F(SpravaCiselniku, StornoPriPrepnuti)
 {
     Ciselnik("Popis", "a\r\n");
@@ -464,6 +482,10 @@ TEST_F(Rozpis, UcetZCiselnikuSeNezkrati)
     dlouhy->end(false);
     Napis(dlouhy, "x");
     EXPECT_EQ(dlouhy->text(), U("518 - ostatní služby"));
+    // Shortened, while still over the limit, it takes no further letter either.
+    QTest::keyClick(dlouhy, Qt::Key_Backspace);
+    Napis(dlouhy, "x");
+    EXPECT_EQ(dlouhy->text(), U("518 - ostatní služb"));
 }
 
 TEST_F(Rozpis, ZapornaCastkaNelze)

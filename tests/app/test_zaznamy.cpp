@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -308,6 +309,35 @@ TEST_F(Zaznamy, NeuspesneVlozeniNicNeztrati)
         << rozhrani.Zpravy[0].Text.toStdString();
     EXPECT_EQ(Dotaz(slozka.Databaze(), "SELECT CisloDokladu, Popis, Vydaj FROM Data"),
               std::vector<std::string>{"RUC-000001|Nájem haly|750"});
+    EXPECT_EQ(Mrizka(*okno)->rowCount(), 1);
+}
+
+TEST_F(Zaznamy, NeuspesneVlozeniSGenerovanymCislemNicNeztrati)
+{
+    // A lock that blocks reading too fails the insert and then the next-number query of the
+    // dialog opened again; the entry comes back with the number it had.
+    Nastaveni(0, false);
+    Doklady({});
+    auto okno = Okno();
+    std::optional<zaznamypodpora::TZamek> zamek;
+    TModaly modaly({[&](QWidget *d) {
+                        zamek.emplace(slozka.Databaze(), true);
+                        Vypln({nullptr, "Nájem haly", 0, 750})(d);
+                    },
+                    [&zamek](QWidget *d) {
+                        EXPECT_EQ(Najdi<QLineEdit>(*d, "Ed_CisloDokladu")->text(), "PoD_0001");
+                        EXPECT_EQ(Najdi<QLineEdit>(*d, "Ed_Popis")->text(), U("Nájem haly"));
+                        EXPECT_EQ(Najdi<TCastkaEdit>(*d, "Ed_Vydaj")->value(), 750);
+                        zamek->Uvolni();
+                        Najdi<QPushButton>(*d, "Tl_Ulozit")->click();
+                    }});
+    Spust(*okno, "Akce_NovyZaznam");
+    ASSERT_TRUE(modaly.VseProvedeno());
+    ASSERT_EQ(rozhrani.Zpravy.size(), 2u);
+    for (const auto &z : rozhrani.Zpravy)
+        EXPECT_EQ(z.Ikona, QMessageBox::Critical);
+    EXPECT_EQ(Dotaz(slozka.Databaze(), "SELECT CisloDokladu, Popis, Vydaj FROM Data"),
+              std::vector<std::string>{"PoD_0001|Nájem haly|750"});
     EXPECT_EQ(Mrizka(*okno)->rowCount(), 1);
 }
 

@@ -94,10 +94,13 @@ inline std::vector<std::string> Dotaz(const std::string &soubor, const std::stri
 // Holds a write lock on the database until released: reading goes on, every write fails.
 class TZamek {
 public:
-    explicit TZamek(const std::string &soubor)
+    // An immediate lock lets others read; an exclusive one (Vyhradni) blocks reading too.
+    explicit TZamek(const std::string &soubor, bool vyhradni = false)
     {
         sqlite3_open(soubor.c_str(), &db_);
-        EXPECT_EQ(sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db_, vyhradni ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE", nullptr,
+                               nullptr, nullptr),
+                  SQLITE_OK);
     }
     ~TZamek() { Uvolni(); }
     void Uvolni()
