@@ -1,12 +1,14 @@
 #include "verze.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace verze {
@@ -16,11 +18,57 @@ namespace {
 // The answer is a small JSON object; anything much larger is not one.
 constexpr std::size_t NejvetsiOdpoved = 64 * 1024;
 
+// libcurl and the two dozen libraries it depends on (TLS, Kerberos, LDAP, SSH) are loaded
+// when the first lookup runs, not at every start of the program that may never ask.
+class TCurlKnihovna {
+public:
+    static const TCurlKnihovna *Nacti()
+    {
+        static const TCurlKnihovna knihovna;
+        return knihovna.modul_ ? &knihovna : nullptr;
+    }
+
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_perform) easy_perform = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_slist_append) slist_append = nullptr;
+    decltype(&curl_slist_free_all) slist_free_all = nullptr;
+
+private:
+    struct Zavri {
+        void operator()(void *m) const { dlclose(m); }
+    };
+
+    TCurlKnihovna() : modul_(dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL))
+    {
+        if (!modul_)
+            return;
+        const auto najdi = [this](auto &funkce, const char *nazev) {
+            funkce = reinterpret_cast<std::remove_reference_t<decltype(funkce)>>(
+                dlsym(modul_.get(), nazev));
+            return funkce != nullptr;
+        };
+        if (!(najdi(easy_init, "curl_easy_init") && najdi(easy_cleanup, "curl_easy_cleanup")
+              && najdi(easy_setopt, "curl_easy_setopt")
+              && najdi(easy_perform, "curl_easy_perform")
+              && najdi(easy_getinfo, "curl_easy_getinfo")
+              && najdi(slist_append, "curl_slist_append")
+              && najdi(slist_free_all, "curl_slist_free_all")))
+            modul_.reset();
+    }
+
+    std::unique_ptr<void, Zavri> modul_;
+};
+
 struct CurlUklid {
-    void operator()(CURL *c) const { curl_easy_cleanup(c); }
+    const TCurlKnihovna *curl;
+    void operator()(CURL *c) const { curl->easy_cleanup(c); }
 };
 struct HlavickyUklid {
-    void operator()(curl_slist *l) const { curl_slist_free_all(l); }
+    const TCurlKnihovna *curl;
+    void operator()(curl_slist *l) const { curl->slist_free_all(l); }
 };
 using TCurl = std::unique_ptr<CURL, CurlUklid>;
 using THlavicky = std::unique_ptr<curl_slist, HlavickyUklid>;
@@ -39,15 +87,19 @@ std::size_t PrijmiData(char *data, std::size_t size, std::size_t n, void *cil)
 bool Stahni(const std::string &url, const detail::TSluzba &sluzba, long &status,
             std::string &telo)
 {
-    TCurl curl(curl_easy_init());
+    // Without libcurl no response can arrive, as without a network.
+    const TCurlKnihovna *k = TCurlKnihovna::Nacti();
+    if (!k)
+        return false;
+    TCurl curl(k->easy_init(), CurlUklid{k});
     if (!curl)
         return false;
 
-    THlavicky hlavicky;
+    THlavicky hlavicky(nullptr, HlavickyUklid{k});
     for (const char *h : {"User-Agent: Mozilla/5.0 (compatible; libcurl)",
                           "Content-Type: text/plain; charset=UTF-8",
                           "Accept: application/json"}) {
-        curl_slist *dalsi = curl_slist_append(hlavicky.get(), h);
+        curl_slist *dalsi = k->slist_append(hlavicky.get(), h);
         if (!dalsi)
             return false;
         hlavicky.release();
@@ -57,24 +109,24 @@ bool Stahni(const std::string &url, const detail::TSluzba &sluzba, long &status,
     // Redirects stay on the scheme of the service, so an https lookup never drops to http.
     const char *protokol = sluzba.Adresa.starts_with("https://") ? "https" : "http";
     CURL *c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(c, CURLOPT_HTTPHEADER, hlavicky.get());
-    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, protokol);
-    curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, protokol);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(sluzba.CasSpojeni.count()));
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(sluzba.CasCelkem.count()));
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, PrijmiData);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &telo);
+    k->easy_setopt(c, CURLOPT_URL, url.c_str());
+    k->easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    k->easy_setopt(c, CURLOPT_HTTPHEADER, hlavicky.get());
+    k->easy_setopt(c, CURLOPT_FOLLOWLOCATION, 1L);
+    k->easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
+    k->easy_setopt(c, CURLOPT_PROTOCOLS_STR, protokol);
+    k->easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, protokol);
+    k->easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    k->easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    k->easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(sluzba.CasSpojeni.count()));
+    k->easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(sluzba.CasCelkem.count()));
+    k->easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    k->easy_setopt(c, CURLOPT_WRITEFUNCTION, PrijmiData);
+    k->easy_setopt(c, CURLOPT_WRITEDATA, &telo);
 
-    if (curl_easy_perform(c) != CURLE_OK)
+    if (k->easy_perform(c) != CURLE_OK)
         return false;
-    return curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK;
+    return k->easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK;
 }
 
 // The service a test installed instead of the built-in one.
