@@ -5,9 +5,8 @@
 #include "aplikace.h"
 #include "hlavni_f.h"
 #include "modul_fr_dm.h"
-#include "program_slozka.h"
+#include "ukazka_obce.h"
 
-#include "datastore/databaze.h"
 #include "report/pdf.h"
 #include "report/qt/okna.h"
 
@@ -20,24 +19,6 @@
 #include <cstdlib>
 
 namespace {
-
-struct TRadek {
-    unsigned mesic, den;
-    const char *cislo, *popis, *platce, *pzn, *predpis;
-    double prijem, vydaj;
-};
-
-const TRadek Zaznamy[] = {
-    {1, 5, "PPD_0001", "Poplatek za odpad", "Jan Novák", "1340", "1340=1200,00", 1200, 0},
-    {1, 9, "VPD_0001", "Kancelářské potřeby", "Papírnictví Hora", "5139", "5139=486,50", 0, 486.5},
-    {1, 14, "PPD_0002", "Pronájem sálu", "Spolek rybářů", "2132", "2132=2500,00", 2500, 0},
-    {1, 20, "VPD_0002", "Poštovné", "Česká pošta", "5161", "5161=132,00", 0, 132},
-    {2, 2, "PPD_0003", "Poplatek ze psů", "Marie Dvořáková", "1341", "1341=300,00", 300, 0},
-    {2, 11, "VPD_0003", "Občerstvení na schůzi", "Obchod U Lípy", "5175", "5175=754,00", 0, 754},
-    {2, 18, "PPD_0004", "Prodej map obce", "Petr Svoboda", "2111", "2111=150,00", 150, 0},
-    {2, 25, "VPD_0004", "Drobný materiál", "Železářství Kovo", "5139",
-     "5139=1000,00|5137=289,90", 0, 1289.9},
-};
 
 // Keeps the first page of the report that a print command would preview.
 class TPrvniStrana : public report::qt::TRozhraniSestavy {
@@ -91,19 +72,7 @@ int main(int argc, char **argv)
                           "Mesto=Lhota pod Horou\nICO=00234567\nPrikazceOperace=Jana Horáková\n"
                           "SpravceRozpoctu=Karel Dvořák\nPokladnik=Marie Svobodová\n"
                           "[Nastaveni]\nPouzivatUctovaciPredpis=1\nUvadetPznNaDoklad=1\n");
-    slozka.VytvorObdobi(0, 5000);
-    for (const TRadek &r : Zaznamy) {
-        databaze::TZazn z;
-        z.Datum = std::chrono::year{testpodpora::Rok} / r.mesic / r.den;
-        z.CisloDokladu = r.cislo;
-        z.Popis = r.popis;
-        z.Platce_prijemce = r.platce;
-        z.Pzn_kod = r.pzn;
-        z.UctovaciPredpis = r.predpis;
-        z.Prijem = r.prijem;
-        z.Vydaj = r.vydaj;
-        databaze::VlozZaznam(slozka.Databaze(), z);
-    }
+    ukazka::VytvorObdobi(slozka);
 
     TPrvniStrana strana;
     report::qt::TRozhraniSestavyGuard guard(strana);
