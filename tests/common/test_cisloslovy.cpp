@@ -19,13 +19,13 @@ void PrintTo(const SlovaCase &c, std::ostream *os)
 
 class CisloSlovy : public testing::TestWithParam<SlovaCase> {};
 
-TEST_P(CisloSlovy, Spells)
+TEST_P(CisloSlovy, VyjadriSlovy)
 {
     EXPECT_EQ(funkce::CisloSlovy(GetParam().n), GetParam().expected) << GetParam().n;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Amounts, CisloSlovy,
+    Castky, CisloSlovy,
     testing::Values(SlovaCase{0, "nula"},
                     SlovaCase{5, "pět"},
                     SlovaCase{10, "deset"},

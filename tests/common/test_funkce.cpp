@@ -83,8 +83,8 @@ void PrintTo(const OpakujCase &c, std::ostream *os)
     *os << "OpakujZnak('" << c.ch << "', " << c.n << ") = " << Text(c.expected);
 }
 using OpakujZnak = FunkceTab<OpakujCase>;
-TEST_P(OpakujZnak, Repeats) { EXPECT_EQ(funkce::OpakujZnak(GetParam().ch, GetParam().n), GetParam().expected); }
-INSTANTIATE_TEST_SUITE_P(Cases, OpakujZnak,
+TEST_P(OpakujZnak, Opakuje) { EXPECT_EQ(funkce::OpakujZnak(GetParam().ch, GetParam().n), GetParam().expected); }
+INSTANTIATE_TEST_SUITE_P(Pripady, OpakujZnak,
                          testing::Values(OpakujCase{'-', 0, ""}, OpakujCase{'-', -3, ""}, OpakujCase{'-', 3, "---"},
                                          OpakujCase{'x', 1, "x"}));
 
@@ -101,16 +101,16 @@ void PrintTo(const SirkaCase &c, std::ostream *os)
 }
 
 using ZarovnejVpravo = FunkceTab<SirkaCase>;
-TEST_P(ZarovnejVpravo, Aligns) { EXPECT_EQ(funkce::ZarovnejVpravo(GetParam().s, GetParam().w), GetParam().expected); }
-INSTANTIATE_TEST_SUITE_P(Cases, ZarovnejVpravo,
+TEST_P(ZarovnejVpravo, Zarovna) { EXPECT_EQ(funkce::ZarovnejVpravo(GetParam().s, GetParam().w), GetParam().expected); }
+INSTANTIATE_TEST_SUITE_P(Pripady, ZarovnejVpravo,
                          testing::Values(SirkaCase{"Příjem", 10, "  Příjem"}, SirkaCase{"abc", 5, "  abc"},
                                          SirkaCase{"abc", 3, "abc"}, SirkaCase{"abcdef", 3, "abc"},
                                          SirkaCase{"", 2, "  "}, SirkaCase{"abc", 0, ""},
                                          SirkaCase{"abc", -1, ""}));
 
 using DoplnNulyZleva = FunkceTab<SirkaCase>;
-TEST_P(DoplnNulyZleva, Fills) { EXPECT_EQ(funkce::DoplnNulyZleva(GetParam().s, GetParam().w), GetParam().expected); }
-INSTANTIATE_TEST_SUITE_P(Cases, DoplnNulyZleva,
+TEST_P(DoplnNulyZleva, Doplni) { EXPECT_EQ(funkce::DoplnNulyZleva(GetParam().s, GetParam().w), GetParam().expected); }
+INSTANTIATE_TEST_SUITE_P(Pripady, DoplnNulyZleva,
                          testing::Values(SirkaCase{"5", 4, "0005"}, SirkaCase{"", 4, "0000"},
                                          SirkaCase{"12345", 4, "1234"}, SirkaCase{"0012", 4, "0012"},
                                          SirkaCase{"12", 0, ""}, SirkaCase{"12", -2, ""}));
@@ -126,13 +126,13 @@ void PrintTo(const RozdelCase &c, std::ostream *os)
     *os << "RozdelText(" << Text(c.s) << ") = " << Texty(c.expected);
 }
 using RozdelText = FunkceTab<RozdelCase>;
-TEST_P(RozdelText, Splits)
+TEST_P(RozdelText, Rozdeli)
 {
     std::vector<std::string> l{"stale", "lines"};
     funkce::RozdelText(GetParam().s, l);
     EXPECT_EQ(l, GetParam().expected);
 }
-INSTANTIATE_TEST_SUITE_P(Cases, RozdelText,
+INSTANTIATE_TEST_SUITE_P(Pripady, RozdelText,
                          testing::Values(RozdelCase{"", {""}}, RozdelCase{"a|b", {"a", "b"}},
                                          RozdelCase{"a|", {"a", ""}}, RozdelCase{"|", {"", ""}},
                                          RozdelCase{"511=100|", {"511=100", ""}},
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, RozdelText,
 
 // PocetZnaku and BoolNaZnak
 
-TEST_F(Funkce, PocetZnakuCountsBytes)
+TEST_F(Funkce, PocetZnakuPocitaBajty)
 {
     EXPECT_EQ(funkce::PocetZnaku('.', "5. 1. 2025"), 2);
     EXPECT_EQ(funkce::PocetZnaku('-', "2025-01-05"), 2);
@@ -166,15 +166,15 @@ void PrintTo(const CisloCase &c, std::ostream *os)
     *os << "TextNaCislo(" << Text(c.s) << ") = " << Cislo(c.expected);
 }
 using TextNaCislo = FunkceTab<CisloCase>;
-TEST_P(TextNaCislo, Converts) { EXPECT_DOUBLE_EQ(funkce::TextNaCislo(GetParam().s), GetParam().expected) << GetParam().s; }
-INSTANTIATE_TEST_SUITE_P(Cases, TextNaCislo,
+TEST_P(TextNaCislo, Prevede) { EXPECT_DOUBLE_EQ(funkce::TextNaCislo(GetParam().s), GetParam().expected) << GetParam().s; }
+INSTANTIATE_TEST_SUITE_P(Pripady, TextNaCislo,
                          testing::Values(CisloCase{"", 0}, CisloCase{"0", 0}, CisloCase{"0,00", 0},
                                          CisloCase{"1,5,0", 0}, CisloCase{"abc", 0}, CisloCase{"12.50", 1250},
                                          CisloCase{"-5", 5}, CisloCase{"1 234,50 CZK", 1234.5},
                                          CisloCase{"1\u00A0234,50", 1234.5}, CisloCase{"3,14", 3.14},
                                          CisloCase{",5", 0.5}, CisloCase{"15", 15}, CisloCase{",", 0}));
 
-TEST_F(Funkce, TextNaCisloUnderAPointLocale)
+TEST_F(Funkce, TextNaCisloVLocaleSTeckou)
 {
     platform::TFormatSettings tecka = platform::TFormatSettings::Czech();
     tecka.DecimalSeparator = ".";
@@ -196,9 +196,9 @@ void PrintTo(const CeleCase &c, std::ostream *os)
     *os << "TextNaCeleCislo(" << Text(c.s) << ") = " << c.expected;
 }
 using TextNaCeleCislo = FunkceTab<CeleCase>;
-TEST_P(TextNaCeleCislo, Converts) { EXPECT_EQ(funkce::TextNaCeleCislo(GetParam().s), GetParam().expected) << GetParam().s; }
+TEST_P(TextNaCeleCislo, Prevede) { EXPECT_EQ(funkce::TextNaCeleCislo(GetParam().s), GetParam().expected) << GetParam().s; }
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TextNaCeleCislo,
+    Pripady, TextNaCeleCislo,
     testing::Values(CeleCase{"", 0}, CeleCase{"x", 0}, CeleCase{"0", 0}, CeleCase{"+5", 5}, CeleCase{"-7 ks", -7},
                     CeleCase{"12-3", 0}, CeleCase{"+-1", 0}, CeleCase{"-", 0}, CeleCase{"1 234", 1234},
                     CeleCase{"2025", 2025}, CeleCase{"2147483647", std::numeric_limits<std::int32_t>::max()},
@@ -217,12 +217,12 @@ void PrintTo(const ZaokrouhliCase &c, std::ostream *os)
     *os << "Zaokrouhli(" << Cislo(c.x) << ", " << c.digit << ") = " << Cislo(c.expected);
 }
 using Zaokrouhli = FunkceTab<ZaokrouhliCase>;
-TEST_P(Zaokrouhli, Rounds)
+TEST_P(Zaokrouhli, Zaokrouhluje)
 {
     EXPECT_DOUBLE_EQ(funkce::Zaokrouhli(GetParam().x, GetParam().digit), GetParam().expected)
         << GetParam().x << " " << GetParam().digit;
 }
-INSTANTIATE_TEST_SUITE_P(Cases, Zaokrouhli,
+INSTANTIATE_TEST_SUITE_P(Pripady, Zaokrouhli,
                          testing::Values(ZaokrouhliCase{2.5, 0, 2}, ZaokrouhliCase{3.5, 0, 4},
                                          ZaokrouhliCase{-2.5, 0, -2}, ZaokrouhliCase{2.6, 0, 3},
                                          ZaokrouhliCase{1234.5678, -2, 1234.57},
@@ -244,7 +244,7 @@ void PrintTo(const DatumCase &c, std::ostream *os)
 }
 
 using TextNaDatum = FunkceTab<DatumCase>;
-TEST_P(TextNaDatum, ReadsOrRaises)
+TEST_P(TextNaDatum, PrecteNeboVyvolaChybu)
 {
     if (GetParam().ok)
         EXPECT_EQ(funkce::TextNaDatum(GetParam().s), GetParam().expected) << GetParam().s;
@@ -252,7 +252,7 @@ TEST_P(TextNaDatum, ReadsOrRaises)
         EXPECT_THROW(funkce::TextNaDatum(GetParam().s), EConvertError) << GetParam().s;
 }
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TextNaDatum,
+    Pripady, TextNaDatum,
     testing::Values(DatumCase{" 5. 1. 2025 ", true, 2025y / 1 / 5}, DatumCase{"5.1.2025", true, 2025y / 1 / 5},
                     DatumCase{"31. 12. 2024", true, 2024y / 12 / 31}, DatumCase{"\t05. 01. 2025\r\n", true, 2025y / 1 / 5},
                     DatumCase{"29.2.2024", true, 2024y / 2 / 29}, DatumCase{"5.1.2025.7", true, 2025y / 1 / 5},
@@ -261,7 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DatumCase{"5.1.", false, {}}, DatumCase{"5.1", false, {}}, DatumCase{"", false, {}}));
 
 using ISONaDatum = FunkceTab<DatumCase>;
-TEST_P(ISONaDatum, ReadsOrRaises)
+TEST_P(ISONaDatum, PrecteNeboVyvolaChybu)
 {
     if (GetParam().ok)
         EXPECT_EQ(funkce::ISONaDatum(GetParam().s), GetParam().expected) << GetParam().s;
@@ -269,7 +269,7 @@ TEST_P(ISONaDatum, ReadsOrRaises)
         EXPECT_THROW(funkce::ISONaDatum(GetParam().s), EConvertError) << GetParam().s;
 }
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ISONaDatum,
+    Pripady, ISONaDatum,
     testing::Values(DatumCase{"2025-01-05", true, 2025y / 1 / 5}, DatumCase{"2025-1-5", true, 2025y / 1 / 5},
                     DatumCase{"2026-12-13", true, 2026y / 12 / 13}, DatumCase{"2025-01-05-x", true, 2025y / 1 / 5},
                     DatumCase{"2025-1", true, Dnes}, DatumCase{"", true, Dnes}, DatumCase{"2025-1-", true, Dnes},
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DatumCase{"20250105", false, {}}, DatumCase{"2025-0105", false, {}},
                     DatumCase{"9999999999-1-1", false, {}}));
 
-TEST_F(Funkce, DateErrorNamesTheText)
+TEST_F(Funkce, ChybaDataUvadiText)
 {
     try {
         funkce::TextNaDatum("31.2.2025");
@@ -301,7 +301,7 @@ TEST_F(Funkce, CastData)
     EXPECT_EQ(funkce::CastData(d, 'x'), 0);
 }
 
-TEST_F(Funkce, AktualniRokFollowsTheClock)
+TEST_F(Funkce, AktualniRokPodleHodin)
 {
     EXPECT_EQ(funkce::AktualniRok(), 2031);
     {
@@ -324,14 +324,14 @@ void PrintTo(const HistorieCase &c, std::ostream *os)
     *os << "PridejDoHistorie(" << Texty(c.l) << ", " << Text(c.s) << ", " << c.m << ") = " << Texty(c.expected);
 }
 using PridejDoHistorie = FunkceTab<HistorieCase>;
-TEST_P(PridejDoHistorie, Updates)
+TEST_P(PridejDoHistorie, UpraviSeznam)
 {
     std::vector<std::string> l = GetParam().l;
     funkce::PridejDoHistorie(l, GetParam().s, GetParam().m);
     EXPECT_EQ(l, GetParam().expected);
 }
 INSTANTIATE_TEST_SUITE_P(
-    Cases, PridejDoHistorie,
+    Pripady, PridejDoHistorie,
     testing::Values(
         HistorieCase{{"x", "abc", "y"}, "Abc", 20, {"Abc", "x", "y"}},
         HistorieCase{{}, "a", 20, {"a"}},

@@ -22,12 +22,12 @@ verze::detail::TSluzba Sluzba(const std::string &adresa)
 
 } // namespace
 
-TEST(VerzeProgramu, ThreeNumbersOfTheProjectVersion)
+TEST(VerzeProgramu, TriCislaVerzeProjektu)
 {
     EXPECT_EQ(verze::VerzeProgramu(), OCEKAVANA_VERZE);
 }
 
-TEST(VerzeZTextu, Table)
+TEST(VerzeZTextu, Tabulka)
 {
     struct {
         const char *text;
@@ -49,7 +49,7 @@ TEST(VerzeZTextu, Table)
         EXPECT_EQ(verze::detail::VerzeZTextu(p.text), p.verze) << p.text;
 }
 
-TEST(VerzeZOdpovedi, Table)
+TEST(VerzeZOdpovedi, Tabulka)
 {
     struct {
         const char *telo;
@@ -70,13 +70,13 @@ TEST(VerzeZOdpovedi, Table)
         EXPECT_EQ(verze::detail::VerzeZOdpovedi(p.telo), p.vysledek) << p.telo;
 }
 
-TEST(AktualniVerze, BuiltInServiceIsAskedOverHttps)
+TEST(AktualniVerze, VestavenaSluzbaSeZeptaPresHttps)
 {
     const std::string adresa = verze::detail::VychoziSluzba().Adresa;
     EXPECT_TRUE(adresa.starts_with("https://"));
 }
 
-TEST(AktualniVerze, AnswerOfTwoMembersGivesTheOfferedVersion)
+TEST(AktualniVerze, OdpovedSeDvemaClenyDaNabizenouVerzi)
 {
     TServer server([](const std::string &) {
         return Odpoved(200, R"({"kod":"BV","verze":"2025.2.17"})");
@@ -84,7 +84,7 @@ TEST(AktualniVerze, AnswerOfTwoMembersGivesTheOfferedVersion)
     EXPECT_EQ(verze::detail::AktualniVerze("BV", Sluzba(server.Adresa())), "2025.2.17");
 }
 
-TEST(AktualniVerze, RequestTargetAndHeadersInTheirOrder)
+TEST(AktualniVerze, CilPozadavkuAHlavickyVJejichPoradi)
 {
     TServer server([](const std::string &) { return Odpoved(200, "{}"); });
     verze::detail::AktualniVerze("BV", Sluzba(server.Adresa()));
@@ -109,13 +109,13 @@ TEST(AktualniVerze, RequestTargetAndHeadersInTheirOrder)
     EXPECT_EQ(p.find("Accept:"), ac + 2);
 }
 
-TEST(AktualniVerze, AnswerOfAnotherShapeGivesTheTransformedText)
+TEST(AktualniVerze, OdpovedJinehoTvaruDaPrevedenyText)
 {
     TServer server([](const std::string &) { return Odpoved(200, R"({"verze":"2025.2.17"})"); });
     EXPECT_EQ(verze::detail::AktualniVerze("BV", Sluzba(server.Adresa())), "verze,2025.2.17");
 }
 
-TEST(AktualniVerze, ErrorStatusGivesEmptyTextWhateverTheBody)
+TEST(AktualniVerze, ChybovyStavDaPrazdnyTextBezOhleduNaTelo)
 {
     for (int status : {404, 500}) {
         TServer server([status](const std::string &) {
@@ -125,7 +125,7 @@ TEST(AktualniVerze, ErrorStatusGivesEmptyTextWhateverTheBody)
     }
 }
 
-TEST(AktualniVerze, RedirectIsFollowed)
+TEST(AktualniVerze, NasledujePresmerovani)
 {
     TServer server([](const std::string &cil) {
         if (cil.starts_with("/produkty.php"))
@@ -136,7 +136,7 @@ TEST(AktualniVerze, RedirectIsFollowed)
     EXPECT_EQ(server.Pozadavky().size(), 2u);
 }
 
-TEST(AktualniVerze, EndlessRedirectsGiveEmptyText)
+TEST(AktualniVerze, NekonecnePresmerovaniDaPrazdnyText)
 {
     TServer server([](const std::string &) {
         return Odpoved(302, "", "Location: /produkty.php?typ=verze&kod=BV\r\n");
@@ -144,7 +144,7 @@ TEST(AktualniVerze, EndlessRedirectsGiveEmptyText)
     EXPECT_EQ(verze::detail::AktualniVerze("BV", Sluzba(server.Adresa())), "");
 }
 
-TEST(AktualniVerze, ClosedPortGivesEmptyText)
+TEST(AktualniVerze, ZavrenyPortDaPrazdnyText)
 {
     std::string adresa;
     {
@@ -154,14 +154,14 @@ TEST(AktualniVerze, ClosedPortGivesEmptyText)
     EXPECT_EQ(verze::detail::AktualniVerze("BV", Sluzba(adresa)), "");
 }
 
-TEST(AktualniVerze, ServerThatNeverAnswersGivesEmptyText)
+TEST(AktualniVerze, MlcenlivyServerDaPrazdnyText)
 {
     TSoket mlcici;   // accepts connections in its backlog, never replies
     const verze::detail::TSluzba sluzba{mlcici.Adresa(), 500ms, 500ms};
     EXPECT_EQ(verze::detail::AktualniVerze("BV", sluzba), "");
 }
 
-TEST(AktualniVerze, OversizedAnswerGivesEmptyText)
+TEST(AktualniVerze, PrilisVelkaOdpovedDaPrazdnyText)
 {
     TServer server([](const std::string &) { return Odpoved(200, std::string(1 << 20, 'x')); });
     EXPECT_EQ(verze::detail::AktualniVerze("BV", Sluzba(server.Adresa())), "");

@@ -22,7 +22,7 @@ namespace {
 
 const std::string nbsp = "\u00A0";
 
-class ObdobiTest : public testpodpora::TObdobiFixture {
+class Obdobi : public testpodpora::TObdobiFixture {
 protected:
     using TObdobiFixture::Vloz;
 
@@ -41,7 +41,7 @@ protected:
 
 } // namespace
 
-TEST_F(ObdobiTest, CreatesBothTablesWithTheirExactSchema)
+TEST_F(Obdobi, VytvoriObeTabulkySPresnymSchematem)
 {
     TSQLiteDatabase db(soubor_);
     const auto t = db.GetTable("SELECT name, sql FROM sqlite_master WHERE type = 'table' "
@@ -58,7 +58,7 @@ TEST_F(ObdobiTest, CreatesBothTablesWithTheirExactSchema)
     EXPECT_TRUE(t->Eof());
 }
 
-TEST_F(ObdobiTest, CreatingTheTablesAgainFailsAndChangesNothing)
+TEST_F(Obdobi, OpakovaneVytvoreniSelzeANicNezmeni)
 {
     Vloz(1, 100, 0);
     EXPECT_FALSE(VytvorDatabazi(soubor_));
@@ -66,7 +66,7 @@ TEST_F(ObdobiTest, CreatingTheTablesAgainFailsAndChangesNothing)
     EXPECT_DOUBLE_EQ(NactiPocatecniStav(soubor_), 0);
 }
 
-TEST(Obdobi, OpeningBalanceBeforeItsRowExistsAndWithTwoRows)
+TEST(PocatecniStav, PredVznikemRadkuASeDvemaRadky)
 {
     TDocasnaSlozka slozka;
     const std::string soubor = slozka.Soubor("BrevantaLux2024.sqlite");
@@ -80,7 +80,7 @@ TEST(Obdobi, OpeningBalanceBeforeItsRowExistsAndWithTwoRows)
     EXPECT_DOUBLE_EQ(NactiPocatecniStav(soubor), 2501.5);
 }
 
-TEST_F(ObdobiTest, AnEmptyPeriodHasNothingToCountTotalOrList)
+TEST_F(Obdobi, PrazdneObdobiNemaCoSpocitatSecistAniVypsat)
 {
     EXPECT_EQ(SpoctiZaznamy(soubor_), 0);
     EXPECT_EQ(PosledniId(soubor_), 0);
@@ -96,7 +96,7 @@ TEST_F(ObdobiTest, AnEmptyPeriodHasNothingToCountTotalOrList)
     EXPECT_TRUE(hodnoty.empty());
 }
 
-TEST_F(ObdobiTest, CountsAndTotalsTheRecords)
+TEST_F(Obdobi, SpociteASecteZaznamy)
 {
     Vloz(1, 1000.5, 0);
     Vloz(2, 0, 250.25);
@@ -108,7 +108,7 @@ TEST_F(ObdobiTest, CountsAndTotalsTheRecords)
     EXPECT_DOUBLE_EQ(vydaje, 250.25);
 }
 
-TEST_F(ObdobiTest, TheLastIdSurvivesDeletionButIsNeverReused)
+TEST_F(Obdobi, PosledniIdPrezijeSmazaniANepouzijeSeZnovu)
 {
     Vloz(1, 1, 0);
     Vloz(2, 1, 0);
@@ -120,7 +120,7 @@ TEST_F(ObdobiTest, TheLastIdSurvivesDeletionButIsNeverReused)
     EXPECT_EQ(PosledniId(soubor_), 4);
 }
 
-TEST_F(ObdobiTest, LoadsOnePageIntoTheGridWithFormattedAmounts)
+TEST_F(Obdobi, NacteStrankuDoMrizkySFormatovanymiCastkami)
 {
     for (int i = 1; i <= 25; ++i)
         Vloz(i, i == 23 ? 1234.5 : 0, i == 23 ? 0 : 10);
@@ -142,7 +142,7 @@ TEST_F(ObdobiTest, LoadsOnePageIntoTheGridWithFormattedAmounts)
         EXPECT_EQ(mrizka.Cell(c, 3), radek[std::size_t(c)]) << "column " << c;
 }
 
-TEST_F(ObdobiTest, PageZeroShowsTheFirstPageAndAPageBeyondTheLastShowsNone)
+TEST_F(Obdobi, NultaStrankaUkazePrvniAStrankaZaPosledniZadnou)
 {
     for (int i = 1; i <= 5; ++i)
         Vloz(i, 1, 0);
@@ -154,7 +154,7 @@ TEST_F(ObdobiTest, PageZeroShowsTheFirstPageAndAPageBeyondTheLastShowsNone)
     EXPECT_EQ(mrizka.RowCount(), 1);
 }
 
-TEST_F(ObdobiTest, AFailedPageLoadLeavesOnlyTheTitleRow)
+TEST_F(Obdobi, NezdareneNacteniStrankyNechaJenTitulniRadek)
 {
     Vloz(1, 1, 0);
     TVektorovaMrizka mrizka;
@@ -165,7 +165,7 @@ TEST_F(ObdobiTest, AFailedPageLoadLeavesOnlyTheTitleRow)
     EXPECT_EQ(mrizka.RowCount(), 1);
 }
 
-TEST_F(ObdobiTest, ListsEachNonEmptyValueOfAColumnOnce)
+TEST_F(Obdobi, VypiseKazdouNeprazdnouHodnotuSloupceJednou)
 {
     Vloz(1, 1, 0, "A1");
     Vloz(2, 1, 0, "");
@@ -180,7 +180,7 @@ TEST_F(ObdobiTest, ListsEachNonEmptyValueOfAColumnOnce)
     EXPECT_EQ(hodnoty, (std::vector<std::string>{"A1", "B2"}));
 }
 
-TEST(PocetStranek, RoundsUpAndRefusesPageSizesBelowOne)
+TEST(PocetStranek, ZaokrouhliNahoruAOdmitneVelikostPodJedna)
 {
     const struct {
         int zaznamy, velikost, stranky;
@@ -193,7 +193,7 @@ TEST(PocetStranek, RoundsUpAndRefusesPageSizesBelowOne)
 
 // Every function on a file without tables creates the file and reports the missing table,
 // naming its statement exactly.
-TEST(ChybejiciTabulky, EveryFunctionReportsItsStatement)
+TEST(ChybejiciTabulky, KazdaFunkceOhlasiSvujPrikaz)
 {
     TDocasnaSlozka slozka;
     const std::string soubor = slozka.Soubor("BrevantaLux2030.sqlite");
@@ -263,7 +263,7 @@ TEST(ChybejiciTabulky, EveryFunctionReportsItsStatement)
     EXPECT_EQ(SmazZaznam(soubor, 1), 0);
 }
 
-TEST(ChybejiciTabulky, AFileThatIsNoDatabaseIsReportedAndLeftAlone)
+TEST(ChybejiciTabulky, SouborKteryNeniDatabaziSeOhlasiAZustaneNetknut)
 {
     TDocasnaSlozka slozka;
     const std::string soubor = slozka.Soubor("BrevantaLux2025.sqlite");

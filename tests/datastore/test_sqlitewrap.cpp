@@ -40,7 +40,7 @@ std::string ZpravaChyby(F &&f)
     return Chyba(std::forward<F>(f)).Zprava;
 }
 
-class SQLiteWrapTest : public ::testing::Test {
+class SQLiteWrap : public ::testing::Test {
 protected:
     TDocasnaSlozka slozka;
     std::string soubor = slozka.Soubor("pokus.sqlite");
@@ -54,7 +54,7 @@ protected:
 
 } // namespace
 
-TEST(SQLiteErrorName, NamesKnownCodesAndDescribesTheRest)
+TEST(SQLiteErrorName, PojmenujeZnameKodyAOstatniPopise)
 {
     const std::pair<int, std::string> pripady[] = {
         {0, "SQLITE_OK"},
@@ -75,7 +75,7 @@ TEST(SQLiteErrorName, NamesKnownCodesAndDescribesTheRest)
         EXPECT_EQ(SQLiteErrorName(kod), nazev) << kod;
 }
 
-TEST(SQLiteOpen, CreatesAMissingFileAndReportsAFolderThatDoesNotExist)
+TEST(SQLiteOtevreni, VytvoriChybejiciSouborAOhlasiNeexistujiciSlozku)
 {
     TDocasnaSlozka slozka;
     const std::string novy = slozka.Soubor("novy.sqlite");
@@ -91,7 +91,7 @@ TEST(SQLiteOpen, CreatesAMissingFileAndReportsAFolderThatDoesNotExist)
     EXPECT_EQ(chyba.RozsirenyKod, SQLITE_CANTOPEN);
 }
 
-TEST(SQLiteOpen, AFileThatIsNoDatabaseFailsAtTheFirstStatement)
+TEST(SQLiteOtevreni, SouborKteryNeniDatabaziSelzeUPrvnihoPrikazu)
 {
     TDocasnaSlozka slozka;
     const std::string soubor = slozka.Soubor("text.sqlite");
@@ -105,7 +105,7 @@ TEST(SQLiteOpen, AFileThatIsNoDatabaseFailsAtTheFirstStatement)
     EXPECT_EQ(chyba.Kod, SQLITE_NOTADB);
 }
 
-TEST_F(SQLiteWrapTest, UniqueViolationNamesTheExtendedCodeAndLeavesTheObjectUsable)
+TEST_F(SQLiteWrap, PoruseniJedinecnostiUvadiRozsirenyKodAObjektZustanePouzitelny)
 {
     TSQLiteDatabase db(soubor);
     db.ExecSQL("INSERT INTO T (Jmeno) VALUES ('a')");
@@ -120,7 +120,7 @@ TEST_F(SQLiteWrapTest, UniqueViolationNamesTheExtendedCodeAndLeavesTheObjectUsab
     EXPECT_EQ(db.GetTableValue("SELECT Count(*) FROM T"), 2);
 }
 
-TEST_F(SQLiteWrapTest, PercentSignsOfTheStatementAreDoubledInTheMessage)
+TEST_F(SQLiteWrap, ProcentaPrikazuJsouVeZpraveZdvojena)
 {
     TSQLiteDatabase db(soubor);
     EXPECT_EQ(ZpravaChyby([&] { db.GetTable("SELECT * FROM Chybi WHERE x LIKE '%a%'"); }),
@@ -128,7 +128,7 @@ TEST_F(SQLiteWrapTest, PercentSignsOfTheStatementAreDoubledInTheMessage)
               "SELECT * FROM Chybi WHERE x LIKE '%%a%%'");
 }
 
-TEST_F(SQLiteWrapTest, BindsTextsIntegersAndFloatsByName)
+TEST_F(SQLiteWrap, VazeTextyCelaADesetinnaCislaPodleJmena)
 {
     TSQLiteDatabase db(soubor);
     db.ParamsClear();
@@ -152,7 +152,7 @@ TEST_F(SQLiteWrapTest, BindsTextsIntegersAndFloatsByName)
     EXPECT_EQ(t->FieldAsInteger(2), 0);
 }
 
-TEST_F(SQLiteWrapTest, ParametersServeOneStatementOnlyEvenWhenItFails)
+TEST_F(SQLiteWrap, ParametrySlouziJenJednomuPrikazuIKdyzSelze)
 {
     TSQLiteDatabase db(soubor);
     db.AddParamText(":j", "x");
@@ -173,14 +173,14 @@ TEST_F(SQLiteWrapTest, ParametersServeOneStatementOnlyEvenWhenItFails)
     EXPECT_EQ(db.Params().size(), 1u);
 }
 
-TEST_F(SQLiteWrapTest, RunsOnlyTheFirstStatementOfAText)
+TEST_F(SQLiteWrap, ProvedeJenPrvniPrikazTextu)
 {
     TSQLiteDatabase db(soubor);
     db.ExecSQL("INSERT INTO T (Jmeno) VALUES ('a'); INSERT INTO T (Jmeno) VALUES ('b')");
     EXPECT_EQ(db.GetTableValue("SELECT Count(*) FROM T"), 1);
 }
 
-TEST_F(SQLiteWrapTest, ATextWithoutAStatementRaisesNothingAndYieldsAnEmptyResult)
+TEST_F(SQLiteWrap, TextBezPrikazuNevyvolaChybuADaPrazdnyVysledek)
 {
     TSQLiteDatabase db(soubor);
     db.AddParamInt(":x", 1);
@@ -196,7 +196,7 @@ TEST_F(SQLiteWrapTest, ATextWithoutAStatementRaisesNothingAndYieldsAnEmptyResult
     EXPECT_EQ(chyba.Kod, -1);   // no failure of SQLite
 }
 
-TEST_F(SQLiteWrapTest, ResultColumnsAreFoundWithoutRegardToCase)
+TEST_F(SQLiteWrap, SloupceVysledkuNajdeBezOhleduNaVelikostPismen)
 {
     TSQLiteDatabase db(soubor);
     db.ExecSQL("INSERT INTO T (Jmeno, Cislo) VALUES ('a', 2.25)");
@@ -209,7 +209,7 @@ TEST_F(SQLiteWrapTest, ResultColumnsAreFoundWithoutRegardToCase)
     EXPECT_EQ(ZpravaChyby([&] { t->FieldIndex("Nic"); }), "Field not found in dataset: Nic");
 }
 
-TEST_F(SQLiteWrapTest, CountsRowsAsItStepsForward)
+TEST_F(SQLiteWrap, PocitaRadkyPriPosunuVpred)
 {
     TSQLiteDatabase db(soubor);
     EXPECT_EQ(db.GetTableValue("SELECT Max(Id) FROM T"), 0);
@@ -227,7 +227,7 @@ TEST_F(SQLiteWrapTest, CountsRowsAsItStepsForward)
     EXPECT_EQ(t->RowCount(), 3);
 }
 
-TEST_F(SQLiteWrapTest, AWriteLockOfAnotherConnectionFailsAtOnceAndWritesNothing)
+TEST_F(SQLiteWrap, ZamekZapisuJinehoSpojeniSelzeIhnedANicNezapise)
 {
     TSQLiteDatabase drzitel(soubor);
     drzitel.ExecSQL("BEGIN IMMEDIATE");
@@ -243,7 +243,7 @@ TEST_F(SQLiteWrapTest, AWriteLockOfAnotherConnectionFailsAtOnceAndWritesNothing)
     EXPECT_EQ(drzitel.GetTableValue("SELECT Count(*) FROM T"), 0);
 }
 
-TEST_F(SQLiteWrapTest, AReadOnlyFileRefusesWrites)
+TEST_F(SQLiteWrap, SouborJenProCteniOdmitneZapis)
 {
     std::filesystem::permissions(slozka.Cesta(), std::filesystem::perms::all);
     std::filesystem::permissions(soubor, std::filesystem::perms::owner_read
@@ -271,7 +271,7 @@ TEST_F(SQLiteWrapTest, AReadOnlyFileRefusesWrites)
     EXPECT_EQ(db.GetTableValue("SELECT Count(*) FROM T"), 0);
 }
 
-TEST_F(SQLiteWrapTest, ARefusedCloseIsRetriedAndThenGivenUp)
+TEST_F(SQLiteWrap, OdmitnuteZavreniSeZopakujeAPakVzda)
 {
     TSQLiteDatabase::CloseRetryMs = 1;
     sqlite3 *spojeni = nullptr;

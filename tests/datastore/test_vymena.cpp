@@ -198,20 +198,20 @@ protected:
 
 // --- export of the records XML ---
 
-TEST_F(Vymena, ExportXMLMatchesTheGoldenFile)
+TEST_F(Vymena, ExportujXMLOdpovidaVzoru)
 {
     VlozDvaZaznamy();
     databaze::ExportujXML(soubor_, "SELECT * FROM Data", xml_);
     EXPECT_EQ(CtiSoubor(xml_), Vzor("zaznamy.xml"));
 }
 
-TEST_F(Vymena, ExportXMLOfAnEmptyResultHasThreeLines)
+TEST_F(Vymena, ExportujXMLPrazdnehoVysledkuMaTriRadky)
 {
     databaze::ExportujXML(soubor_, "SELECT * FROM Data", xml_);
     EXPECT_EQ(CtiSoubor(xml_), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<data>\r\n</data>\r\n");
 }
 
-TEST_F(Vymena, ExportXMLWritesAmountsWithTheLocaleSeparatorAndReplacesTheFile)
+TEST_F(Vymena, ExportujXMLPiseCastkySOddelovacemLocaleANahradiSoubor)
 {
     ZapisSoubor(xml_, std::string(10000, 'x'));
     Vloz(soubor_, year{2025} / 1 / 2, "PPD_0001", "Vklad", 1250.5, 0);
@@ -224,14 +224,14 @@ TEST_F(Vymena, ExportXMLWritesAmountsWithTheLocaleSeparatorAndReplacesTheFile)
               std::string::npos) << text;
 }
 
-TEST_F(Vymena, ExportXMLOfARejectedStatementRaisesAndWritesNoFile)
+TEST_F(Vymena, ExportujXMLOdmitnutehoPrikazuVyvolaChybuANezapiseSoubor)
 {
     EXPECT_THROW(databaze::ExportujXML(soubor_, "SELECT * FROM Neni", xml_),
                  sqlitewrap::ESQLiteException);
     EXPECT_FALSE(fs::exists(xml_));
 }
 
-TEST_F(Vymena, ExportToAFolderThatDoesNotExistRaisesNamingTheFile)
+TEST_F(Vymena, ExportDoNeexistujiciSlozkyVyvolaChybuSeJmenemSouboru)
 {
     const std::string soubor = slozka_.Soubor("neni/zaznamy.xml");
     for (auto exportuj : {databaze::ExportujXML, databaze::ExportujHTML}) {
@@ -244,7 +244,7 @@ TEST_F(Vymena, ExportToAFolderThatDoesNotExistRaisesNamingTheFile)
     }
 }
 
-TEST_F(Vymena, ExportXMLWritesControlCharactersAsSpacesAndCarriageReturnsAsReferences)
+TEST_F(Vymena, ExportujXMLPiseRidiciZnakyJakoMezeryANavratyVozikuJakoOdkazy)
 {
     {
         sqlitewrap::TSQLiteDatabase db(soubor_);
@@ -267,7 +267,7 @@ TEST_F(Vymena, ExportXMLWritesControlCharactersAsSpacesAndCarriageReturnsAsRefer
     EXPECT_EQ(radky[0].Popis, "a b c d\te\nf\r\ng");
 }
 
-TEST_F(Vymena, ExportLeavesAFileOrALinkOfItsOldTemporaryNameAlone)
+TEST_F(Vymena, ExportNechaSouborIOdkazStarehoDocasnehoJmena)
 {
     VlozDvaZaznamy();
     const std::string obet = slozka_.Soubor("obet.txt");
@@ -301,7 +301,7 @@ TEST_F(Vymena, ExportLeavesAFileOrALinkOfItsOldTemporaryNameAlone)
     }
 }
 
-TEST_F(Vymena, ExportReplacesALinkAtTheTargetNotTheFileItPointsTo)
+TEST_F(Vymena, ExportNahradiOdkazVCiliNeSouborNaKteryUkazuje)
 {
     const std::string obet = slozka_.Soubor("obet.txt");
     ZapisSoubor(obet, "cizí soubor");
@@ -315,7 +315,7 @@ TEST_F(Vymena, ExportReplacesALinkAtTheTargetNotTheFileItPointsTo)
     }
 }
 
-TEST_F(Vymena, ExportKeepsThePermissionsOfTheFileItReplaces)
+TEST_F(Vymena, ExportZachovaPravaNahrazovanehoSouboru)
 {
     const mode_t maska = umask(0);
     umask(maska);
@@ -338,14 +338,14 @@ TEST_F(Vymena, ExportKeepsThePermissionsOfTheFileItReplaces)
 
 // --- the HTML listing ---
 
-TEST_F(Vymena, ListingMatchesTheGoldenFile)
+TEST_F(Vymena, VypisOdpovidaVzoru)
 {
     VlozDvaZaznamy();
     databaze::ExportujHTML(soubor_, "SELECT * FROM Data", html_);
     EXPECT_EQ(CtiSoubor(html_), Vzor("vypis.html"));
 }
 
-TEST_F(Vymena, ListingOfAnEmptyResultShowsZeroTotals)
+TEST_F(Vymena, VypisPrazdnehoVysledkuUkazeNuloveSoucty)
 {
     databaze::ExportujHTML(soubor_, "SELECT * FROM Data", html_);
     const std::string text = CtiSoubor(html_);
@@ -355,7 +355,7 @@ TEST_F(Vymena, ListingOfAnEmptyResultShowsZeroTotals)
               std::string::npos) << text;
 }
 
-TEST_F(Vymena, ListingWithoutAmountColumnsHasNoClassesAndNoTotals)
+TEST_F(Vymena, VypisBezSloupcuCastekNemaTridyAniSoucty)
 {
     VlozDvaZaznamy();
     databaze::ExportujHTML(soubor_, "SELECT Id, Popis FROM Data WHERE Id = 1", html_);
@@ -367,7 +367,7 @@ TEST_F(Vymena, ListingWithoutAmountColumnsHasNoClassesAndNoTotals)
               std::string::npos) << text;
 }
 
-TEST_F(Vymena, ListingMarksAmountColumnsWhateverTheirCaseAndTotalsThemInColumnOrder)
+TEST_F(Vymena, VypisOznaciSloupceCastekBezOhleduNaVelikostPismenASecteJeVPoradiSloupcu)
 {
     VlozDvaZaznamy();
     databaze::ExportujHTML(soubor_, "SELECT Vydaj AS VYDAJ, Prijem FROM Data", html_);
@@ -378,7 +378,7 @@ TEST_F(Vymena, ListingMarksAmountColumnsWhateverTheirCaseAndTotalsThemInColumnOr
               std::string::npos) << text;
 }
 
-TEST_F(Vymena, ListingCellsOfColumnsOfOneNameShowTheFirstWhileTotalsAddEach)
+TEST_F(Vymena, VypisBunkySloupcuStejnehoJmenaUkazujiPrvniASouctySectouKazdy)
 {
     VlozDvaZaznamy();
     databaze::ExportujHTML(soubor_,
@@ -395,7 +395,7 @@ TEST_F(Vymena, ListingCellsOfColumnsOfOneNameShowTheFirstWhileTotalsAddEach)
               std::string::npos) << text;
 }
 
-TEST_F(Vymena, ListingShowsNullAndBlankCellsAsNoBreakSpaces)
+TEST_F(Vymena, VypisUkazeNullAPrazdneBunkyJakoPevneMezery)
 {
     VlozDvaZaznamy();
     databaze::ExportujHTML(soubor_, "SELECT NULL AS a, ' ' AS b, '' AS c FROM Data LIMIT 1", html_);
@@ -405,7 +405,7 @@ TEST_F(Vymena, ListingShowsNullAndBlankCellsAsNoBreakSpaces)
               std::string::npos) << text;
 }
 
-TEST_F(Vymena, ListingCannotBeGivenMarkupByNameCurrencyStatementOrData)
+TEST_F(Vymena, DoVypisuNelzeVnestZnackyJmenemMenouPrikazemAniDaty)
 {
     databaze::NastavZdrojUdajuVypisu([] {
         return databaze::TUdajeVypisu{"<script>alert(1)</script> & Co", "<b>"};
@@ -427,7 +427,7 @@ TEST_F(Vymena, ListingCannotBeGivenMarkupByNameCurrencyStatementOrData)
         EXPECT_EQ(text.find(znacka), std::string::npos) << znacka;
 }
 
-TEST_F(Vymena, ListingWithoutAnInstalledSourceHasEmptyNameAndCurrency)
+TEST_F(Vymena, VypisBezNastavenehoZdrojeMaPrazdneJmenoAMenu)
 {
     databaze::NastavZdrojUdajuVypisu({});
     databaze::ExportujHTML(soubor_, "SELECT * FROM Data", html_);
@@ -436,7 +436,7 @@ TEST_F(Vymena, ListingWithoutAnInstalledSourceHasEmptyNameAndCurrency)
     EXPECT_NE(text.find("<p>Celkem příjem: 0,00 </p>"), std::string::npos);
 }
 
-TEST_F(Vymena, ListingOfARejectedStatementRaisesAndWritesNoFile)
+TEST_F(Vymena, VypisOdmitnutehoPrikazuVyvolaChybuANezapiseSoubor)
 {
     EXPECT_THROW(databaze::ExportujHTML(soubor_, "SELEC * FROM Data", html_),
                  sqlitewrap::ESQLiteException);
@@ -445,7 +445,7 @@ TEST_F(Vymena, ListingOfARejectedStatementRaisesAndWritesNoFile)
 
 // --- import ---
 
-TEST_F(Vymena, ExportImportRoundTripKeepsEveryFieldAndTheTotals)
+TEST_F(Vymena, ExportAZpetnyImportZachovajiKazdePoleASoucty)
 {
     VlozDvaZaznamy();
     Vloz(soubor_, year{2025} / 12 / 31, "PPD_0013", "Haléře", 1250.5, 0, "Jan & Jana", "K<1>",
@@ -474,7 +474,7 @@ TEST_F(Vymena, ExportImportRoundTripKeepsEveryFieldAndTheTotals)
     EXPECT_DOUBLE_EQ(vydajeKopie, 99.51);
 }
 
-TEST_F(Vymena, ImportReadsAmountsWithCommaOrPointAsNumbers)
+TEST_F(Vymena, ImportCteCastkySCarkouITeckouJakoCisla)
 {
     Importuj(XML({
         Zaznam("A1", "<Prijem>1250,50</Prijem>"),
@@ -502,7 +502,7 @@ TEST_F(Vymena, ImportReadsAmountsWithCommaOrPointAsNumbers)
                       }));
 }
 
-TEST_F(Vymena, ImportSkipsWhatCannotBeInsertedAndStoresTheRest)
+TEST_F(Vymena, ImportPreskociCoNelzeVlozitAZbytekUlozi)
 {
     Vloz(soubor_, year{2025} / 1 / 1, "JE_0001", "Už v období", 1, 0);
     Importuj(XML({
@@ -532,7 +532,7 @@ TEST_F(Vymena, ImportSkipsWhatCannotBeInsertedAndStoresTheRest)
     EXPECT_EQ(databaze::PosledniId(soubor_), 3);
 }
 
-TEST_F(Vymena, ImportTakesElementsByExactNameAndDecodesEntities)
+TEST_F(Vymena, ImportBerePrvkyPodlePresnehoJmenaADekodujeEntity)
 {
     Importuj("<?xml version=\"1.0\"?>\n<koren>\n<cokoli><Id>7</Id>"
              "<Datum>2025-06-01</Datum><CisloDokladu>C1</CisloDokladu>"
@@ -548,7 +548,7 @@ TEST_F(Vymena, ImportTakesElementsByExactNameAndDecodesEntities)
     EXPECT_EQ(radky[0].UctovaciPredpis, "");
 }
 
-TEST_F(Vymena, ImportStoresDatesInTheDatabaseForm)
+TEST_F(Vymena, ImportUkladaDataVeTvaruDatabaze)
 {
     Importuj(XML({
         Zaznam("D1", "<Datum>2025-1-5</Datum>"),
@@ -564,7 +564,7 @@ TEST_F(Vymena, ImportStoresDatesInTheDatabaseForm)
                                               "D4 2025-03-05", "D5 2025-03-05"}));
 }
 
-TEST_F(Vymena, ImportStopsAtADottedDateThatIsNoDateKeepingEarlierRecords)
+TEST_F(Vymena, ImportSkonciNaTeckovanemNeplatnemDatuAPredchoziZaznamyZachova)
 {
     EXPECT_THROW(Importuj(XML({
                      Zaznam("E1"),
@@ -577,7 +577,7 @@ TEST_F(Vymena, ImportStopsAtADottedDateThatIsNoDateKeepingEarlierRecords)
     EXPECT_EQ(radky[0].CisloDokladu, "E1");
 }
 
-TEST_F(Vymena, UnreadableOrMalformedFileRaisesNamingItBeforeAnyInsert)
+TEST_F(Vymena, NecitelnyNeboVadnySouborVyvolaChybuSeJmenemPredVlozenim)
 {
     struct {
         const char *nazev;
@@ -609,7 +609,7 @@ TEST_F(Vymena, UnreadableOrMalformedFileRaisesNamingItBeforeAnyInsert)
     }
 }
 
-TEST_F(Vymena, MalformedFilesAreRefusedBeforeAnyInsert)
+TEST_F(Vymena, VadneSouboryOdmitnePredVlozenim)
 {
     for (const char *nazev : {"chybne_dva_koreny.xml", "chybne_text_za_korenem.xml",
                               "chybne_ampersand.xml", "chybne_entita.xml",
@@ -626,7 +626,7 @@ TEST_F(Vymena, MalformedFilesAreRefusedBeforeAnyInsert)
     }
 }
 
-TEST_F(Vymena, ADeeplyNestedFileIsRefusedWithoutExhaustingTheStack)
+TEST_F(Vymena, HlubokoVnorenySouborOdmitneBezVycerpaniZasobniku)
 {
     SMalymZasobnikem(256 * 1024, [&] {
         EXPECT_THROW(databaze::ImportujXML(soubor_, Data("hluboke.xml"), 2025),
@@ -635,7 +635,7 @@ TEST_F(Vymena, ADeeplyNestedFileIsRefusedWithoutExhaustingTheStack)
     EXPECT_EQ(databaze::SpoctiZaznamy(soubor_), 0);
 }
 
-TEST_F(Vymena, ImportConvertsTheDeclaredEncoding)
+TEST_F(Vymena, ImportPrevedeDeklarovaneKodovani)
 {
     databaze::ImportujXML(soubor_, Data("windows1250.xml"), 2025);
     const auto radky = Radky(soubor_);
@@ -644,7 +644,7 @@ TEST_F(Vymena, ImportConvertsTheDeclaredEncoding)
     EXPECT_EQ(radky[0].Platce_prijemce, "Žluťoučký kůň");
 }
 
-TEST_F(Vymena, ImportKeepsWhitespaceAndEmptyTextOfAnElementWithContent)
+TEST_F(Vymena, ImportZachovaBileZnakyAPrazdnyTextPrvkuSObsahem)
 {
     Importuj(XML({
         Zaznam("M1", "<Popis>   </Popis><Platce_prijemce> </Platce_prijemce>"),
@@ -658,7 +658,7 @@ TEST_F(Vymena, ImportKeepsWhitespaceAndEmptyTextOfAnElementWithContent)
     EXPECT_EQ(popisy, (std::vector<std::string>{"M1[   | ]", "M2[\n\t|]", "M3[|]", "M4[-|]"}));
 }
 
-TEST_F(Vymena, ImportReadsALargeFileInLittleMemory)
+TEST_F(Vymena, ImportCteVelkySouborVMalePameti)
 {
     {
         std::ofstream out(xml_, std::ios::binary);
@@ -681,7 +681,7 @@ TEST_F(Vymena, ImportReadsALargeFileInLittleMemory)
     EXPECT_EQ(databaze::SpoctiZaznamy(soubor_), 1);
 }
 
-TEST_F(Vymena, ImportEndsAtAFullDiskKeepingTheRecordsStoredBeforeIt)
+TEST_F(Vymena, ImportSkonciNaPlnemDiskuAUlozeneZaznamyZachova)
 {
     std::vector<std::string> zaznamy;
     for (int i = 1; i <= 300; ++i)
@@ -709,7 +709,7 @@ TEST_F(Vymena, ImportEndsAtAFullDiskKeepingTheRecordsStoredBeforeIt)
     EXPECT_EQ(t->FieldAsString(0), "ok");
 }
 
-TEST_F(Vymena, ImportIntoALockedPeriodRaisesAndStoresNothing)
+TEST_F(Vymena, ImportDoZamcenehoObdobiVyvolaChybuANicNeulozi)
 {
     ZapisSoubor(xml_, XML({Zaznam("L1"), Zaznam("L2")}));
     sqlitewrap::TSQLiteDatabase drzitel(soubor_);
@@ -724,7 +724,7 @@ TEST_F(Vymena, ImportIntoALockedPeriodRaisesAndStoresNothing)
     EXPECT_EQ(databaze::SpoctiZaznamy(soubor_), 0);
 }
 
-TEST_F(Vymena, ImportIntoAReadOnlyPeriodRaisesAndStoresNothing)
+TEST_F(Vymena, ImportDoObdobiJenProCteniVyvolaChybuANicNeulozi)
 {
     ZapisSoubor(xml_, XML({Zaznam("R1"), Zaznam("R2")}));
     fs::permissions(slozka_.Cesta(), fs::perms::all);
@@ -745,7 +745,7 @@ TEST_F(Vymena, ImportIntoAReadOnlyPeriodRaisesAndStoresNothing)
     EXPECT_EQ(databaze::SpoctiZaznamy(soubor_), 0);
 }
 
-TEST_F(Vymena, ImportSkipsARecordWhoseDateIsNoDate)
+TEST_F(Vymena, ImportPreskociZaznamSNeplatnymDatem)
 {
     Importuj(XML({
         Zaznam("T1"),
@@ -768,13 +768,13 @@ TEST_F(Vymena, ImportSkipsARecordWhoseDateIsNoDate)
     EXPECT_EQ(databaze::SpoctiZaznamy(cil), 2);
 }
 
-TEST_F(Vymena, ImportOfAFileWithoutRecordsStoresNothing)
+TEST_F(Vymena, ImportSouboruBezZaznamuNicNeulozi)
 {
     Importuj("<data/>");
     EXPECT_EQ(databaze::SpoctiZaznamy(soubor_), 0);
 }
 
-TEST_F(Vymena, ImportOfTenThousandRecords)
+TEST_F(Vymena, ImportDesetiTisicZaznamu)
 {
     std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<data>\r\n";
     for (int i = 1; i <= 10000; ++i)
@@ -791,7 +791,7 @@ TEST_F(Vymena, ImportOfTenThousandRecords)
 
 // --- the import's date routines ---
 
-TEST(DatumNaISO, Table)
+TEST(DatumNaISO, Tabulka)
 {
     struct {
         const char *text;
@@ -822,7 +822,7 @@ TEST(DatumNaISO, Table)
     }
 }
 
-TEST(DatumNaISO, DottedTextThatIsNoDateRaises)
+TEST(DatumNaISO, TeckovanyTextKteryNeniDatemVyvolaChybu)
 {
     EXPECT_THROW(databaze::DatumNaISO("31.02.2025"), platform::EConvertError);
     EXPECT_THROW(databaze::RokZData("a.b.c"), platform::EConvertError);

@@ -15,7 +15,7 @@ using sqlitewrap::TSQLiteDatabase;
 
 namespace {
 
-class ZaznamyTest : public testpodpora::TObdobiFixture {
+class Zaznamy : public testpodpora::TObdobiFixture {
 protected:
     using TObdobiFixture::Vloz;
 
@@ -55,7 +55,7 @@ protected:
 
 } // namespace
 
-TEST_F(ZaznamyTest, InsertsAnEntryWithItsDateAsTextAndEmptyTextsNotNull)
+TEST_F(Zaznamy, VloziZaznamSDatemJakoTextemAPrazdnymiTextyNeNull)
 {
     TZazn z = Zaznam("PoD_0001", 1250.5, 0);
     z.Platce_prijemce = "Obec Lhota";
@@ -65,7 +65,7 @@ TEST_F(ZaznamyTest, InsertsAnEntryWithItsDateAsTextAndEmptyTextsNotNull)
                                  "511=1000|518=250,50|1250.5|0");
 }
 
-TEST_F(ZaznamyTest, ADuplicateDocumentNumberRaisesAndWritesNothing)
+TEST_F(Zaznamy, ZdvojeneCisloDokladuVyvolaChybuANicNezapise)
 {
     Vloz("PoD_0001", 100, 0);
     TZazn jiny = Zaznam("PoD_0001", 0, 5);
@@ -81,7 +81,7 @@ TEST_F(ZaznamyTest, ADuplicateDocumentNumberRaisesAndWritesNothing)
     EXPECT_EQ(Radek("PoD_0001").substr(0, 20), "2025-12-31|PoD_0001|");
 }
 
-TEST_F(ZaznamyTest, UpdatesKeepOrReplaceTheDocumentNumber)
+TEST_F(Zaznamy, OpravyPonechajiNeboNahradiCisloDokladu)
 {
     Vloz("PoD_0001", 100, 0);
     TZazn zmena = Zaznam("PoD_0099", 0, 42);
@@ -99,7 +99,7 @@ TEST_F(ZaznamyTest, UpdatesKeepOrReplaceTheDocumentNumber)
     EXPECT_EQ(OpravZaznam(soubor_, zmena, 77), 0);
 }
 
-TEST_F(ZaznamyTest, DeletesByKeyAndReportsMissingKeysAsZero)
+TEST_F(Zaznamy, SmazePodleKliceAChybejiciKlicHlasiNulou)
 {
     Vloz("PoD_0001", 100, 0);
     EXPECT_EQ(SmazZaznam(soubor_, 5), 0);
@@ -107,7 +107,7 @@ TEST_F(ZaznamyTest, DeletesByKeyAndReportsMissingKeysAsZero)
     EXPECT_EQ(SpoctiZaznamy(soubor_), 0);
 }
 
-TEST_F(ZaznamyTest, NextDocumentNumbers)
+TEST_F(Zaznamy, DalsiCislaDokladu)
 {
     EXPECT_EQ(DalsiCisloDokladu(soubor_), "0001");
     EXPECT_EQ(DalsiCisloDokladuDleTypu(soubor_, 0), "0001");
@@ -118,7 +118,7 @@ TEST_F(ZaznamyTest, NextDocumentNumbers)
     EXPECT_EQ(DalsiCisloDokladu(soubor_), "0042");
 }
 
-TEST_F(ZaznamyTest, NextNumbersWithinEachKind)
+TEST_F(Zaznamy, DalsiCislaVRamciKazdehoTypu)
 {
     Vloz("PPD_0012", 10, 0);
     Vloz("PPD_0003", 10, 0);
@@ -132,14 +132,14 @@ TEST_F(ZaznamyTest, NextNumbersWithinEachKind)
     EXPECT_EQ(DalsiCisloDokladu(soubor_), "0100");
 }
 
-TEST_F(ZaznamyTest, ALetterInTheSequencePartRestartsTheSeries)
+TEST_F(Zaznamy, PismenoVPoradoveCastiZacneNovouRadu)
 {
     Vloz("PoD_0041", 1, 0);
     Vloz("PoD_A001", 1, 0);
     EXPECT_EQ(DalsiCisloDokladu(soubor_), "0001");
 }
 
-TEST_F(ZaznamyTest, ASeriesAt9999HasNoNextNumber)
+TEST_F(Zaznamy, RadaNa9999NemaDalsiCislo)
 {
     Vloz("PoD_9998", 1, 0);
     EXPECT_EQ(DalsiCisloDokladu(soubor_), "9999");
@@ -150,7 +150,7 @@ TEST_F(ZaznamyTest, ASeriesAt9999HasNoNextNumber)
     EXPECT_EQ(DalsiCisloDokladuDleTypu(soubor_, 0), "0006");
 }
 
-TEST_F(ZaznamyTest, DocumentNumbersMatchExactly)
+TEST_F(Zaznamy, CislaDokladuSeShodujiPresne)
 {
     Vloz("PoD_0001", 1, 0);
     EXPECT_TRUE(CisloDokladuExistuje(soubor_, "PoD_0001"));

@@ -50,7 +50,7 @@ std::string Cislo(double x)
 
 } // namespace
 
-TEST(FormatSettings, CzechValues)
+TEST(FormatSettings, CeskeHodnoty)
 {
     const TFormatSettings fs = TFormatSettings::Czech();
     EXPECT_EQ(fs.DecimalSeparator, ",");
@@ -60,7 +60,7 @@ TEST(FormatSettings, CzechValues)
     EXPECT_EQ(fs.LongMonthNames, mesice);
 }
 
-TEST(FormatSettings, GlobalStartsCzech)
+TEST(FormatSettings, GlobalniZacinajiCeske)
 {
     const TFormatSettings &fs = platform::FormatSettings();
     EXPECT_EQ(fs.DecimalSeparator, ",");
@@ -79,16 +79,16 @@ void PrintTo(const FloatCase &c, std::ostream *os)
     *os << "FormatFloat(" << Text(c.mask) << ", " << Cislo(c.x) << ") = " << Text(c.expected);
 }
 
-class FormatFloatCzech : public testing::TestWithParam<FloatCase> {};
+class FormatFloatCesky : public testing::TestWithParam<FloatCase> {};
 
-TEST_P(FormatFloatCzech, Formats)
+TEST_P(FormatFloatCesky, Formatuje)
 {
     const FloatCase &c = GetParam();
     EXPECT_EQ(platform::FormatFloat(c.mask, c.x, Czech()), c.expected) << c.mask << " " << c.x;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Masks, FormatFloatCzech,
+    Masky, FormatFloatCesky,
     testing::Values(
         FloatCase{"#,##0.00", 0, "0,00"},
         FloatCase{"#,##0.00", 5, "5,00"},
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         FloatCase{"#,##0.00", std::nan(""), "NAN"},
         FloatCase{"#,##0.00", -std::numeric_limits<double>::infinity(), "-INF"}));
 
-TEST(FormatFloat, EachMaskKeepsItsOwnResultWhateverMasksCameBefore)
+TEST(FormatFloat, KazdaMaskaMaSvujVysledekBezOhleduNaPredchozi)
 {
     // More masks in turn than the formatting keeps taken apart, twice over.
     for (int kolo = 0; kolo < 2; ++kolo)
@@ -136,13 +136,13 @@ TEST(FormatFloat, EachMaskKeepsItsOwnResultWhateverMasksCameBefore)
         }
 }
 
-TEST(FormatFloat, UsesTheGivenSeparators)
+TEST(FormatFloat, PouzijeZadaneOddelovace)
 {
     EXPECT_EQ(platform::FormatFloat("#,##0.00", 1234.5, Anglicke()), "1,234.50");
     EXPECT_EQ(platform::FormatFloat("0.00", 1234.5, Anglicke()), "1234.50");
 }
 
-TEST(FormatFloat, DefaultsToTheGlobalSettings)
+TEST(FormatFloat, VychoziJsouGlobalniNastaveni)
 {
     EXPECT_EQ(platform::FormatFloat("#,##0.00", 1234.5), "1" + NBSP + "234,50");
 }
@@ -157,16 +157,16 @@ void PrintTo(const DateCase &c, std::ostream *os)
     *os << "FormatDateTime(" << Text(c.mask) << ") = " << Text(c.expected);
 }
 
-class FormatDateTimeCzech : public testing::TestWithParam<DateCase> {};
+class FormatDateTimeCesky : public testing::TestWithParam<DateCase> {};
 
-TEST_P(FormatDateTimeCzech, Formats)
+TEST_P(FormatDateTimeCesky, Formatuje)
 {
     const platform::TDatumCas t(2025y / January / 5d, 13, 7, 9);
     EXPECT_EQ(platform::FormatDateTime(GetParam().mask, t, Czech()), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Masks, FormatDateTimeCzech,
+    Masky, FormatDateTimeCesky,
     testing::Values(DateCase{"yyyy-mm-dd", "2025-01-05"},
                     DateCase{"d. m. yyyy", "5. 1. 2025"},
                     DateCase{"d. mmmm yyyy", "5. leden 2025"},
@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DateCase{"mm/hh:mm", "01/13:07"},
                     DateCase{"", ""}));
 
-TEST(FormatDateTime, LongMonthNamesOfEveryMonth)
+TEST(FormatDateTime, DlouheNazvyVsechMesicu)
 {
     const TFormatSettings fs = Czech();
     for (unsigned m = 1; m <= 12; ++m) {
@@ -187,7 +187,7 @@ TEST(FormatDateTime, LongMonthNamesOfEveryMonth)
     }
 }
 
-TEST(FormatDateTime, YearIsFourDigitsWide)
+TEST(FormatDateTime, RokMaCtyriCislice)
 {
     EXPECT_EQ(platform::FormatDateTime("yyyy-mm-dd", platform::TDatumCas(year{987} / 3 / 4), Czech()),
               "0987-03-04");
@@ -205,7 +205,7 @@ void PrintTo(const EncodeCase &c, std::ostream *os)
 
 class EncodeDate : public testing::TestWithParam<EncodeCase> {};
 
-TEST_P(EncodeDate, BuildsOrRaises)
+TEST_P(EncodeDate, SestaviNeboVyvolaChybu)
 {
     const EncodeCase &c = GetParam();
     if (c.ok) {
@@ -216,7 +216,7 @@ TEST_P(EncodeDate, BuildsOrRaises)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, EncodeDate,
+INSTANTIATE_TEST_SUITE_P(Datumy, EncodeDate,
                          testing::Values(EncodeCase{2025, 1, 5, true}, EncodeCase{2024, 2, 29, true},
                                          EncodeCase{1, 1, 1, true}, EncodeCase{9999, 12, 31, true},
                                          EncodeCase{2025, 2, 29, false}, EncodeCase{2025, 4, 31, false},
@@ -238,7 +238,7 @@ void PrintTo(const IntCase &c, std::ostream *os)
 
 class StrToInt64 : public testing::TestWithParam<IntCase> {};
 
-TEST_P(StrToInt64, ReadsOrRaises)
+TEST_P(StrToInt64, PrecteNeboVyvolaChybu)
 {
     const IntCase &c = GetParam();
     if (c.ok)
@@ -248,7 +248,7 @@ TEST_P(StrToInt64, ReadsOrRaises)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, StrToInt64,
+    Texty, StrToInt64,
     testing::Values(IntCase{"0", true, 0}, IntCase{"123", true, 123}, IntCase{"-7", true, -7},
                     IntCase{"+5", true, 5}, IntCase{"007", true, 7},
                     IntCase{"9223372036854775807", true, std::numeric_limits<long long>::max()},
@@ -258,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IntCase{"-", false, 0}, IntCase{" 5", false, 0}, IntCase{"5 ", false, 0},
                     IntCase{"1.5", false, 0}, IntCase{"9223372036854775808", false, 0}));
 
-TEST(StrToInt64Message, NamesTheText)
+TEST(StrToInt64Zprava, UvadiText)
 {
     try {
         platform::StrToInt64("abc");
@@ -279,9 +279,9 @@ void PrintTo(const FloatTextCase &c, std::ostream *os)
     *os << "StrToFloat(" << Text(c.text) << ")" << (c.ok ? " = " + Cislo(c.value) : std::string(" throws"));
 }
 
-class StrToFloatCzech : public testing::TestWithParam<FloatTextCase> {};
+class StrToFloatCesky : public testing::TestWithParam<FloatTextCase> {};
 
-TEST_P(StrToFloatCzech, ReadsOrRaises)
+TEST_P(StrToFloatCesky, PrecteNeboVyvolaChybu)
 {
     const FloatTextCase &c = GetParam();
     if (c.ok)
@@ -291,7 +291,7 @@ TEST_P(StrToFloatCzech, ReadsOrRaises)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Texts, StrToFloatCzech,
+    Texty, StrToFloatCesky,
     testing::Values(FloatTextCase{"0", true, 0}, FloatTextCase{"15", true, 15},
                     FloatTextCase{"1,5", true, 1.5}, FloatTextCase{"1234,50", true, 1234.5},
                     FloatTextCase{"-2,25", true, -2.25}, FloatTextCase{"+2,25", true, 2.25},
@@ -303,13 +303,13 @@ INSTANTIATE_TEST_SUITE_P(
                     FloatTextCase{"1e", false, 0}, FloatTextCase{"e5", false, 0},
                     FloatTextCase{"1e999", false, 0}));
 
-TEST(StrToFloat, OtherDecimalSeparator)
+TEST(StrToFloat, JinyDesetinnyOddelovac)
 {
     EXPECT_DOUBLE_EQ(platform::StrToFloat("1.5", Anglicke()), 1.5);
     EXPECT_THROW(platform::StrToFloat("1,5", Anglicke()), EConvertError);
 }
 
-TEST(StrToFloat, MessageNamesTheText)
+TEST(StrToFloat, ZpravaUvadiText)
 {
     try {
         platform::StrToFloat("1,5,0", Czech());

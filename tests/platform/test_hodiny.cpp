@@ -23,7 +23,7 @@ protected:
 
 } // namespace
 
-TEST_F(Hodiny, InstalledClockIsUsed)
+TEST_F(Hodiny, PouzijeNastaveneHodiny)
 {
     platform::NastavHodiny([] { return platform::TDatumCas(2024y / December / 31d, 23, 59, 58); });
     const platform::TDatumCas t = platform::Ted();
@@ -34,7 +34,7 @@ TEST_F(Hodiny, InstalledClockIsUsed)
     EXPECT_EQ(platform::Dnes(), 2024y / December / 31d);
 }
 
-TEST_F(Hodiny, EmptyClockRestoresLocalTime)
+TEST_F(Hodiny, PrazdneHodinyVratiMistniCas)
 {
     platform::NastavHodiny([] { return platform::TDatumCas(2001y / January / 1d); });
     platform::NastavHodiny({});

@@ -31,13 +31,13 @@ std::string obsah(const std::string &soubor)
     return s.str();
 }
 
-class IniTest : public ::testing::Test {
+class Ini : public ::testing::Test {
 protected:
     testpodpora::TDocasnaSlozka slozka;
     std::string soubor = slozka.Soubor("BrevantaLux.ini");
 };
 
-TEST_F(IniTest, MissingFileReadsDefaultsAndIsNotCreated)
+TEST_F(Ini, ChybejiciSouborDaVychoziHodnotyANevznikne)
 {
     TIniFile ini(soubor);
     EXPECT_EQ(ini.ReadString("Nastaveni", "JednotkaMeny", "CZK"), "CZK");
@@ -46,7 +46,7 @@ TEST_F(IniTest, MissingFileReadsDefaultsAndIsNotCreated)
     EXPECT_FALSE(std::filesystem::exists(soubor));
 }
 
-TEST_F(IniTest, FirstWriteCreatesUtf8FileWithCrLf)
+TEST_F(Ini, PrvniZapisVytvoriSouborUtf8SCrLf)
 {
     TIniFile ini(soubor);
     ini.WriteString("Subjekt", "Nazev", "Obec Příkladov");
@@ -58,7 +58,7 @@ TEST_F(IniTest, FirstWriteCreatesUtf8FileWithCrLf)
                              "UvadetPznNaDoklad=0\r\n");
 }
 
-TEST_F(IniTest, EachWriteReachesTheDiskAtOnce)
+TEST_F(Ini, KazdyZapisIhnedNaDisk)
 {
     TIniFile ini(soubor);
     ini.WriteInteger("Formular", "Zleva", 150);
@@ -67,7 +67,7 @@ TEST_F(IniTest, EachWriteReachesTheDiskAtOnce)
     EXPECT_EQ(TIniFile(soubor).ReadInteger("Formular", "Zleva", 0), -40);
 }
 
-TEST_F(IniTest, SectionsAndKeysIgnoreCase)
+TEST_F(Ini, SekceAKliceBezOhleduNaVelikostPismen)
 {
     zapis(soubor, "[NASTAVENI]\r\nstrankalimit=40\r\n");
     TIniFile ini(soubor);
@@ -76,7 +76,7 @@ TEST_F(IniTest, SectionsAndKeysIgnoreCase)
     EXPECT_EQ(obsah(soubor), "[NASTAVENI]\r\nstrankalimit=50\r\n");
 }
 
-TEST_F(IniTest, HandEditedContentIsKeptOnWrite)
+TEST_F(Ini, RucneUpravenyObsahZapisPonecha)
 {
     const std::string rucne = "; poznámka\r\n"
                               "[Neznamy]\r\nKlic = hodnota \r\n\r\n"
@@ -92,7 +92,7 @@ TEST_F(IniTest, HandEditedContentIsKeptOnWrite)
                              "[Grid]\r\nSl_6=99\r\nSl_0=60\r\n");
 }
 
-TEST_F(IniTest, ReadsLfOnlyFilesAndByteOrderMark)
+TEST_F(Ini, CteSouboryJenSLfASBom)
 {
     zapis(soubor, "\xEF\xBB\xBF[Subjekt]\nNazev=Obec\nICO= 123 \n");
     TIniFile ini(soubor);
@@ -100,7 +100,7 @@ TEST_F(IniTest, ReadsLfOnlyFilesAndByteOrderMark)
     EXPECT_EQ(ini.ReadString("Subjekt", "ICO", ""), "123");
 }
 
-TEST_F(IniTest, PresentEmptyTextIsEmptyNotDefault)
+TEST_F(Ini, UvedenyPrazdnyTextJePrazdnyNeVychozi)
 {
     zapis(soubor, "[Nastaveni]\r\nJednotkaMeny=\r\n");
     EXPECT_EQ(TIniFile(soubor).ReadString("Nastaveni", "JednotkaMeny", "CZK"), "");
@@ -117,9 +117,9 @@ void PrintTo(const CeleCislo &c, std::ostream *os)
     *os << "StrankaLimit=" << c.hodnota << " reads " << c.ocekavano;
 }
 
-class IniCeleCislo : public IniTest, public ::testing::WithParamInterface<CeleCislo> {};
+class IniCeleCislo : public Ini, public ::testing::WithParamInterface<CeleCislo> {};
 
-TEST_P(IniCeleCislo, ReadsWholeNumbersElseDefault)
+TEST_P(IniCeleCislo, CteCelaCislaJinakVychozi)
 {
     zapis(soubor, std::string("[Nastaveni]\r\nStrankaLimit=") + GetParam().hodnota + "\r\n");
     EXPECT_EQ(TIniFile(soubor).ReadInteger("Nastaveni", "StrankaLimit", 20), GetParam().ocekavano);
@@ -146,9 +146,9 @@ void PrintTo(const Logicka &l, std::ostream *os)
         << " reads " << l.ocekavano;
 }
 
-class IniLogicka : public IniTest, public ::testing::WithParamInterface<Logicka> {};
+class IniLogicka : public Ini, public ::testing::WithParamInterface<Logicka> {};
 
-TEST_P(IniLogicka, TrueExactlyWhenValueBeginsWithOne)
+TEST_P(IniLogicka, PravdaPraveKdyzHodnotaZacinaJednickou)
 {
     zapis(soubor, std::string("[Nastaveni]\r\n") + GetParam().radek);
     EXPECT_EQ(TIniFile(soubor).ReadBool("Nastaveni", "UkladatFormular", GetParam().vychozi),
@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Hodnoty, IniLogicka, ::testing::Values(
     Logicka{"", true, true},
     Logicka{"", false, false}));
 
-TEST_F(IniTest, LineBreaksInAValueCannotAddLines)
+TEST_F(Ini, ZalomeniVHodnoteNepridaRadky)
 {
     TIniFile ini(soubor);
     ini.WriteString("Subjekt", "Nazev", "Obec\r\n[Nastaveni]\r\nStrankaLimit=1");
@@ -176,26 +176,26 @@ TEST_F(IniTest, LineBreaksInAValueCannotAddLines)
     EXPECT_EQ(znovu.ReadString("Subjekt", "Nazev", ""), "Obec  [Nastaveni]  StrankaLimit=1");
 }
 
-TEST_F(IniTest, FirstOfDuplicateKeysCounts)
+TEST_F(Ini, PlatiPrvniZeZdvojenychKlicu)
 {
     zapis(soubor, "[Nastaveni]\r\nJazyk=Czech\r\nJazyk=Slovak\r\n[nastaveni]\r\nJazyk=X\r\n");
     EXPECT_EQ(TIniFile(soubor).ReadString("Nastaveni", "Jazyk", ""), "Czech");
 }
 
-TEST_F(IniTest, KeysBeforeAnySectionAndCommentsAreNotValues)
+TEST_F(Ini, KlicePredPrvniSekciAKomentareNejsouHodnoty)
 {
     zapis(soubor, "Jazyk=Slovak\r\n[Nastaveni]\r\n;Jazyk=Slovak\r\n");
     EXPECT_EQ(TIniFile(soubor).ReadString("Nastaveni", "Jazyk", "Czech"), "Czech");
 }
 
-TEST_F(IniTest, FailedWriteRaisesAndLeavesStateAsItWas)
+TEST_F(Ini, NezdarenyZapisVyvolaChybuAStavNezmeni)
 {
     TIniFile ini(slozka.Soubor("chybi/BrevantaLux.ini"));
     EXPECT_THROW(ini.WriteInteger("Nastaveni", "StrankaLimit", 30), EIniError);
     EXPECT_EQ(ini.ReadInteger("Nastaveni", "StrankaLimit", 20), 20);
 }
 
-TEST_F(IniTest, FileThatCannotBeReplacedStaysAndNoTemporaryRemains)
+TEST_F(Ini, NenahraditelnySouborZustaneADocasnyNezbude)
 {
     std::filesystem::create_directory(soubor);  // a folder in the file's place
     TIniFile ini(soubor);
@@ -204,7 +204,7 @@ TEST_F(IniTest, FileThatCannotBeReplacedStaysAndNoTemporaryRemains)
     EXPECT_FALSE(std::filesystem::exists(soubor + ".tmp"));
 }
 
-TEST_F(IniTest, WriteFollowsNoLinkOfTheOldTemporaryNameAndKeepsThePermissions)
+TEST_F(Ini, ZapisNesledujeOdkazStarehoDocasnehoJmenaAZachovaPrava)
 {
     namespace fs = std::filesystem;
     const std::string obet = slozka.Soubor("obet.txt");
