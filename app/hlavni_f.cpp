@@ -50,11 +50,28 @@ Thlavni::Thlavni(const QString &adresarProgramu, QWidget *parent)
     hlavni = this;
     // The HTML listing heads and closes with the organisation name and the currency code.
     databaze::NastavZdrojUdajuVypisu([&stav = Stav] { return stav.UdajeVypisu(); });
+    const stav::TUlozeneOkno okno = NactiNastaveni(adresarProgramu);
     ui->setupUi(this);
     mrizka_ = std::make_unique<TMrizkaSGrid>(ui->SGrid);
     PripojAkce();
     NastavObrazky();
-    aplikace::Proved([&] { FormCreate(adresarProgramu); });
+    aplikace::Proved([&] { FormCreate(okno); });
+    // The reading ends with the start-up, whatever became of it.
+    nacteni_.reset();
+}
+
+stav::TUlozeneOkno Thlavni::NactiNastaveni(const QString &adresarProgramu)
+{
+    Stav.AdresarProgramu = QDir(adresarProgramu).absolutePath().toStdString();
+    if (Stav.AdresarProgramu.empty() || Stav.AdresarProgramu.back() != '/')
+        Stav.AdresarProgramu += '/';
+    const stav::TUlozeneOkno okno = Stav.NactiNastaveni();
+    // The records of a period of many records take long to read: an existing period is read
+    // while the form is being built, and start-up takes what was read.
+    if (sqlitewrap::SQLiteKnihovnaPouzitelna(MinimalniVerzeSQLite)
+        && QFile::exists(Q(SouborDatabaze())))
+        nacteni_.emplace(SouborDatabaze(), Stav.StrankaLimit());
+    return okno;
 }
 
 Thlavni::~Thlavni()
@@ -156,7 +173,9 @@ void Thlavni::NastavObrazky()
 {
     const std::pair<QAction *, QIcon> obrazkyAkci[] = {
         {ui->Akce_NovyZaznam, obrazky::ZTematu({"document-new"})},
-        {ui->Akce_OpravaZaznamu, obrazky::ZTematu({"document-edit", "accessories-text-editor"})},
+        // The naming specification's name first: Adwaita lacks "document-edit", and a name
+        // that the themes lack sends the lookup on to "hicolor", whose index is slow to read.
+        {ui->Akce_OpravaZaznamu, obrazky::ZTematu({"accessories-text-editor", "document-edit"})},
         {ui->Akce_SmazatZaznam, obrazky::ZTematu({"edit-delete"})},
         {ui->Akce_NaZacatek, obrazky::ZTematu({"go-first"})},
         {ui->Akce_Vzad, obrazky::ZTematu({"go-previous"})},
@@ -193,15 +212,10 @@ void Thlavni::NastavMrizku(const stav::TSirkySloupcu &sirky)
     g->setColumnHidden(SloupecUctovacihoPredpisu, !Stav.PouzivatUctovaciPredpis);
 }
 
-void Thlavni::FormCreate(const QString &adresarProgramu)
+void Thlavni::FormCreate(stav::TUlozeneOkno okno)
 {
     setWindowTitle(Produkt);
 
-    Stav.AdresarProgramu = QDir(adresarProgramu).absolutePath().toStdString();
-    if (Stav.AdresarProgramu.empty() || Stav.AdresarProgramu.back() != '/')
-        Stav.AdresarProgramu += '/';
-
-    stav::TUlozeneOkno okno = Stav.NactiNastaveni();
     if (Stav.UkladatFormular) {
         // A hand-edited or outdated place or size is fitted into the screen.
         const QPoint misto(okno.Zleva, okno.Zhora);
@@ -240,10 +254,14 @@ void Thlavni::FormCreate(const QString &adresarProgramu)
         databaze::VlozPocatecniStav(SouborDatabaze());
     }
 
-    Stav.PocetZaznamu = databaze::SpoctiZaznamy(SouborDatabaze());
-    Stav.AktualniStrana = databaze::PocetStranek(Stav.PocetZaznamu, Stav.StrankaLimit());
-    Stav.PocatecniStav = databaze::NactiPocatecniStav(SouborDatabaze());
-    databaze::NactiStranku(SouborDatabaze(), Stav.AktualniStrana, Stav.StrankaLimit(), *mrizka_);
+    if (!nacteni_)
+        nacteni_.emplace(SouborDatabaze(), Stav.StrankaLimit());
+    const nacteni::TObsahObdobi obsah = nacteni_->Obsah();
+    Stav.PocetZaznamu = obsah.PocetZaznamu;
+    Stav.AktualniStrana = obsah.Strana;
+    Stav.PocatecniStav = obsah.PocatecniStav;
+    databaze::VyprazdniMrizku(*mrizka_);
+    databaze::PridejStranku(obsah.Stranka, *mrizka_);
 
     NastavNapovedy();
 
@@ -260,7 +278,8 @@ void Thlavni::FormCreate(const QString &adresarProgramu)
     Stav.RezimTisku = 0;
     Stav.DatumPoslednihoZaznamu = platform::Dnes();
 
-    AktualizujSoucty();
+    const nacteni::TSoucty soucty = nacteni_->Soucty();
+    ZobrazSoucty(soucty.Prijmy, soucty.Vydaje);
     ui->La_Obdobi->setText(QString::number(Stav.UcetniObdobi));
 }
 
@@ -418,6 +437,11 @@ void Thlavni::AktualizujSoucty()
     double prijmy = 0;
     double vydaje = 0;
     databaze::SoucetPrijmuVydaju(SouborDatabaze(), prijmy, vydaje);
+    ZobrazSoucty(prijmy, vydaje);
+}
+
+void Thlavni::ZobrazSoucty(double prijmy, double vydaje)
+{
     const double zustatek = Stav.PocatecniStav + prijmy - vydaje;
     const std::string maska = "#,##0.00 " + Stav.JednotkaMeny;
     ui->La_PocatecnyStav->setText(Q(platform::FormatFloat(maska, Stav.PocatecniStav)));

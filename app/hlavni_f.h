@@ -2,6 +2,7 @@
 // The main window: its actions and menu, the record grid with paging, status line and totals,
 // and the application state that every other form reads through the global `hlavni`.
 
+#include "core/nacteni_obdobi.h"
 #include "core/promenne_tisku.h"
 #include "core/stav.h"
 
@@ -9,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -101,7 +103,8 @@ protected:
 private:
     void PripojAkce();
     void NastavObrazky();
-    void FormCreate(const QString &adresarProgramu);
+    stav::TUlozeneOkno NactiNastaveni(const QString &adresarProgramu);
+    void FormCreate(stav::TUlozeneOkno okno);
     void FormShow();
     void FormClose();
     void SGridSelection();
@@ -110,6 +113,7 @@ private:
     void ZalozCiselniky();
     void UkonciStart(const QString &zprava);
     void NactiAktualniStranu();
+    void ZobrazSoucty(double prijmy, double vydaje);
 
     // Printing
     void NastavObrazkyTisku();
@@ -120,6 +124,8 @@ private:
 
     std::unique_ptr<Ui::Thlavni> ui;
     std::unique_ptr<TMrizkaSGrid> mrizka_;
+    // The period being read at start-up.
+    std::optional<nacteni::TNacteniObdobi> nacteni_;
     bool ukonceniPozadovano_ = false;
 };
 

@@ -23,7 +23,9 @@ const char *const c_errorprepare = "Could not prepare SQL statement";
 const char *const c_errorexec = "Error executing SQL statement";
 const char *const c_errordata = "Could not retrieve data";
 
-// The library is initialised when the program starts and shut down when it ends.
+// The library is initialised when the first connection opens, on whichever thread opens it
+// (the start-up reads the period on worker threads, so the window is built meanwhile), and
+// shut down when the program ends.
 //
 // Every call opens its own connection, whose page cache would otherwise be allocated anew and
 // handed back to the system when the connection closes, so that every call pays for fresh
@@ -61,7 +63,12 @@ private:
     static constexpr int pocetStranek = 2000 * 1024 / velikostStranky;
     void *stranky_ = nullptr;
     std::size_t bajtu_ = 0;
-} sqliteModul;
+};
+
+void PripravKnihovnu()
+{
+    static TSQLiteModul modul;
+}
 
 // The second and third lines of every error report: "\r\n%s [%d]: %s\r\n%s".
 std::string ErrorLines(std::int32_t code, const std::string &message, const std::string &text)
@@ -171,7 +178,7 @@ std::string SQLiteErrorName(std::int32_t code)
 
 bool SQLiteKnihovnaPouzitelna(int minVersion)
 {
-    return sqlite3_initialize() == SQLITE_OK && sqlite3_libversion_number() >= minVersion;
+    return sqlite3_libversion_number() >= minVersion;
 }
 
 std::string SQLiteKnihovnaNazev()
@@ -196,6 +203,7 @@ TSQLiteDatabase::TSQLiteDatabase(const std::string &fileName, TJenCteni)
 
 void TSQLiteDatabase::Open(const std::string &fileName, int flags)
 {
+    PripravKnihovnu();
     const int rc = sqlite3_open_v2(fileName.c_str(), &m_handle, flags, nullptr);
     if (rc == SQLITE_OK)
         return;

@@ -39,8 +39,9 @@ inline constexpr int KodPorusenePodminky = 19;
 // Unknown SQLite Error Code "N" for codes without one.
 std::string SQLiteErrorName(std::int32_t code);
 
-// Whether the SQLite library the program runs on initialises and is at least the version
-// the program needs (minVersion as 3XXXYYY, e.g. 3007015 for 3.7.15).
+// Whether the SQLite library the program runs on is at least the version the program needs
+// (minVersion as 3XXXYYY, e.g. 3007015 for 3.7.15). The library itself is initialised by the
+// first connection, which reports a library that fails to as an error of its opening.
 bool SQLiteKnihovnaPouzitelna(int minVersion);
 // The running SQLite library's file name for messages ("libsqlite3.so.0").
 std::string SQLiteKnihovnaNazev();

@@ -139,15 +139,9 @@ void NactiHodnotyPole(const std::string &soubor, const std::string &pole,
         seznam.push_back(t->FieldAsString(0));
 }
 
-void NactiStranku(const std::string &soubor, std::int32_t strana, std::int32_t velikostStrany,
-                  TMrizka &mrizka)
+std::vector<std::string> CtiStranku(const std::string &soubor, std::int32_t strana,
+                                    std::int32_t velikostStrany)
 {
-    // Every cell emptied: the title rows here, the other rows go with their cells.
-    for (int r = 0; r < mrizka.FixedRows(); ++r)
-        for (int c = 0; c < mrizka.ColCount(); ++c)
-            mrizka.SetCell(c, r, std::string());
-    mrizka.SetRowCount(mrizka.FixedRows());
-
     // 32-bit wrap-around as the page arithmetic has always had; SQLite reads a negative
     // offset as 0.
     const auto offset =
@@ -158,14 +152,27 @@ void NactiStranku(const std::string &soubor, std::int32_t strana, std::int32_t v
     db.AddParamInt(":offset", offset);
     db.AddParamInt(":max", velikostStrany);
     const auto t = db.GetTable("SELECT * FROM Data LIMIT :max OFFSET :offset");
-    // The page's cells, row after row; the grid grows by all the rows at once, since a grid
-    // grows faster by many rows than by one row many times.
     std::vector<std::string> bunky;
     for (; !t->Eof(); t->Next())
         for (int s = 0; s < sloupec::Pocet; ++s)
             bunky.push_back(JeCastka(s) ? platform::FormatFloat("#,##0.00", t->FieldAsDouble(s))
                                         : t->FieldAsString(s));
+    return bunky;
+}
 
+void VyprazdniMrizku(TMrizka &mrizka)
+{
+    // Every cell emptied: the title rows here, the other rows go with their cells.
+    for (int r = 0; r < mrizka.FixedRows(); ++r)
+        for (int c = 0; c < mrizka.ColCount(); ++c)
+            mrizka.SetCell(c, r, std::string());
+    mrizka.SetRowCount(mrizka.FixedRows());
+}
+
+void PridejStranku(const std::vector<std::string> &bunky, TMrizka &mrizka)
+{
+    // The grid grows by all the rows at once, since a grid grows faster by many rows than by
+    // one row many times.
     const int prvni = mrizka.RowCount();
     const int radku = int(bunky.size() / sloupec::Pocet);
     mrizka.SetRowCount(prvni + radku);
@@ -173,6 +180,13 @@ void NactiStranku(const std::string &soubor, std::int32_t strana, std::int32_t v
         for (int s = 0; s < sloupec::Pocet; ++s)
             mrizka.SetCell(SloupecMrizky(s), prvni + r,
                            bunky[std::size_t(r * sloupec::Pocet + s)]);
+}
+
+void NactiStranku(const std::string &soubor, std::int32_t strana, std::int32_t velikostStrany,
+                  TMrizka &mrizka)
+{
+    VyprazdniMrizku(mrizka);
+    PridejStranku(CtiStranku(soubor, strana, velikostStrany), mrizka);
 }
 
 std::int32_t PocetStranek(std::int32_t pocetZaznamu, std::int32_t velikostStrany)

@@ -77,8 +77,15 @@ std::int32_t PosledniId(const std::string &soubor);
 void SoucetPrijmuVydaju(const std::string &soubor, double &prijmy, double &vydaje);
 void NactiHodnotyPole(const std::string &soubor, const std::string &pole,
                       std::vector<std::string> &seznam);
+// A page of the records in the grid: the grid emptied, then the page's rows added. The two
+// halves apart let the page be read where no grid is (a worker thread): the page's cells row
+// after row, nine to a record, amounts formatted as the grid shows them.
 void NactiStranku(const std::string &soubor, std::int32_t strana, std::int32_t velikostStrany,
                   TMrizka &mrizka);
+std::vector<std::string> CtiStranku(const std::string &soubor, std::int32_t strana,
+                                    std::int32_t velikostStrany);
+void VyprazdniMrizku(TMrizka &mrizka);
+void PridejStranku(const std::vector<std::string> &bunky, TMrizka &mrizka);
 std::int32_t PocetStranek(std::int32_t pocetZaznamu, std::int32_t velikostStrany);
 
 // Record changes and document numbers

@@ -6,10 +6,12 @@ namespace obrazky {
 
 void NastavNahradniTema()
 {
-    QIcon::setFallbackThemeName(QStringLiteral("Adwaita"));
+    const QString nahradni = QStringLiteral("Adwaita");
+    QIcon::setFallbackThemeName(nahradni);
     // Without a desktop (the offscreen platform, a bare X server) Qt knows neither the
-    // freedesktop folders of icon themes nor a theme; the base theme "hicolor" then leads to
-    // the fallback.
+    // freedesktop folders of icon themes nor a theme; the fallback then is the theme. Not the
+    // base theme "hicolor": its index lists thousands of folders, and reading it costs more
+    // than all the pictures of the main window together.
     QStringList slozky = QIcon::themeSearchPaths();
     for (const QString &slozka : QStandardPaths::locateAll(
              QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
@@ -18,7 +20,7 @@ void NastavNahradniTema()
             slozky << slozka;
     QIcon::setThemeSearchPaths(slozky);
     if (QIcon::themeName().isEmpty())
-        QIcon::setThemeName(QStringLiteral("hicolor"));
+        QIcon::setThemeName(nahradni);
 }
 
 QIcon ZTematu(std::initializer_list<const char *> nazvy)
