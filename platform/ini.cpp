@@ -118,10 +118,24 @@ bool TIniFile::ReadBool(const std::string &section, const std::string &key, bool
 void TIniFile::WriteString(const std::string &section, const std::string &key,
                            const std::string &value)
 {
+    if (saved_) {
+        store(section, key, value);
+        return;
+    }
+    std::vector<Section> before = sections_;
+    store(section, key, value);
+    try {
+        save();
+    } catch (...) {
+        sections_ = std::move(before);
+        throw;
+    }
+}
+
+void TIniFile::store(const std::string &section, const std::string &key, const std::string &value)
+{
     const std::string k = oneLine(key);
     const std::string v = oneLine(value);
-    std::vector<Section> before = sections_;
-
     auto s = std::find_if(sections_.begin(), sections_.end(), [&](const Section &x) {
         return !x.header.empty() && sameName(x.name, section);
     });
@@ -141,13 +155,6 @@ void TIniFile::WriteString(const std::string &section, const std::string &key,
             --at;
         s->lines.insert(at, {k + "=" + v, k, v});
     }
-
-    try {
-        save();
-    } catch (...) {
-        sections_ = std::move(before);
-        throw;
-    }
 }
 
 void TIniFile::WriteInteger(const std::string &section, const std::string &key, std::int32_t value)
@@ -158,6 +165,26 @@ void TIniFile::WriteInteger(const std::string &section, const std::string &key, 
 void TIniFile::WriteBool(const std::string &section, const std::string &key, bool value)
 {
     WriteString(section, key, value ? "1" : "0");
+}
+
+void TIniFile::DeferWrites()
+{
+    if (!saved_)
+        saved_ = sections_;
+}
+
+void TIniFile::UpdateFile()
+{
+    if (!saved_)
+        return;
+    try {
+        save();
+    } catch (...) {
+        sections_ = std::move(*saved_);
+        saved_.reset();
+        throw;
+    }
+    saved_.reset();
 }
 
 // Writes a new file beside the old one and puts it in its place, so that a failed write

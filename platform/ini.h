@@ -1,10 +1,11 @@
 #pragma once
 // The settings file: an INI text file in UTF-8 with CR LF line ends. Section and key names
 // match without regard to (ASCII) case. The file is read once when the object is made;
-// every write goes to disk at once, keeping whatever else the file holds (unknown sections
-// and keys, comments) as it was.
+// every write goes to disk at once, unless writes are deferred, keeping whatever else the
+// file holds (unknown sections and keys, comments) as it was.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,6 +43,14 @@ public:
     void WriteInteger(const std::string &section, const std::string &key, std::int32_t value);
     void WriteBool(const std::string &section, const std::string &key, bool value);
 
+    // After DeferWrites() the writes stay in memory until UpdateFile() rewrites the file once
+    // with all of them: a dozen values written one by one would replace the file a dozen
+    // times, and each replacement may wait for the disk. UpdateFile raises EIniError as a
+    // write does; the file on disk then stays as it was and the object reads as before the
+    // deferred writes. Deferred writes never updated are lost with the object.
+    void DeferWrites();
+    void UpdateFile();
+
 private:
     struct Line {
         std::string text;  // the line as read or written, without its line end
@@ -55,10 +64,13 @@ private:
     };
 
     const Line *find(const std::string &section, const std::string &key) const;
+    void store(const std::string &section, const std::string &key, const std::string &value);
     void save() const;
 
     std::string fileName_;
     std::vector<Section> sections_;
+    // While writes are deferred: the sections as the file on disk holds them.
+    std::optional<std::vector<Section>> saved_;
 };
 
 } // namespace platform

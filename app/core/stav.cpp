@@ -79,6 +79,7 @@ TUlozeneOkno TStav::NactiNastaveni()
 void TStav::UlozSubjekt() const
 {
     platform::TIniFile ini(SouborNastaveni());
+    ini.DeferWrites();
     const std::pair<const char *, const std::string *> klice[] = {
         {"Nazev", &Nazev}, {"Ulice", &Ulice}, {"PSC", &PSC}, {"Mesto", &Mesto},
         {"ICO", &ICO}, {"Tel", &Tel}, {"Email", &Email}, {"WEB", &WEB},
@@ -87,11 +88,13 @@ void TStav::UlozSubjekt() const
     };
     for (const auto &[klic, hodnota] : klice)
         ini.WriteString("Subjekt", klic, *hodnota);
+    ini.UpdateFile();
 }
 
 void TStav::UlozNastaveni() const
 {
     platform::TIniFile ini(SouborNastaveni());
+    ini.DeferWrites();
     ini.WriteString("Nastaveni", "JednotkaMeny", JednotkaMeny);
     ini.WriteString("Nastaveni", "Jazyk", Jazyk);
     ini.WriteInteger("Nastaveni", "StrankaLimit", strankaLimit_);
@@ -105,6 +108,7 @@ void TStav::UlozNastaveni() const
     ini.WriteBool("Nastaveni", "UvadetPznNaDoklad", UvadetPznNaDoklad);
     ini.WriteInteger("Nastaveni", "PocetDokladu", PocetDokladu);
     ini.WriteBool("Nastaveni", "UkladatFormular", UkladatFormular);
+    ini.UpdateFile();
 }
 
 void TStav::UlozUcetniObdobi() const
@@ -128,6 +132,7 @@ void TStav::ZmenUcetniObdobi(std::int32_t rok)
 void TStav::UlozOkno(const TUlozeneOkno &okno) const
 {
     platform::TIniFile ini(SouborNastaveni());
+    ini.DeferWrites();
     ini.WriteInteger("Formular", "Zleva", okno.Zleva);
     ini.WriteInteger("Formular", "Zhora", okno.Zhora);
     ini.WriteInteger("Formular", "Sirka", okno.Sirka);
@@ -137,6 +142,7 @@ void TStav::UlozOkno(const TUlozeneOkno &okno) const
             continue;
         ini.WriteInteger("Grid", KlicSloupce(i), okno.SirkySloupcu[std::size_t(i)]);
     }
+    ini.UpdateFile();
 }
 
 std::string TStav::NactiBankaUcet() const

@@ -79,8 +79,9 @@ public:
     // the stored window place and column widths. A missing file reads as all defaults.
     TUlozeneOkno NactiNastaveni();
 
-    // Writers of the settings file; each raises platform::EIniError when the file cannot be
-    // written. The section Subjekt: the eleven organisation keys in their order.
+    // Writers of the settings file; each rewrites the file once with all its keys, or raises
+    // platform::EIniError and leaves the file as it was when it cannot be written. The section
+    // Subjekt: the eleven organisation keys in their order.
     void UlozSubjekt() const;
     // The section Nastaveni: the thirteen program settings in their order.
     void UlozNastaveni() const;

@@ -67,6 +67,31 @@ TEST_F(Ini, KazdyZapisIhnedNaDisk)
     EXPECT_EQ(TIniFile(soubor).ReadInteger("Formular", "Zleva", 0), -40);
 }
 
+TEST_F(Ini, OdlozeneZapisyJednimPrepsanimSouboru)
+{
+    zapis(soubor, "[Nastaveni]\r\nJazyk=Czech\r\n");
+    TIniFile ini(soubor);
+    ini.DeferWrites();
+    ini.WriteString("Nastaveni", "Jazyk", "Slovak");
+    ini.WriteInteger("Formular", "Zleva", 40);
+    EXPECT_EQ(ini.ReadString("Nastaveni", "Jazyk", ""), "Slovak");
+    EXPECT_EQ(obsah(soubor), "[Nastaveni]\r\nJazyk=Czech\r\n");
+    ini.UpdateFile();
+    EXPECT_EQ(obsah(soubor), "[Nastaveni]\r\nJazyk=Slovak\r\n[Formular]\r\nZleva=40\r\n");
+    // Afterwards every write goes to disk at once again.
+    ini.WriteInteger("Formular", "Zleva", 41);
+    EXPECT_EQ(TIniFile(soubor).ReadInteger("Formular", "Zleva", 0), 41);
+}
+
+TEST_F(Ini, NezdareneOdlozeneZapisyVratiPredchoziHodnoty)
+{
+    TIniFile ini(slozka.Soubor("chybi/BrevantaLux.ini"));
+    ini.DeferWrites();
+    ini.WriteInteger("Nastaveni", "StrankaLimit", 30);
+    EXPECT_THROW(ini.UpdateFile(), EIniError);
+    EXPECT_EQ(ini.ReadInteger("Nastaveni", "StrankaLimit", 20), 20);
+}
+
 TEST_F(Ini, SekceAKliceBezOhleduNaVelikostPismen)
 {
     zapis(soubor, "[NASTAVENI]\r\nstrankalimit=40\r\n");

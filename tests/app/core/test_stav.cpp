@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <ostream>
 #include <sstream>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -249,6 +252,39 @@ TEST_F(Stav, UlozOknoSeSloupcemPredpisu)
     EXPECT_EQ(Nastaveni(), "[Formular]\r\nZleva=40\r\nZhora=50\r\nSirka=950\r\nVyska=600\r\n"
                            "[Grid]\r\nSl_0=51\r\nSl_1=81\r\nSl_2=82\r\nSl_3=222\r\nSl_4=154\r\n"
                            "Sl_5=105\r\nSl_6=133\r\nSl_7=77\r\nSl_8=78\r\n");
+}
+
+// How often the settings file is put in place of the old one while a writer runs: each
+// replacement may wait for the disk, and closing the window ran the window writer.
+int NahradySouboru(const std::string &slozka, const std::function<void()> &zapisovac)
+{
+    const int fd = inotify_init1(IN_NONBLOCK);
+    EXPECT_GE(fd, 0);
+    // With the temporary file's move watched too, no two events in a row are alike, so the
+    // kernel merges none of them.
+    EXPECT_GE(inotify_add_watch(fd, slozka.c_str(), IN_MOVED_FROM | IN_MOVED_TO), 0);
+    zapisovac();
+    int nahrad = 0;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+        for (char *p = buffer; p < buffer + n;) {
+            const auto *u = reinterpret_cast<const inotify_event *>(p);
+            if ((u->mask & IN_MOVED_TO) && u->len && std::string(u->name) == "BrevantaLux.ini")
+                ++nahrad;
+            p += sizeof(inotify_event) + u->len;
+        }
+    close(fd);
+    return nahrad;
+}
+
+TEST_F(Stav, KazdyZapisovacNahradiSouborJednou)
+{
+    ZapisNastaveni(CiziObsah);
+    stav_.PouzivatUctovaciPredpis = true;
+    const std::string slozka = slozka_.Cesta().string();
+    EXPECT_EQ(NahradySouboru(slozka, [&] { stav_.UlozSubjekt(); }), 1);
+    EXPECT_EQ(NahradySouboru(slozka, [&] { stav_.UlozNastaveni(); }), 1);
+    EXPECT_EQ(NahradySouboru(slozka, [&] { stav_.UlozOkno({}); }), 1);
 }
 
 TEST_F(Stav, BankovniUcetCteJenKdyzSeZepta)
