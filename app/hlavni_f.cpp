@@ -173,7 +173,7 @@ void Thlavni::NastavObrazky()
 {
     const std::pair<QAction *, QIcon> obrazkyAkci[] = {
         {ui->Akce_NovyZaznam, obrazky::ZTematu({"document-new"})},
-        // The naming specification's name first: Adwaita lacks "document-edit", and a name
+        // The freedesktop standard name first: Adwaita lacks "document-edit", and a name
         // that the themes lack sends the lookup on to "hicolor", whose index is slow to read.
         {ui->Akce_OpravaZaznamu, obrazky::ZTematu({"accessories-text-editor", "document-edit"})},
         {ui->Akce_SmazatZaznam, obrazky::ZTematu({"edit-delete"})},
