@@ -23,9 +23,9 @@ const char *const c_errorprepare = "Could not prepare SQL statement";
 const char *const c_errorexec = "Error executing SQL statement";
 const char *const c_errordata = "Could not retrieve data";
 
-// The library is initialised when the first connection opens, on whichever thread opens it
-// (the start-up reads the period on worker threads, so the window is built meanwhile), and
-// shut down when the program ends.
+// The library is initialised when the first connection opens, on whichever thread opens it,
+// so that preparing its page cache delays no one who has not yet asked for a connection; it
+// is shut down when the program ends.
 //
 // Every call opens its own connection, whose page cache would otherwise be allocated anew and
 // handed back to the system when the connection closes, so that every call pays for fresh
