@@ -10,6 +10,7 @@
 #include <QCollator>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
@@ -182,4 +183,13 @@ void Tciselnik::reject()
     aplikace::Proved([this, &zavrit] { zavrit = FormCloseQuery(); });
     if (zavrit)
         QDialog::reject();
+}
+
+void Tciselnik::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -77,6 +77,7 @@ Teditace::Teditace(stav::TStav &stav, QWidget *parent)
 
     FormCreate();
     dialogy::VyberTextPriVstupu(this);
+    dialogy::KoleckoJenSFokusem(this);
 }
 
 Teditace::~Teditace() = default;
@@ -147,6 +148,7 @@ databaze::TZazn Teditace::Zaznam() const
 void Teditace::NastavCisloJenProCteni()
 {
     ui->Ed_CisloDokladu->setReadOnly(true);
+    ui->Ed_CisloDokladu->setFocusPolicy(Qt::ClickFocus);
     QPalette paleta = ui->Ed_CisloDokladu->palette();
     paleta.setColor(QPalette::Base, QColor(220, 220, 220));
     ui->Ed_CisloDokladu->setPalette(paleta);
@@ -161,6 +163,8 @@ bool Teditace::FormCloseQuery()
         return false;
     };
 
+    if (!ui->DT_Datum->DatumExistuje())
+        return odmitni("Zadané datum neexistuje!", ui->DT_Datum);
     if (stav_.RezimVkladaniCislaDokladu == cislovani::Rucne) {
         const QString cislo = ui->Ed_CisloDokladu->text();
         if (cislo.isEmpty())

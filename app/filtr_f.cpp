@@ -25,6 +25,7 @@
 namespace {
 
 constexpr int DelkaHistorie = 20;
+constexpr int PrvniRokDvoucifernych = 1941;   // two-digit years read as 1941 to 2040
 
 // The locale's short date with day and month of two digits and a four-digit year.
 QString FormatData()
@@ -64,12 +65,15 @@ Tfiltr::Tfiltr(const stav::TStav &stav, QWidget *parent)
 {
     ui->setupUi(this);
     dialogy::VyberTextPriVstupu(this);
+    dialogy::KoleckoJenSFokusem(this);
     // The typed expression is searched as typed: the history is not completed into it.
     ui->CBox_PoleVyraz->setCompleter(nullptr);
 
     const QString formatData = FormatData();
     ui->Date_od->setDisplayFormat(formatData);
     ui->Date_do->setDisplayFormat(formatData);
+    ui->Date_od->NastavDvoucifernyRok(PrvniRokDvoucifernych);
+    ui->Date_do->NastavDvoucifernyRok(PrvniRokDvoucifernych);
 
     ui->Tl_Mesic->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     ui->Tl_Filtr->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
@@ -165,6 +169,14 @@ void Tfiltr::TL_UlozitXMLClick()
 
 void Tfiltr::SestavFiltr(int rezim)
 {
+    if (ui->ChBox_PouzitDatumy->isChecked())
+        for (TDatumEdit *datum : {ui->Date_od, ui->Date_do})
+            if (!datum->DatumExistuje()) {
+                funkce::Informace(QStringLiteral("Zadané datum neexistuje!"));
+                datum->setFocus();
+                return;
+            }
+
     filtr::TVolby volby;
     volby.PodleData = ui->ChBox_PouzitDatumy->isChecked();
     volby.Od = Datum(ui->Date_od->date());

@@ -17,6 +17,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
@@ -226,13 +228,20 @@ void Thlavni::Akce_SmazatZaznamExecute()
         return;
     }
     --Stav.PocetZaznamu;
+    // The row now standing at the deleted one's place becomes the chosen one; the last row
+    // when the deleted one was the last.
+    int naMiste = radek - mrizka_->FixedRows();
     if (mrizka_->RowCount() > mrizka_->FixedRows() + 1) {
-        ui->SGrid->removeRow(radek - mrizka_->FixedRows());
+        ui->SGrid->removeRow(naMiste);
     } else {
         Stav.AktualniStrana = Stav.AktualniStrana > 1 ? Stav.AktualniStrana - 1 : 1;
         databaze::NactiStranku(SouborDatabaze(), Stav.AktualniStrana, Stav.StrankaLimit(),
                                *mrizka_);
+        naMiste = ui->SGrid->rowCount();
     }
+    if (ui->SGrid->rowCount() > 0)
+        ui->SGrid->setCurrentCell(std::min(naMiste, ui->SGrid->rowCount() - 1),
+                                  std::max(ui->SGrid->currentColumn(), 1));
     AktualizujPocitadla();
     AktualizujSoucty();
 }

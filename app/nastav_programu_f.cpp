@@ -34,6 +34,7 @@ Tnastav_programu::Tnastav_programu(stav::TStav &stav, QWidget *parent)
 {
     ui->setupUi(this);
     dialogy::VyberTextPriVstupu(this);
+    dialogy::KoleckoJenSFokusem(this);
     // The page size is chosen with the arrows only.
     ui->SE_StrankaLimit->findChild<QLineEdit *>()->setReadOnly(true);
 

@@ -12,11 +12,16 @@
 #include "common/qt/zpravy.h"
 #include "platform/format.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int DelkaUctu = 9;
+constexpr int RezervaTitulku = 140;   // the title bar's icon, its three buttons and margins
 
 QString Q(const std::string &s) { return QString::fromStdString(s); }
 
@@ -29,6 +34,7 @@ Tupdialog::Tupdialog(const stav::TStav &stav, QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(size());
+    sirkaNavrhu_ = width();
     ucty_ = {ui->Ed_Ucet1, ui->Ed_Ucet2, ui->Ed_Ucet3, ui->Ed_Ucet4};
     castky_ = {ui->Ed_Castka1, ui->Ed_Castka2, ui->Ed_Castka3, ui->Ed_Castka4};
     const std::array<QToolButton *, 4> tlacitka = {ui->Tl_Cis1, ui->Tl_Cis2, ui->Tl_Cis3,
@@ -44,9 +50,23 @@ Tupdialog::Tupdialog(const stav::TStav &stav, QWidget *parent)
     connect(ui->Tl_Ok, &QPushButton::clicked, this, &Tupdialog::accept);
     connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
     dialogy::VyberTextPriVstupu(this);
+    dialogy::KoleckoJenSFokusem(this);
 }
 
 Tupdialog::~Tupdialog() = default;
+
+void Tupdialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowTitleChange)
+        return;
+    // The caller's caption names the document and the amount: the dialog widens until the
+    // title bar (in the desktop's bold font, beside its icon and buttons) shows it whole.
+    QFont pismo = QApplication::font();
+    pismo.setBold(true);
+    const int potreba = QFontMetrics(pismo).horizontalAdvance(windowTitle()) + RezervaTitulku;
+    setFixedWidth(std::max(sirkaNavrhu_, potreba));
+}
 
 void Tupdialog::showEvent(QShowEvent *event)
 {

@@ -33,6 +33,7 @@ public:
     void accept() override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -46,4 +47,5 @@ private:
     std::array<QLineEdit *, 4> ucty_;
     std::array<TCastkaEdit *, 4> castky_;
     bool vyplneno_ = false;
+    int sirkaNavrhu_ = 0;
 };

@@ -10,6 +10,7 @@
 #include <QAbstractListModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QSortFilterProxyModel>
 
@@ -103,6 +104,7 @@ Tvyberpolozky::Tvyberpolozky(const std::string &adresarProgramu, QWidget *parent
             [this] { aplikace::Proved([this] { Ed_FiltrChange(); }); });
     connect(ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { DataSource1DataChange(); });
+    ui->DBGrid1->installEventFilter(this);
     dialogy::VyberTextPriVstupu(this);
 }
 
@@ -112,6 +114,22 @@ void Tvyberpolozky::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     aplikace::Proved([this] { FormActivate(); });
+}
+
+bool Tvyberpolozky::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->DBGrid1 && event->type() == QEvent::KeyPress) {
+        auto *klavesa = static_cast<QKeyEvent *>(event);
+        const QString text = klavesa->text();
+        if (!text.isEmpty() && text.front().isPrint()
+            && !(klavesa->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            ui->Ed_Filtr->setFocus(Qt::ShortcutFocusReason);
+            ui->Ed_Filtr->end(false);
+            QCoreApplication::sendEvent(ui->Ed_Filtr, klavesa);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void Tvyberpolozky::FormActivate()

@@ -29,6 +29,8 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // A character typed in the list goes to the filter edit.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormActivate();

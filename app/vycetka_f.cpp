@@ -36,6 +36,7 @@ Tvycetka::Tvycetka(const std::string &mena, std::int64_t prenos, const funkce::T
                ui->Ed_Castka_200,  ui->Ed_Castka_100,  ui->Ed_Castka_50,   ui->Ed_Castka_20,
                ui->Ed_Castka_10,   ui->Ed_Castka_5,    ui->Ed_Castka_2,    ui->Ed_Castka_1};
     dialogy::VyberTextPriVstupu(this);
+    dialogy::KoleckoJenSFokusem(this);
 
     ui->La_Mena->setText(QString::fromStdString(mena));
     ui->La_CastkaPrenos->setText(Cislo(prenos_));

@@ -9,25 +9,35 @@
 #include "castka_edit.h"
 #include "ciselnik_f.h"
 #include "editace_f.h"
+#include "filtr_f.h"
+#include "nastav_programu_f.h"
+#include "nastav_sub_f.h"
+#include "otevrit_f.h"
 #include "updialog_f.h"
+#include "vycetka_f.h"
 #include "vyberpolozky_f.h"
 
 #include "app/core/stav.h"
 #include "datastore/databaze.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 using testpodpora::Najdi;
@@ -730,6 +740,283 @@ TEST_F(Rozpis, PrvniPoleVybranePriOtevreni)
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), Najdi<QLineEdit>(*d, "Ed_Ucet1"));
     EXPECT_EQ(Najdi<QLineEdit>(*d, "Ed_Ucet1")->selectedText(), "501");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard and mouse in every form
+
+struct TFormular {
+    const char *nazev;
+    const char *vychozi;   // the default button; none: Enter in an edit presses nothing
+    std::function<std::unique_ptr<QDialog>(stav::TStav &)> vytvor;
+};
+
+void PrintTo(const TFormular &f, std::ostream *os) { *os << f.nazev; }
+
+class KazdyFormular : public Formular, public ::testing::WithParamInterface<TFormular> {
+protected:
+    std::unique_ptr<QDialog> Otevri()
+    {
+        auto f = GetParam().vytvor(stav);
+        f->show();
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        return f;
+    }
+};
+
+// The push buttons that take the focus, each made harmless: a click only counts.
+std::vector<std::pair<QPushButton *, std::unique_ptr<QSignalSpy>>> Tlacitka(QDialog &f)
+{
+    std::vector<std::pair<QPushButton *, std::unique_ptr<QSignalSpy>>> t;
+    for (QPushButton *b : f.findChildren<QPushButton *>()) {
+        if (!b->isVisible() || !(b->focusPolicy() & Qt::TabFocus))
+            continue;
+        b->setEnabled(true);
+        QObject::disconnect(b, &QPushButton::clicked, nullptr, nullptr);
+        t.emplace_back(b, std::make_unique<QSignalSpy>(b, &QPushButton::clicked));
+    }
+    return t;
+}
+
+// Enter presses the button that has the focus; in an edit it presses the form's default
+// button, if the form has one, also after a button had the focus.
+TEST_P(KazdyFormular, EnterStiskneTlacitkoSFokusem)
+{
+    auto f = Otevri();
+    QPushButton *vychozi =
+        GetParam().vychozi ? Najdi<QPushButton>(*f, GetParam().vychozi) : nullptr;
+    QWidget *edit = nullptr;
+    for (QWidget *w : f->findChildren<QWidget *>())
+        if ((qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w)
+             || qobject_cast<QComboBox *>(w))
+            && w->isVisible()
+            && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+            && !qobject_cast<QAbstractSpinBox *>(w->parentWidget())
+            && !qobject_cast<QComboBox *>(w->parentWidget()) && !edit)
+            edit = w;
+    auto tlacitka = Tlacitka(*f);
+    ASSERT_FALSE(tlacitka.empty());
+    const auto enterVEditu = [&] {
+        if (!edit)
+            return;
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit, Qt::Key_Return);
+        for (auto &[b, klik] : tlacitka) {
+            EXPECT_EQ(klik->count(), b == vychozi ? 1 : 0) << b->objectName().toStdString();
+            klik->clear();
+        }
+    };
+    enterVEditu();
+    for (auto &[b, klik] : tlacitka) {
+        b->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(b->hasFocus()) << b->objectName().toStdString();
+        QTest::keyClick(b, Qt::Key_Return);
+        EXPECT_EQ(klik->count(), 1) << b->objectName().toStdString();
+        for (auto &[jine, jinyKlik] : tlacitka) {
+            if (jine != b) {
+                EXPECT_EQ(jinyKlik->count(), 0) << jine->objectName().toStdString();
+            }
+        }
+        klik->clear();
+    }
+    enterVEditu();
+}
+
+// The mouse wheel over an amount, a date or a spin edit changes nothing unless that edit has
+// the focus; the edit that has it steps as usual.
+TEST_P(KazdyFormular, KoleckoMeniJenEditSFokusem)
+{
+    auto f = Otevri();
+    const auto kolecko = [](QWidget *w, int otoceni) {
+        const QPointF stred = QRectF(w->rect()).center();
+        QWheelEvent e(stred, w->mapToGlobal(stred), {}, QPoint(0, otoceni), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    };
+    for (QAbstractSpinBox *e : f->findChildren<QAbstractSpinBox *>()) {
+        if (!e->isVisible())
+            continue;
+        const std::string nazev = e->objectName().toStdString();
+        e->setEnabled(true);
+        EXPECT_NE(e->focusPolicy(), Qt::WheelFocus) << nazev;
+        f->setFocus();
+        e->clearFocus();
+        const QString pred = e->text();
+        for (int otoceni : {120, -120}) {
+            kolecko(e, otoceni);
+            EXPECT_EQ(e->text(), pred) << nazev;
+        }
+        e->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(e->hasFocus()) << nazev;
+        kolecko(e, 120);
+        if (e->text() == pred)   // at its maximum
+            kolecko(e, -240);
+        EXPECT_NE(e->text(), pred) << nazev;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formulare, KazdyFormular,
+    ::testing::Values(
+        TFormular{"Editace", "Tl_Ulozit",
+                  [](stav::TStav &s) {
+                      auto e = std::make_unique<Teditace>(s, nullptr);
+                      databaze::TZazn z;
+                      z.Datum = std::chrono::year{2026} / 3 / 15;
+                      z.Prijem = 5;
+                      e->NastavZaznam(z);
+                      return e;
+                  }},
+        TFormular{"Rozpis", "Tl_Ok",
+                  [](stav::TStav &s) {
+                      auto d = std::make_unique<Tupdialog>(s, nullptr);
+                      d->CelkovaCastka = 10;
+                      return d;
+                  }},
+        TFormular{"VyberPolozky", "Tl_Vlozit",
+                  [](stav::TStav &s) {
+                      return std::make_unique<Tvyberpolozky>(s.AdresarProgramu, nullptr);
+                  }},
+        TFormular{"SpravaCiselniku", nullptr,
+                  [](stav::TStav &s) {
+                      return std::make_unique<Tciselnik>(s.AdresarProgramu, U("Správa"), nullptr);
+                  }},
+        TFormular{"Filtr", "Tl_Filtr",
+                  [](stav::TStav &s) {
+                      auto f = std::make_unique<Tfiltr>(s, nullptr);
+                      Najdi<QCheckBox>(*f, "ChBox_PouzitDatumy")->setChecked(true);
+                      return f;
+                  }},
+        TFormular{"NastaveniProgramu", "Tl_Ok",
+                  [](stav::TStav &s) { return std::make_unique<Tnastav_programu>(s, nullptr); }},
+        TFormular{"NastaveniSubjektu", nullptr,
+                  [](stav::TStav &s) { return std::make_unique<Tnastav_sub>(s, nullptr); }},
+        TFormular{"OtevritObdobi", "Tl_OK",
+                  [](stav::TStav &s) {
+                      return std::make_unique<Totevrit>(s.AdresarProgramu, nullptr);
+                  }},
+        TFormular{"Vycetka", "Tl_Tisk",
+                  [](stav::TStav &) {
+                      return std::make_unique<Tvycetka>("CZK", 0, std::chrono::year{2026} / 3 / 15,
+                                                        nullptr);
+                  }}),
+    [](const auto &info) { return std::string(info.param.nazev); });
+
+// Tab leaves the list for the filter and the buttons; a letter typed in the list filters it.
+TEST_F(Vyber, TabulatorAPsaniDoFiltru)
+{
+    Ciselnik("Popis", "Nájem\r\nEnergie\r\nVoda\r\n");
+    auto v = Otevri();
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    auto *mrizka = Najdi<QTableView>(*v, "DBGrid1");
+    auto *filtr = Najdi<QLineEdit>(*v, "Ed_Filtr");
+    mrizka->setFocus(Qt::TabFocusReason);
+    for (const char *dalsi : {"Ed_Filtr", "Tl_Vlozit", "Tl_Storno", "DBGrid1"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), dalsi);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), mrizka);
+    Napis(mrizka, U("er"));
+    EXPECT_EQ(filtr->text(), "er");
+    EXPECT_EQ(QApplication::focusWidget(), filtr);
+    EXPECT_EQ(Zobrazeno(*v), 1);
+    EXPECT_EQ(v->VybranaPolozka, "Energie");
+    // Arrows still move in the list.
+    mrizka->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(mrizka, Qt::Key_Down);
+    EXPECT_EQ(filtr->text(), "er");
+}
+
+// The generated number is not in the Tab order: Shift+Tab from the description reaches the
+// date.
+TEST_F(Editace, CisloJenProCteniMimoTabulator)
+{
+    auto e = Otevri();
+    e->NastavCisloJenProCteni();
+    Edit(*e, "Ed_Popis")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Edit(*e, "Ed_Popis"), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), Najdi<QDateEdit>(*e, "DT_Datum"));
+}
+
+// Clicks into the date's text before its character znak.
+void Klikni(QDateEdit *datum, int znak)
+{
+    auto *radek = datum->findChild<QLineEdit *>();
+    const int y = radek->height() / 2;
+    int x = 0;
+    while (x < radek->width() && radek->cursorPositionAt(QPoint(x, y)) < znak)
+        ++x;
+    QTest::mouseClick(radek, Qt::LeftButton, {}, QPoint(x, y));
+    QApplication::processEvents();
+}
+
+// Digits typed after a click replace the part of the date under the mouse.
+TEST_F(Editace, KliknutiDoDataAPsani)
+{
+    struct {
+        const char *nazev;
+        int znak;   // the character clicked
+        const char *text;
+        QDate datum;
+    } const pripady[] = {
+        {"Den", 1, "03", QDate(2026, 3, 3)},
+        {"Mesic", 4, "11", QDate(2026, 11, 15)},
+        {"Rok", 8, "2025", QDate(2025, 3, 15)},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        auto e = Otevri();
+        auto *datum = Najdi<QDateEdit>(*e, "DT_Datum");
+        Klikni(datum, p.znak);
+        ASSERT_TRUE(datum->hasFocus());
+        QTest::keyClicks(datum, p.text);
+        EXPECT_EQ(datum->date(), p.datum);
+    }
+}
+
+// A typed day that does not exist stays as typed, and the dialog refuses it instead of saving
+// another day.
+TEST_F(Editace, NeexistujiciDatumOdmitne)
+{
+    databaze::TZazn z;
+    z.Datum = std::chrono::year{2025} / 1 / 15;
+    z.CisloDokladu = "PoD_0001";
+    z.Popis = U("Nájem").toStdString();
+    z.Vydaj = 10;
+    auto e = Otevri(z);
+    auto *datum = Najdi<QDateEdit>(*e, "DT_Datum");
+    auto *radek = datum->findChild<QLineEdit *>();
+    Klikni(datum, 1);
+    QTest::keyClicks(datum, "29");
+    Klikni(datum, 4);
+    QTest::keyClicks(datum, "02");
+    EXPECT_EQ(radek->text(), "29.02.2025");
+    Edit(*e, "Ed_Popis")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(radek->text(), "29.02.2025");
+    Najdi<QPushButton>(*e, "Tl_Ulozit")->click();
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(Zprava(), "Zadané datum neexistuje!");
+    EXPECT_EQ(QApplication::focusWidget(), datum);
+    // Mended, the record goes through.
+    Klikni(datum, 8);
+    QTest::keyClicks(datum, "2024");
+    Najdi<QPushButton>(*e, "Tl_Ulozit")->click();
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(e->Zaznam().Datum, std::chrono::year{2024} / 2 / 29);
+}
+
+// The breakdown dialog is wide enough for its whole caption.
+TEST_F(Rozpis, TitulekSeVejde)
+{
+    auto d = Otevri("", 10);
+    const QString titulek =
+        U("Účtovací předpis pro doklad - PoD_000007 na částku 99999999,99  CZK");
+    d->setWindowTitle(titulek);
+    QFont pismo = QApplication::font();
+    pismo.setBold(true);
+    EXPECT_GE(d->width(), QFontMetrics(pismo).horizontalAdvance(titulek) + 100);
 }
 
 } // namespace

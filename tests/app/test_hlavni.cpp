@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -257,6 +258,30 @@ INSTANTIATE_TEST_SUITE_P(
         TObrazekAkce{"Akce_InventarizacniZapis", {Nahled}},
         TObrazekAkce{"Akce_Vycetka", {Nahled}}),
     [](const auto &info) { return std::string(info.param.Akce); });
+
+// How much a picture covers, its dark pixels counting more than its light ones.
+double Inkoust(const QPixmap &obrazek)
+{
+    const QImage i = obrazek.toImage().convertToFormat(QImage::Format_ARGB32);
+    double inkoust = 0;
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x)
+            inkoust += qAlpha(i.pixel(x, y)) * (255.0 - qGray(i.pixel(x, y)));
+    return inkoust;
+}
+
+// A disabled paging button looks disabled at a glance: its picture keeps well under half of
+// the ink of the enabled one.
+TEST_F(Okno, ZakazaneStrankovaniVypadaZakazane)
+{
+    Thlavni okno(slozka_.Adresar());
+    for (const char *nazev : {"SB_NaZacatek", "SB_Vzad", "SB_Skok", "SB_Vpred", "SB_NaKonec"}) {
+        const QIcon obrazek = Najdi<QToolButton>(okno, nazev)->icon();
+        const double povoleny = Inkoust(obrazek.pixmap(24, QIcon::Normal));
+        ASSERT_GT(povoleny, 0) << nazev;
+        EXPECT_LT(Inkoust(obrazek.pixmap(24, QIcon::Disabled)), 0.4 * povoleny) << nazev;
+    }
+}
 
 // ---------------------------------------------------------------------------------------------
 // Record grid

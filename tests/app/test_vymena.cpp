@@ -182,6 +182,25 @@ TEST_F(Filtr, VychoziStavPriOtevreni)
     EXPECT_EQ(Prvek<QPushButton>("TL_UlozitXML")->text(), "Ulozit XML");
 }
 
+// A two-digit year typed into a date reads as a year from 1941 to 2040.
+TEST_F(Filtr, DvoucifernyRok)
+{
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    Prvek<QCheckBox>("ChBox_PouzitDatumy")->setChecked(true);
+    for (const auto &[rok, cely] : {std::pair{"35", 2035}, std::pair{"05", 2005}}) {
+        SCOPED_TRACE(rok);
+        auto *od = Prvek<QDateEdit>("Date_od");
+        od->setDate(QDate(2024, 12, 19));
+        od->setFocus(Qt::TabFocusReason);
+        od->setSelectedSection(QDateTimeEdit::YearSection);
+        QTest::keyClicks(od, rok);
+        Prvek<QDateEdit>("Date_do")->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(od->date(), QDate(cely, 12, 19));
+    }
+}
+
 TEST_F(Filtr, ZaskrtnutiPovoliSvePrvky)
 {
     Prvek<QCheckBox>("ChBox_PouzitDatumy")->setChecked(true);

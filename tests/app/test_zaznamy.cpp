@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -485,6 +486,39 @@ TEST_F(Zaznamy, SmazaniPoslednihoNaStrance)
     EXPECT_EQ(Mrizka(*okno)->rowCount(), 2);
     EXPECT_EQ(Text(*okno, "La_Pocitadlo1"), "Strana: 1 z 1");
     EXPECT_EQ(Db().size(), 2u);
+    // The last record went: the page's last row is the one chosen now.
+    EXPECT_EQ(Mrizka(*okno)->currentRow(), 1);
+    EXPECT_TRUE(Mrizka(*okno)->selectionModel()->isRowSelected(1, {}));
+}
+
+// After a delete the row now standing at the deleted one's place is current and selected, so
+// the next command acts on a row the user sees chosen.
+TEST_F(Zaznamy, PoSmazaniVybranRadekNaJehoMiste)
+{
+    struct {
+        const char *nazev;
+        int smazany;
+        int vybrany;
+        const char *cislo;
+    } const pripady[] = {
+        {"Prvni", 0, 0, "PoD_0002"},
+        {"Prostredni", 1, 1, "PoD_0003"},
+        {"Posledni", 2, 1, "PoD_0002"},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        std::filesystem::remove(slozka.Databaze());
+        Nastaveni(0, false);
+        Doklady({{"PoD_0001", 10, 0}, {"PoD_0002", 0, 4}, {"PoD_0003", 7, 0}});
+        auto okno = Okno();
+        Mrizka(*okno)->setCurrentCell(p.smazany, 3);
+        rozhrani.Odpovedi = {QMessageBox::Yes};
+        Spust(*okno, "Akce_SmazatZaznam");
+        ASSERT_EQ(Mrizka(*okno)->rowCount(), 2);
+        EXPECT_EQ(Mrizka(*okno)->currentRow(), p.vybrany);
+        EXPECT_TRUE(Mrizka(*okno)->selectionModel()->isRowSelected(p.vybrany, {}));
+        EXPECT_EQ(Mrizka(*okno)->item(p.vybrany, 3)->text().toStdString(), p.cislo);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
