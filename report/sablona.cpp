@@ -234,7 +234,8 @@ public:
         if (druh == "text") {
             Povolene(n, {"nazev", "x", "y", "sirka", "vyska", "viditelny", "pismo", "velikost",
                          "tucne", "kurziva", "barva", "zarovnani", "svisle", "zalamovat",
-                         "ramecek", "tloustka", "format-cisla", "format-data"});
+                         "ramecek", "tloustka", "format-cisla", "format-data",
+                         "dlouhy-text"});
             o.Vzor.Druh = TPrvek::TDruh::Text;
         } else if (druh == "cara") {
             Povolene(n, {"nazev", "x", "y", "sirka", "vyska", "viditelny", "barva", "tloustka"});
@@ -275,6 +276,9 @@ public:
                                                      {"stred", TSvisleZarovnani::Stred},
                                                      {"dole", TSvisleZarovnani::Dole}});
         v.Zalamovat = AnoNe(n, "zalamovat", false);
+        v.DlouhyText = Volba<TDlouhyText>(n, "dlouhy-text", TDlouhyText::Zmensit,
+                                          {{"zmensit", TDlouhyText::Zmensit},
+                                           {"zkratit", TDlouhyText::Zkratit}});
         v.Ramecek.Tloustka = v.Tloustka;
         if (const auto r = Atribut(n, "ramecek")) {
             std::size_t i = 0;

@@ -5,6 +5,7 @@
 
 #include "docasna_slozka.h"
 #include "prikaz.h"
+#include "slova_pdf.h"
 #include "soubory.h"
 #include "obdobi_testu.h"
 
@@ -267,6 +268,88 @@ INSTANTIATE_TEST_SUITE_P(
                        "<sestava>\n<dotaz nazev=\"K\">SELECT * FROM Data WHERE Datum > :Od</dotaz>\n</sestava>",
                        "dotaz \"K\" (řádek 2): parametr \":Od\" nemá proměnnou \"Od\"."}),
     [](const testing::TestParamInfo<TSpatnaSablona> &i) { return std::string(i.param.Nazev); });
+
+struct TTextVPoli {
+    const char *Nazev;
+    const char *Titul;                    // the objects of the title band
+    std::vector<const char *> Text;       // in the PDF's text
+    std::vector<const char *> NeniVTextu;
+};
+
+void PrintTo(const TTextVPoli &p, std::ostream *os) { *os << p.Nazev; }
+
+class TextVPoli : public Sestava, public testing::WithParamInterface<TTextVPoli> {};
+
+// A text longer than its box is wrapped, drawn smaller or shortened with "…", never drawn past
+// the box or over another text; a framed cell keeps its text off the frame.
+TEST_P(TextVPoli, NicNepresahne)
+{
+    Zapis(std::string(c_uvod) + "<titul vyska=\"60\">\n" + GetParam().Titul
+          + "</titul>\n</sestava>");
+    const report::TPripravenaSestava p = sestava.Priprav();
+    const std::string pdf = slozka.Soubor("out.pdf");
+    report::UlozPdf(p, pdf, {});
+    for (const std::string &chyba : testpodpora::PresahyTextu(p, pdf))
+        ADD_FAILURE() << chyba;
+    std::string text = testpodpora::TextPdf(pdf);
+    for (auto i = text.find("\u00A0"); i != std::string::npos; i = text.find("\u00A0", i))
+        text.replace(i, 2, " ");
+    for (const char *t : GetParam().Text)
+        EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    for (const char *t : GetParam().NeniVTextu)
+        EXPECT_EQ(text.find(t), std::string::npos) << t << "\n" << text;
+}
+
+const char *const c_castky =
+    "<text x=\"0\" sirka=\"22\" vyska=\"5\" velikost=\"8\" tucne=\"ano\" zarovnani=\"vpravo\">"
+    "999\u00A0999\u00A0999,99</text>\n"
+    "<text x=\"22\" sirka=\"22\" vyska=\"5\" velikost=\"8\" tucne=\"ano\" zarovnani=\"vpravo\">"
+    "-888\u00A0888\u00A0888,88</text>\n";
+
+const char *const c_nazev =
+    "Sdružení obcí mikroregionu Horní Pootaví, Šumava a Podbrdsko, zájmový spolek";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabulka, TextVPoli,
+    testing::Values(
+        TTextVPoli{"CastkySeZmensi", c_castky, {"999 999 999,99", "-888 888 888,88"}, {"…"}},
+        TTextVPoli{"NazevSeZmensi",
+                   "<text x=\"0\" sirka=\"120\" vyska=\"6\" velikost=\"11\" tucne=\"ano\">"
+                   "Sdružení obcí mikroregionu Horní Pootaví, Šumava a Podbrdsko, zájmový spolek"
+                   "</text>\n<text x=\"120\" sirka=\"60\" vyska=\"6\" velikost=\"11\" "
+                   "tucne=\"ano\" zarovnani=\"vpravo\">Účetní období: 2026</text>\n",
+                   {c_nazev, "Účetní období: 2026"}, {"…"}},
+        TTextVPoli{"NazevSeZkrati",
+                   "<text x=\"0\" sirka=\"60\" vyska=\"4\" velikost=\"7\" dlouhy-text=\"zkratit\">"
+                   "Sdružení obcí mikroregionu Horní Pootaví, Šumava a Podbrdsko, zájmový spolek"
+                   "</text>\n<text x=\"60\" sirka=\"30\" vyska=\"4\" velikost=\"7\" "
+                   "zarovnani=\"vpravo\">Strana 1 z 1</text>\n",
+                   {"Sdružení obcí", "…", "Strana 1 z 1"}, {"zájmový spolek"}},
+        TTextVPoli{"PrilisDlouhyNazevSeZkratiIZmenseny",
+                   "<text x=\"0\" sirka=\"25\" vyska=\"4\" velikost=\"7\">"
+                   "Sdružení obcí mikroregionu Horní Pootaví, Šumava a Podbrdsko, zájmový spolek"
+                   "</text>\n<text x=\"25\" sirka=\"30\" vyska=\"4\" velikost=\"7\">Vedle</text>\n",
+                   {"Sdružení", "…", "Vedle"}, {"zájmový spolek"}},
+        TTextVPoli{"ZalomiSeIDlouheSlovo",
+                   "<text x=\"0\" sirka=\"40\" vyska=\"20\" velikost=\"10\" zalamovat=\"ano\">"
+                   "Sdružení dobrovolných hasičů Horní Dolní, Dlouhoslovoopravdubezmezernakonci"
+                   "konce</text>\n<text x=\"40\" sirka=\"30\" vyska=\"20\">Vedle</text>\n",
+                   {"Sdružení dobrovolných", "Vedle"}, {"…"}},
+        TTextVPoli{"ZalomeniSeZkratiNaPoslednimRadku",
+                   "<text x=\"0\" sirka=\"40\" vyska=\"9\" velikost=\"10\" zalamovat=\"ano\" "
+                   "dlouhy-text=\"zkratit\">Sdružení dobrovolných hasičů a přátel historické "
+                   "techniky Horní Dolní, zapsaný spolek</text>\n"
+                   "<text x=\"0\" y=\"9\" sirka=\"40\" vyska=\"5\">Pod ním</text>\n",
+                   {"Sdružení\ndobrovolných hasič…", "Pod ním"}, {"zapsaný spolek"}},
+        TTextVPoli{"RamecekMaVnitrniOkraj",
+                   "<text x=\"0\" sirka=\"30\" vyska=\"5\" velikost=\"9\" ramecek=\"vse\" "
+                   "tloustka=\"0.4\">ÚČET Ůžě</text>\n"
+                   "<text x=\"30\" sirka=\"30\" vyska=\"5\" velikost=\"9\" ramecek=\"vse\" "
+                   "zarovnani=\"vpravo\" svisle=\"dole\">Částka gjý</text>\n"
+                   "<text x=\"60\" sirka=\"30\" vyska=\"5\" velikost=\"9\" ramecek=\"vlevo dole\" "
+                   "svisle=\"stred\">Účel ÝĚ</text>\n",
+                   {"ÚČET Ůžě", "Částka gjý", "Účel ÝĚ"}, {}}),
+    [](const testing::TestParamInfo<TTextVPoli> &i) { return std::string(i.param.Nazev); });
 
 TEST_F(Sestava, ChybejiciDatabazeObdobiSeNevytvori)
 {
