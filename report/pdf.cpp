@@ -15,6 +15,7 @@
 #include <QTextLayout>
 
 #include <optional>
+#include <vector>
 
 namespace report {
 
@@ -133,6 +134,30 @@ QStringList RadkyTextu(const QString &text, const QFont &pismo, const QPaintDevi
     return radky;
 }
 
+// Draws the lines one under another inside misto, each of the given width, aligned as the
+// object says.
+void VykresliRadky(QPainter &painter, const TPrvek &p, const QRectF &misto,
+                   const QFontMetricsF &fm, const QStringList &radky,
+                   const std::vector<double> &sirky)
+{
+    const double vyskaRadku = fm.lineSpacing();
+    const double vyskaBloku = double(radky.size() - 1) * vyskaRadku + fm.height();
+    double y = misto.top();
+    if (p.SvisleZarovnani == TSvisleZarovnani::Stred)
+        y += (misto.height() - vyskaBloku) / 2;
+    else if (p.SvisleZarovnani == TSvisleZarovnani::Dole)
+        y += misto.height() - vyskaBloku;
+    for (qsizetype i = 0; i < radky.size(); ++i) {
+        double x = misto.left();
+        if (p.Zarovnani == TZarovnani::Stred)
+            x += (misto.width() - sirky[std::size_t(i)]) / 2;
+        else if (p.Zarovnani == TZarovnani::Vpravo)
+            x += misto.width() - sirky[std::size_t(i)];
+        painter.drawText(QPointF(x, y + fm.ascent()), radky[i]);
+        y += vyskaRadku;
+    }
+}
+
 // Draws a text object's text inside its box, never past it: a text too long for the box is
 // wrapped when the object wraps, then drawn smaller (when the object allows it, down to
 // NejmensiZmenseni of its size), and what still does not fit is shortened and ends with "…".
@@ -140,8 +165,19 @@ QStringList RadkyTextu(const QString &text, const QFont &pismo, const QPaintDevi
 void VykresliText(QPainter &painter, const TPrvek &p, const QRectF &obdelnik, double k)
 {
     const QRectF misto = VnitrekPole(p, obdelnik, k);
-    const QString text = QString::fromStdString(p.Text);
+    const QString text = BezMezerNaKonci(QString::fromStdString(p.Text));
     const QFont puvodni = painter.font();
+
+    // Most texts are one line that fits: measured once and drawn as they are.
+    if (!p.Zalamovat && !text.contains(QLatin1Char('\n'))) {
+        const QFontMetricsF fm(puvodni, painter.device());
+        const double sirka = fm.horizontalAdvance(text);
+        if (sirka <= misto.width()) {
+            VykresliRadky(painter, p, misto, fm, {text}, {sirka});
+            return;
+        }
+    }
+
     const double nejmensi = puvodni.pointSizeF() * NejmensiZmenseni;
     QFont pismo = puvodni;
     QStringList radky;
@@ -168,30 +204,18 @@ void VykresliText(QPainter &painter, const TPrvek &p, const QRectF &obdelnik, do
         radky.resize(radkuVPoli);
         radky.back() = zbytek + QChar(0x2026);
     }
-    for (QString &r : radky)
+    std::vector<double> sirky;
+    for (QString &r : radky) {
         r = fm->elidedText(BezMezerNaKonci(r), Qt::ElideRight, misto.width());
-
+        sirky.push_back(fm->horizontalAdvance(r));
+    }
     if (pismo != puvodni)
         painter.setFont(pismo);
-    const double vyskaRadku = fm->lineSpacing();
-    const double vyskaBloku = double(radky.size() - 1) * vyskaRadku + fm->height();
-    double y = misto.top();
-    if (p.SvisleZarovnani == TSvisleZarovnani::Stred)
-        y += (misto.height() - vyskaBloku) / 2;
-    else if (p.SvisleZarovnani == TSvisleZarovnani::Dole)
-        y += misto.height() - vyskaBloku;
-    for (const QString &r : std::as_const(radky)) {
-        double x = misto.left();
-        if (p.Zarovnani == TZarovnani::Stred)
-            x += (misto.width() - fm->horizontalAdvance(r)) / 2;
-        else if (p.Zarovnani == TZarovnani::Vpravo)
-            x += misto.width() - fm->horizontalAdvance(r);
-        painter.drawText(QPointF(x, y + fm->ascent()), r);
-        y += vyskaRadku;
-    }
+    VykresliRadky(painter, p, misto, *fm, radky, sirky);
     if (pismo != puvodni)
         painter.setFont(puvodni);
 }
+
 } // namespace
 
 void VykresliStranu(QPainter &painter, const TStrana &strana, double dpi)
