@@ -82,13 +82,12 @@ std::optional<QByteArray> SVlastnostmi(QByteArray pdf, const TVlastnostiPdf &v)
     return pdf;
 }
 
-
-// A text too long for its box is shrunk at most to this share of its font size.
+// A text too long for its box is drawn no smaller than this share of its font size.
 constexpr double NejmensiZmenseni = 0.6;
 
-// Where a text box's lines go: half a millimetre in from the box's left and right edge; from
-// a frame line as much again beyond the line's half width, above and below too, so that
-// neither letters nor accents touch the frame.
+// Where a text box's lines go: half a millimetre in from the box's left and right edge; on a
+// side with a frame line, another half millimetre beyond the line's half width (at the top and
+// bottom too), so that neither letters nor accents touch the frame.
 QRectF VnitrekPole(const TPrvek &p, const QRectF &obdelnik, double k)
 {
     const TRamecek &r = p.Ramecek;
