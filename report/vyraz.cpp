@@ -60,8 +60,8 @@ struct TUzel {
     std::string Text;            // literal, variable name, dataset name
     std::string Pole;            // field name
     TOblastSouctu Oblast = TOblastSouctu::Sestava;
-    std::vector<std::shared_ptr<const TUzel>> Deti;   // And, Or: every operand of the chain
-    std::vector<TDruh> Operatory;                     // Plus, Odecti or Krat, Deleno
+    std::vector<std::shared_ptr<const TUzel>> Deti;   // operands, arguments
+    std::vector<TDruh> Operatory;                     // Aritmetika: Plus, Odecti, Krat, Deleno
 };
 
 namespace {
