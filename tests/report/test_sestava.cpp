@@ -13,8 +13,12 @@
 
 #include <ostream>
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+#include <sys/wait.h>
 
 namespace {
 
@@ -258,9 +262,21 @@ INSTANTIATE_TEST_SUITE_P(
         TSpatnaSablona{"SqlSelze",
                        "<sestava>\n<dotaz nazev=\"K\">SELECT Nic FROM Data</dotaz>\n<data dotaz=\"K\" vyska=\"5\"/>\n</sestava>",
                        "dotaz \"K\" (řádek 2): Error executing SQL\r\nSQLITE_ERROR [1]: no such column: Nic\r\nSELECT Nic FROM Data."},
+        TSpatnaSablona{"EntitaVAtributu",
+                       "<!DOCTYPE sestava [<!ENTITY x \"y\">]>\n<sestava nazev=\"&x;\">\n</sestava>",
+                       "řádek 2: odkazy na entity nejsou dovoleny (atribut \"nazev\")."},
         TSpatnaSablona{"SqlZapisuje",
                        "<sestava>\n<dotaz nazev=\"K\">DELETE FROM Data RETURNING Id</dotaz>\n<data dotaz=\"K\" vyska=\"5\"/>\n</sestava>",
-                       "dotaz \"K\" (řádek 2): Could not retrieve data\r\nSQLITE_READONLY [8]: attempt to write a readonly database\r\nDELETE FROM Data RETURNING Id."},
+                       "dotaz \"K\" (řádek 2): dotaz smí data jen číst (SELECT), příkaz byl odmítnut: Error executing SQL\r\nSQLITE_AUTH [23]: authorization denied\r\nDELETE FROM Data RETURNING Id."},
+        TSpatnaSablona{"SqlVytvariDocasnouTabulku",
+                       "<sestava>\n<dotaz nazev=\"K\">CREATE TEMP TABLE T (A)</dotaz>\n</sestava>",
+                       "dotaz \"K\" (řádek 2): dotaz smí data jen číst (SELECT), příkaz byl odmítnut: Error executing SQL\r\nSQLITE_AUTH [23]: authorization denied\r\nCREATE TEMP TABLE T (A)."},
+        TSpatnaSablona{"SqlPripojujeDatabazi",
+                       "<sestava>\n<dotaz nazev=\"K\">ATTACH ':memory:' AS M</dotaz>\n</sestava>",
+                       "dotaz \"K\" (řádek 2): dotaz smí data jen číst (SELECT), příkaz byl odmítnut: Error executing SQL\r\nSQLITE_AUTH [23]: authorization denied\r\nATTACH ':memory:' AS M."},
+        TSpatnaSablona{"SqlMeniNastaveniDatabaze",
+                       "<sestava>\n<dotaz nazev=\"K\">PRAGMA query_only = 0</dotaz>\n</sestava>",
+                       "dotaz \"K\" (řádek 2): dotaz smí data jen číst (SELECT), příkaz byl odmítnut: Error executing SQL\r\nSQLITE_AUTH [23]: authorization denied\r\nPRAGMA query_only = 0."},
         TSpatnaSablona{"NeznamePole",
                        "<sestava>\n<dotaz nazev=\"K\">SELECT Popis FROM Data</dotaz>\n<data dotaz=\"K\" vyska=\"5\">\n<text>[K.Castka]</text>\n</data>\n</sestava>",
                        "text č. 1 v pásu data (řádek 4), výraz \"K.Castka\": dotaz \"K\" nemá pole \"Castka\"."},
@@ -350,6 +366,120 @@ INSTANTIATE_TEST_SUITE_P(
                    "svisle=\"stred\">Účel ÝĚ</text>\n",
                    {"ÚČET Ůžě", "Částka gjý", "Účel ÝĚ"}, {}}),
     [](const testing::TestParamInfo<TTextVPoli> &i) { return std::string(i.param.Nazev); });
+
+// A dataset may only read: a copy of the period database to a path the template names is
+// refused before anything is written.
+TEST_F(Sestava, VacuumIntoSeOdmitneANicNezapise)
+{
+    const std::string kopie = slozka.Soubor("kopie.sqlite");
+    const std::string pred = testpodpora::ObsahSouboru(Databaze());
+    const std::string soubor = Zapis("<sestava>\n<dotaz nazev=\"K\">VACUUM INTO '" + kopie
+                                     + "'</dotaz>\n</sestava>");
+    try {
+        sestava.Priprav();
+        ADD_FAILURE() << "žádná chyba";
+    } catch (const report::EChybaSestavy &e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Šablona \"" + soubor + "\", dotaz \"K\" (řádek 2): dotaz smí data jen číst "
+                  "(SELECT), příkaz byl odmítnut: Error executing SQL\r\nSQLITE_AUTH [23]: "
+                  "authorization denied\r\nVACUUM INTO '" + kopie + "'.");
+    }
+    EXPECT_FALSE(fs::exists(kopie));
+    EXPECT_EQ(testpodpora::ObsahSouboru(Databaze()), pred);
+}
+
+std::string Opakuj(const std::string &s, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+
+// How a command ended (its exit code, or 128 + the signal that ended it) and what it wrote.
+struct TBeh {
+    int Kod = -1;
+    std::string Vystup;
+};
+
+TBeh Spust(const std::string &prikaz)
+{
+    TBeh beh;
+    FILE *p = popen((prikaz + " 2>&1").c_str(), "r");
+    if (!p) {
+        ADD_FAILURE() << "nelze spustit: " << prikaz;
+        return beh;
+    }
+    std::array<char, 4096> buf{};
+    for (std::size_t n; (n = std::fread(buf.data(), 1, buf.size(), p)) > 0;)
+        beh.Vystup.append(buf.data(), n);
+    const int stav = pclose(p);
+    beh.Kod = WIFEXITED(stav) ? WEXITSTATUS(stav) : 128 + WTERMSIG(stav);
+    return beh;
+}
+
+struct TTvarVyrazuVSablone {
+    const char *Nazev;
+    std::string Vyraz;
+    const char *Zprava;      // empty: the expression prints its value
+    const char *Hodnota;
+};
+
+// Test names show the case by its name, not as a byte dump.
+void PrintTo(const TTvarVyrazuVSablone &p, std::ostream *os) { *os << p.Nazev; }
+
+class TvarVyrazuVSablone : public Sestava, public testing::WithParamInterface<TTvarVyrazuVSablone> {};
+
+// Deep nesting and long runs of signs end with the usual message naming the template, the
+// object and the expression (shortened), in the engine and in the command-line renderer alike;
+// a long chain of one operator prints its value.
+TEST_P(TvarVyrazuVSablone, KonciZpravouNeboHodnotou)
+{
+    const std::string soubor =
+        Zapis("<sestava>\n<titul vyska=\"5\">\n<text sirka=\"100\" vyska=\"5\">["
+              + GetParam().Vyraz + "]</text>\n</titul>\n</sestava>");
+    const std::string zdroj = "[" + GetParam().Vyraz + "]";
+    const std::string zprava = "Šablona \"" + soubor + "\", text č. 1 v pásu titul (řádek 3), "
+                               "výraz \"" + zdroj.substr(0, 100) + "…\": " + GetParam().Zprava
+                               + ".";
+    const std::string pdf = slozka.Soubor("out.pdf");
+    const std::string tisk = std::string(TISK_SABLONY) + " '" + soubor + "' '"
+                             + slozka.Cesta().string() + "' '" + pdf + "'";
+    if (*GetParam().Zprava) {
+        try {
+            sestava.Priprav();
+            ADD_FAILURE() << "žádná chyba";
+        } catch (const report::EChybaSestavy &e) {
+            EXPECT_EQ(std::string(e.what()), zprava);
+        }
+        const TBeh beh = Spust(tisk);
+        EXPECT_EQ(beh.Kod, 1);
+        EXPECT_NE(beh.Vystup.find(zprava + "\n"), std::string::npos) << beh.Vystup;
+        EXPECT_FALSE(fs::exists(pdf));
+    } else {
+        EXPECT_NE(Text().find(GetParam().Hodnota), std::string::npos);
+        fs::remove(pdf);
+        const TBeh beh = Spust(tisk);
+        EXPECT_EQ(beh.Kod, 0) << beh.Vystup;
+        EXPECT_NE(testpodpora::TextPdf(pdf).find(GetParam().Hodnota), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabulka, TvarVyrazuVSablone,
+    testing::Values(
+        TTvarVyrazuVSablone{"ZavorkyOsmTisicHluboko", Opakuj("(", 8000) + "1" + Opakuj(")", 8000),
+                    "výraz je vnořený příliš hluboko (víc než 100 úrovní závorek, funkcí, not a "
+                    "-) na pozici 101", ""},
+        TTvarVyrazuVSablone{"PadesatTisicMinusu", Opakuj("- ", 50000) + "1",
+                    "výraz je vnořený příliš hluboko (víc než 100 úrovní závorek, funkcí, not a "
+                    "-) na pozici 201", ""},
+        TTvarVyrazuVSablone{"PadesatTisicNot", Opakuj("not ", 50000) + "1 = 1",
+                    "výraz je vnořený příliš hluboko (víc než 100 úrovní závorek, funkcí, not a "
+                    "-) na pozici 401", ""},
+        TTvarVyrazuVSablone{"RetezDveSteTisicScitancu", "1" + Opakuj("+1", 199999), "",
+                    "200000"}),
+    [](const testing::TestParamInfo<TTvarVyrazuVSablone> &i) { return std::string(i.param.Nazev); });
 
 TEST_F(Sestava, ChybejiciDatabazeObdobiSeNevytvori)
 {
