@@ -251,10 +251,10 @@ void Teditace::VyberZCiselniku(int cislo)
         return;
     }
     Tvyberpolozky vyber(stav_.AdresarProgramu, this);
-    vyber.NazevCiselniku = Q(nazev);
-    vyber.setWindowTitle(vyber.NazevCiselniku);
+    vyber.NastavNazevCiselniku(Q(nazev));
+    vyber.setWindowTitle(Q(nazev));
     if (vyber.exec() == QDialog::Accepted)
-        omezenidelky::VlozText(*editySCiselnikem_[std::size_t(cislo)], vyber.VybranaPolozka);
+        omezenidelky::VlozText(*editySCiselnikem_[std::size_t(cislo)], vyber.VybranaPolozka());
 }
 
 void Teditace::SB_UctovaciPredpisClick()
@@ -266,12 +266,12 @@ void Teditace::SB_UctovaciPredpisClick()
         return;
     }
     Tupdialog rozpis(stav_, this);
-    rozpis.TextPredpisu = ui->Ed_UctovaciPredpis->text().toStdString();
-    rozpis.CelkovaCastka = celkem;
+    rozpis.NastavTextPredpisu(ui->Ed_UctovaciPredpis->text().toStdString());
+    rozpis.NastavCelkovouCastku(celkem);
     rozpis.setWindowTitle(QStringLiteral("Účtovací předpis pro doklad - %1 na částku %2  %3")
                               .arg(ui->Ed_CisloDokladu->text(),
                                    Q(platform::FormatFloat("0.00", celkem)),
                                    Q(stav_.JednotkaMeny)));
     if (rozpis.exec() == QDialog::Accepted)
-        omezenidelky::VlozText(*ui->Ed_UctovaciPredpis, Q(rozpis.TextPredpisu));
+        omezenidelky::VlozText(*ui->Ed_UctovaciPredpis, Q(rozpis.TextPredpisu()));
 }

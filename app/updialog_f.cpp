@@ -79,7 +79,7 @@ void Tupdialog::showEvent(QShowEvent *event)
 
 void Tupdialog::FormActivate()
 {
-    const predpis::TRadky radky = predpis::NactiPredpis(TextPredpisu, CelkovaCastka);
+    const predpis::TRadky radky = predpis::NactiPredpis(textPredpisu_, celkovaCastka_);
     for (std::size_t i = 0; i < radky.size(); ++i) {
         omezenidelky::VlozText(*ucty_[i], Q(radky[i].Ucet));
         castky_[i]->setValue(radky[i].Castka);
@@ -92,9 +92,9 @@ void Tupdialog::Ed_Castka1Change()
     const double soucet =
         ((castky_[0]->value() + castky_[1]->value()) + castky_[2]->value()) + castky_[3]->value();
     ui->La_Soucet->setText(Q(platform::FormatFloat("0.00", soucet)));
-    ui->La_Rozdil->setText(Q(platform::FormatFloat("0.00", soucet - CelkovaCastka)));
+    ui->La_Rozdil->setText(Q(platform::FormatFloat("0.00", soucet - celkovaCastka_)));
     QPalette paleta = ui->La_Rozdil->palette();
-    paleta.setColor(QPalette::WindowText, predpis::SoucetOdpovida(soucet, CelkovaCastka)
+    paleta.setColor(QPalette::WindowText, predpis::SoucetOdpovida(soucet, celkovaCastka_)
                                               ? QColor(0, 128, 0)
                                               : QColor(255, 0, 0));
     ui->La_Rozdil->setPalette(paleta);
@@ -109,10 +109,11 @@ void Tupdialog::Tl_Cis1Click(int radek)
         return;
     }
     Tvyberpolozky vyber(stav_.AdresarProgramu, this);
-    vyber.NazevCiselniku = QString::fromLatin1(ciselniky::NazvySeznamu[ciselniky::SeznamUctu]);
-    vyber.setWindowTitle(vyber.NazevCiselniku);
+    const QString nazev = QString::fromLatin1(ciselniky::NazvySeznamu[ciselniky::SeznamUctu]);
+    vyber.NastavNazevCiselniku(nazev);
+    vyber.setWindowTitle(nazev);
     if (vyber.exec() == QDialog::Accepted)
-        omezenidelky::VlozText(*ucty_[std::size_t(radek - 1)], vyber.VybranaPolozka);
+        omezenidelky::VlozText(*ucty_[std::size_t(radek - 1)], vyber.VybranaPolozka());
 }
 
 bool Tupdialog::FormCloseQuery()
@@ -121,7 +122,7 @@ bool Tupdialog::FormCloseQuery()
     for (std::size_t i = 0; i < radky.size(); ++i)
         radky[i] = {ucty_[i]->text().toStdString(), castky_[i]->value()};
 
-    const predpis::TKontrola k = predpis::Zkontroluj(radky, CelkovaCastka);
+    const predpis::TKontrola k = predpis::Zkontroluj(radky, celkovaCastka_);
     const std::size_t r = std::size_t(k.Radek > 0 ? k.Radek - 1 : 0);
     switch (k.Chyba) {
     case predpis::TChyba::CastkaBezUctu:
@@ -137,7 +138,7 @@ bool Tupdialog::FormCloseQuery()
     case predpis::TChyba::Soucet:
         funkce::Zprava(QStringLiteral("Chyba v v uvedených částkách. Jejich součet neodpovídá. "
                                       "Rozdíl činí %1 %2.")
-                           .arg(Q(platform::FormatFloat("0.00", CelkovaCastka
+                           .arg(Q(platform::FormatFloat("0.00", celkovaCastka_
                                                                     - predpis::Soucet(radky))),
                                 Q(stav_.JednotkaMeny)));
         castky_[3]->setFocus();
@@ -146,7 +147,7 @@ bool Tupdialog::FormCloseQuery()
         break;
     }
     castky_[0]->setValue(radky[0].Castka);
-    TextPredpisu = predpis::SestavPredpis(radky);
+    textPredpisu_ = predpis::SestavPredpis(radky);
     return true;
 }
 

@@ -137,7 +137,7 @@ void Tvyberpolozky::FormActivate()
     if (!otevreno_) {
         otevreno_ = true;
         polozky_->Nacti(platform::PrvniPoleSouboru(
-            ciselniky::SouborCiselniku(adresarProgramu_, NazevCiselniku.toStdString())));
+            ciselniky::SouborCiselniku(adresarProgramu_, nazevCiselniku_.toStdString())));
         if (filtr_->rowCount() > 0)
             ui->DBGrid1->setCurrentIndex(filtr_->index(0, 0));
         DataSource1DataChange();
@@ -151,7 +151,7 @@ void Tvyberpolozky::DataSource1DataChange()
     const QModelIndex zdroj = filtr_->mapToSource(aktualni);
     const int poradi = zdroj.isValid() ? zdroj.row() + 1 : 0;
     ui->La_Pocitadlo->setText(QStringLiteral("%1 z %2").arg(poradi).arg(polozky_->rowCount()));
-    VybranaPolozka = zdroj.isValid() ? QString::fromStdString(polozky_->Polozka(zdroj.row()))
+    vybranaPolozka_ = zdroj.isValid() ? QString::fromStdString(polozky_->Polozka(zdroj.row()))
                                      : QString();
 }
 

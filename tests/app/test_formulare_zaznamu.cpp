@@ -80,7 +80,7 @@ protected:
     std::unique_ptr<Tvyberpolozky> Otevri()
     {
         auto v = std::make_unique<Tvyberpolozky>(stav.AdresarProgramu, nullptr);
-        v->NazevCiselniku = QStringLiteral("Popis");
+        v->NastavNazevCiselniku(QStringLiteral("Popis"));
         v->show();
         return v;
     }
@@ -102,13 +102,13 @@ TEST_F(Vyber, EnterPoOtevreniVratiPrvniPolozku)
 {
     Ciselnik("Popis", "Nájem\r\nEnergie\r\n");
     Tvyberpolozky v(stav.AdresarProgramu, nullptr);
-    v.NazevCiselniku = QStringLiteral("Popis");
+    v.NastavNazevCiselniku(QStringLiteral("Popis"));
     testpodpora::TObsluhaModalu obsluha([](QWidget *okno) {
         QTest::keyClick(okno, Qt::Key_Return);
     });
     EXPECT_EQ(v.exec(), QDialog::Accepted);
     EXPECT_TRUE(obsluha.Provedeno());
-    EXPECT_EQ(v.VybranaPolozka, U("Nájem"));
+    EXPECT_EQ(v.VybranaPolozka(), U("Nájem"));
     EXPECT_EQ(Pocitadlo(v), "1 z 2");
 }
 
@@ -116,7 +116,7 @@ TEST_F(Vyber, DvojklikVlozi)
 {
     Ciselnik("Popis", "a\r\nb\r\nc\r\n");
     Tvyberpolozky v(stav.AdresarProgramu, nullptr);
-    v.NazevCiselniku = QStringLiteral("Popis");
+    v.NastavNazevCiselniku(QStringLiteral("Popis"));
     testpodpora::TObsluhaModalu obsluha([](QWidget *okno) {
         auto *mrizka = Najdi<QTableView>(*okno, "DBGrid1");
         const QRect r = mrizka->visualRect(mrizka->model()->index(1, 0));
@@ -125,7 +125,7 @@ TEST_F(Vyber, DvojklikVlozi)
     });
     EXPECT_EQ(v.exec(), QDialog::Accepted);
     EXPECT_TRUE(obsluha.Provedeno());
-    EXPECT_EQ(v.VybranaPolozka, U("b"));
+    EXPECT_EQ(v.VybranaPolozka(), U("b"));
     EXPECT_EQ(Pocitadlo(v), "2 z 3");
 }
 
@@ -141,13 +141,13 @@ TEST_F(Vyber, FiltrAPocitadlo)
     Filtr(*v, "ÚČET");
     EXPECT_EQ(Zobrazeno(*v), 0);   // letters with diacritics match only in their case
     EXPECT_EQ(Pocitadlo(*v), "0 z 40");
-    EXPECT_EQ(v->VybranaPolozka, "");
+    EXPECT_EQ(v->VybranaPolozka(), "");
     EXPECT_TRUE(Najdi<QPushButton>(*v, "Tl_Vlozit")->isEnabled());
 
     Filtr(*v, "Účet ZA");
     EXPECT_EQ(Zobrazeno(*v), 1);
     EXPECT_EQ(Pocitadlo(*v), "17 z 40");
-    EXPECT_EQ(v->VybranaPolozka, U("Účet za vodu"));
+    EXPECT_EQ(v->VybranaPolozka(), U("Účet za vodu"));
 
     Filtr(*v, "   ");
     EXPECT_EQ(Zobrazeno(*v), 40);
@@ -348,8 +348,8 @@ protected:
     std::unique_ptr<Tupdialog> Otevri(const char *text, double celkem)
     {
         auto d = std::make_unique<Tupdialog>(stav, nullptr);
-        d->TextPredpisu = text;
-        d->CelkovaCastka = celkem;
+        d->NastavTextPredpisu(text);
+        d->NastavCelkovouCastku(celkem);
         d->show();
         return d;
     }
@@ -409,7 +409,7 @@ TEST_F(Rozpis, ZpravyRadekPoRadku)
         EXPECT_EQ(rozhrani.Zpravy.back().Ikona, QMessageBox::NoIcon) << p.nazev;
         EXPECT_EQ(d->focusWidget()->objectName().toStdString(), std::string(p.fokus)) << p.nazev;
         EXPECT_EQ(Radky(*d), pred) << p.nazev;
-        EXPECT_EQ(d->TextPredpisu, "") << p.nazev;
+        EXPECT_EQ(d->TextPredpisu(), "") << p.nazev;
     }
 }
 
@@ -439,12 +439,12 @@ TEST_F(Rozpis, NavratyTextu)
             Radek(*d, i, ucet, castka);
         Najdi<QPushButton>(*d, "Tl_Ok")->click();
         EXPECT_FALSE(d->isVisible()) << p.nazev;
-        EXPECT_EQ(d->TextPredpisu, p.vysledek) << p.nazev;
+        EXPECT_EQ(d->TextPredpisu(), p.vysledek) << p.nazev;
 
         // Read back, the text gives the same rows, the gap of an empty row closed.
-        auto znovu = Otevri(d->TextPredpisu.c_str(), p.celkem);
+        auto znovu = Otevri(d->TextPredpisu().c_str(), p.celkem);
         Najdi<QPushButton>(*znovu, "Tl_Ok")->click();
-        EXPECT_EQ(znovu->TextPredpisu, p.znovu) << p.nazev;
+        EXPECT_EQ(znovu->TextPredpisu(), p.znovu) << p.nazev;
     }
     EXPECT_TRUE(rozhrani.Zpravy.empty());
 }
@@ -463,7 +463,7 @@ TEST_F(Rozpis, RadkyZTextuASoucet)
     // Storno leaves the text alone.
     QTest::keyClick(d.get(), Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
-    EXPECT_EQ(d->TextPredpisu, "501=1000,00|221=500,00");
+    EXPECT_EQ(d->TextPredpisu(), "501=1000,00|221=500,00");
 }
 
 TEST_F(Rozpis, UcetZCiselnikuSeNezkrati)
@@ -871,7 +871,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFormular{"Rozpis", "Tl_Ok",
                   [](stav::TStav &s) {
                       auto d = std::make_unique<Tupdialog>(s, nullptr);
-                      d->CelkovaCastka = 10;
+                      d->NastavCelkovouCastku(10);
                       return d;
                   }},
         TFormular{"VyberPolozky", "Tl_Vlozit",
@@ -922,7 +922,7 @@ TEST_F(Vyber, TabulatorAPsaniDoFiltru)
     EXPECT_EQ(filtr->text(), "er");
     EXPECT_EQ(QApplication::focusWidget(), filtr);
     EXPECT_EQ(Zobrazeno(*v), 1);
-    EXPECT_EQ(v->VybranaPolozka, "Energie");
+    EXPECT_EQ(v->VybranaPolozka(), "Energie");
     // Arrows still move in the list.
     mrizka->setFocus(Qt::TabFocusReason);
     QTest::keyClick(mrizka, Qt::Key_Down);
