@@ -1,10 +1,11 @@
 #include "editace_f.h"
 #include "ui_editace_f.h"
 
+#include "formular.h"
+
 #include "aplikace.h"
 #include "omezeni_delky.h"
 #include "updialog_f.h"
-#include "common/qt/dialogy.h"
 #include "vyberpolozky_f.h"
 
 #include "app/core/ciselniky.h"
@@ -43,8 +44,7 @@ qsizetype PocetZnaku(const QString &s)
 } // namespace
 
 Teditace::Teditace(stav::TStav &stav, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, formular::PevnyDialog),
       ui(std::make_unique<Ui::Teditace>()), stav_(stav)
 {
     ui->setupUi(this);
@@ -57,27 +57,23 @@ Teditace::Teditace(stav::TStav &stav, QWidget *parent)
                                                    ui->SB_Cis_Pzn_kod,
                                                    ui->SB_Cis_UctovaciPredpis};
 
-    const auto prikaz = [this](auto obsluha) {
-        return [this, obsluha] { aplikace::Proved([this, obsluha] { obsluha(); }); };
-    };
     for (int i = 0; i < 4; ++i) {
         editySCiselnikem_[std::size_t(i)]->installEventFilter(this);
-        connect(tlacitka[std::size_t(i)], &QToolButton::clicked, this,
-                prikaz([this, i] { VyberZCiselniku(i); }));
+        formular::Prikaz(tlacitka[std::size_t(i)], &QToolButton::clicked, this,
+                         [this, i] { VyberZCiselniku(i); });
     }
-    connect(ui->SB_UctovaciPredpis, &QToolButton::clicked, this,
-            prikaz([this] { SB_UctovaciPredpisClick(); }));
-    connect(ui->Akce_Ciselnik, &QAction::triggered, this,
-            prikaz([this] { Akce_CiselnikExecute(); }));
-    connect(ui->Akce_DialogUP, &QAction::triggered, this,
-            prikaz([this] { Akce_DialogUPExecute(); }));
+    formular::Prikaz(ui->SB_UctovaciPredpis, &QToolButton::clicked, this,
+                     [this] { SB_UctovaciPredpisClick(); });
+    formular::Prikaz(ui->Akce_Ciselnik, &QAction::triggered, this,
+                     [this] { Akce_CiselnikExecute(); });
+    formular::Prikaz(ui->Akce_DialogUP, &QAction::triggered, this,
+                     [this] { Akce_DialogUPExecute(); });
     // F1 does nothing while the dialog is active: Akce_Help only takes the key.
     connect(ui->Tl_Ulozit, &QPushButton::clicked, this, &Teditace::accept);
     connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
 
     FormCreate();
-    dialogy::VyberTextPriVstupu(this);
-    dialogy::KoleckoJenSFokusem(this);
+    formular::PripravEdity(*this);
 }
 
 Teditace::~Teditace() = default;

@@ -1,6 +1,8 @@
 #include "filtr_f.h"
 #include "ui_filtr_f.h"
 
+#include "formular.h"
+
 #include "aplikace.h"
 #include "core/filtr.h"
 
@@ -59,13 +61,11 @@ funkce::TDatum Datum(const QDate &d)
 } // namespace
 
 Tfiltr::Tfiltr(const stav::TStav &stav, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, formular::PevnyDialog),
       ui(std::make_unique<Ui::Tfiltr>()), stav_(stav)
 {
     ui->setupUi(this);
-    dialogy::VyberTextPriVstupu(this);
-    dialogy::KoleckoJenSFokusem(this);
+    formular::PripravEdity(*this);
     // The typed expression is searched as typed: the history is not completed into it.
     ui->CBox_PoleVyraz->setCompleter(nullptr);
 
@@ -87,14 +87,10 @@ Tfiltr::Tfiltr(const stav::TStav &stav, QWidget *parent)
     pohyb_->addButton(ui->RB_PouzePrijem, int(filtr::TPohyb::PouzePrijem));
     pohyb_->addButton(ui->RB_PouzeVydaj, int(filtr::TPohyb::PouzeVydaj));
 
-    const auto prikaz = [this](QAbstractButton *tlacitko, void (Tfiltr::*obsluha)()) {
-        connect(tlacitko, &QAbstractButton::clicked, this, [this, obsluha] {
-            aplikace::Proved([&] { (this->*obsluha)(); });
-        });
-    };
-    prikaz(ui->Tl_Mesic, &Tfiltr::Tl_MesicClick);
-    prikaz(ui->Tl_Filtr, &Tfiltr::Tl_FiltrClick);
-    prikaz(ui->TL_UlozitXML, &Tfiltr::TL_UlozitXMLClick);
+    formular::Prikaz(ui->Tl_Mesic, &QToolButton::clicked, this, [this] { Tl_MesicClick(); });
+    formular::Prikaz(ui->Tl_Filtr, &QPushButton::clicked, this, [this] { Tl_FiltrClick(); });
+    formular::Prikaz(ui->TL_UlozitXML, &QPushButton::clicked, this,
+                     [this] { TL_UlozitXMLClick(); });
     connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->ChBox_PouzitDatumy, &QCheckBox::toggled, this, &Tfiltr::ChBox_PouzitDatumyChange);
     connect(ui->ChBox_PouzitPole, &QCheckBox::toggled, this, &Tfiltr::ChBox_PouzitPoleChange);

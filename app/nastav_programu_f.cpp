@@ -1,8 +1,8 @@
 #include "nastav_programu_f.h"
 #include "ui_nastav_programu_f.h"
 
+#include "formular.h"
 
-#include "common/qt/dialogy.h"
 #include "common/qt/zpravy.h"
 
 #include <QButtonGroup>
@@ -33,8 +33,7 @@ Tnastav_programu::Tnastav_programu(stav::TStav &stav, QWidget *parent)
       pocetDokladu_(new QButtonGroup(this))
 {
     ui->setupUi(this);
-    dialogy::VyberTextPriVstupu(this);
-    dialogy::KoleckoJenSFokusem(this);
+    formular::PripravEdity(*this);
     // The page size is chosen with the arrows only.
     ui->SE_StrankaLimit->findChild<QLineEdit *>()->setReadOnly(true);
 

@@ -1,9 +1,10 @@
 #include "updialog_f.h"
 #include "ui_updialog_f.h"
 
+#include "formular.h"
+
 #include "aplikace.h"
 #include "omezeni_delky.h"
-#include "common/qt/dialogy.h"
 #include "vyberpolozky_f.h"
 
 #include "app/core/ciselniky.h"
@@ -28,8 +29,7 @@ QString Q(const std::string &s) { return QString::fromStdString(s); }
 } // namespace
 
 Tupdialog::Tupdialog(const stav::TStav &stav, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, formular::PevnyDialog),
       ui(std::make_unique<Ui::Tupdialog>()), stav_(stav)
 {
     ui->setupUi(this);
@@ -44,13 +44,12 @@ Tupdialog::Tupdialog(const stav::TStav &stav, QWidget *parent)
         castky_[std::size_t(i)]->setSingleStep(1);
         connect(castky_[std::size_t(i)], &QDoubleSpinBox::valueChanged, this,
                 [this] { Ed_Castka1Change(); });
-        connect(tlacitka[std::size_t(i)], &QToolButton::clicked, this,
-                [this, i] { aplikace::Proved([this, i] { Tl_Cis1Click(i + 1); }); });
+        formular::Prikaz(tlacitka[std::size_t(i)], &QToolButton::clicked, this,
+                         [this, i] { Tl_Cis1Click(i + 1); });
     }
     connect(ui->Tl_Ok, &QPushButton::clicked, this, &Tupdialog::accept);
     connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
-    dialogy::VyberTextPriVstupu(this);
-    dialogy::KoleckoJenSFokusem(this);
+    formular::PripravEdity(*this);
 }
 
 Tupdialog::~Tupdialog() = default;

@@ -1,8 +1,9 @@
 #include "vyberpolozky_f.h"
 #include "ui_vyberpolozky_f.h"
 
+#include "formular.h"
+
 #include "aplikace.h"
-#include "common/qt/dialogy.h"
 
 #include "app/core/ciselniky.h"
 #include "platform/oddeleny_text.h"
@@ -100,12 +101,11 @@ Tvyberpolozky::Tvyberpolozky(const std::string &adresarProgramu, QWidget *parent
     connect(ui->Tl_Vlozit, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->DBGrid1, &QTableView::doubleClicked, ui->Tl_Vlozit, &QPushButton::click);
-    connect(ui->Ed_Filtr, &QLineEdit::textChanged, this,
-            [this] { aplikace::Proved([this] { Ed_FiltrChange(); }); });
+    formular::Prikaz(ui->Ed_Filtr, &QLineEdit::textChanged, this, [this] { Ed_FiltrChange(); });
     connect(ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { DataSource1DataChange(); });
     ui->DBGrid1->installEventFilter(this);
-    dialogy::VyberTextPriVstupu(this);
+    formular::PripravEdity(*this);
 }
 
 Tvyberpolozky::~Tvyberpolozky() = default;
