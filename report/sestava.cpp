@@ -262,10 +262,12 @@ private:
             for (const std::string &p : m.Vyraz->Promenne())
                 if (!sestava_.Promenna(p))
                     Chyba(m.Objekt, m.Vyraz->Text(), "neznámá proměnná \"" + p + "\"");
-            for (const auto &[dotaz, pole] : m.Vyraz->Pole())
+            for (const auto &dotazAPole : m.Vyraz->Pole()) {
+                const std::string &dotaz = dotazAPole.first;
                 if (std::none_of(s_.Dotazy.begin(), s_.Dotazy.end(),
                                  [&](const TDotaz &d) { return StejnaJmena(d.Nazev, dotaz); }))
                     Chyba(m.Objekt, m.Vyraz->Text(), "neznámý dotaz \"" + dotaz + "\"");
+            }
         }
     }
 

@@ -43,7 +43,7 @@ struct TPromenna {
     std::string Vyraz;
 };
 
-class TSablona;  // the parsed template (report/sablona.h)
+struct TSablona; // the parsed template (report/sablona.h)
 
 class TSestava {
 public:
