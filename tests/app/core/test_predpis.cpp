@@ -95,6 +95,7 @@ TEST(Predpis, Kontroly)
         {"VsePrazdne", {{{"", 0}, {"", 0}, {"", 0}, {"", 0}}}, 5, TChyba::Soucet, 0},
         {"SoucetNesedi", {{{"a", 1}, {"b", 1}, {"", 0}, {"", 0}}}, 5, TChyba::Soucet, 0},
         {"HaleroveSoucty", {{{"a", 0.10}, {"b", 0.20}, {"", 0}, {"", 0}}}, 0.30, TChyba::Zadna, 0},
+        {"SoucetOHalerVedle", {{{"a", 0.10}, {"b", 0.21}, {"", 0}, {"", 0}}}, 0.30, TChyba::Soucet, 0},
         {"PrvniPrazdnyDruhyPlny", {{{"", 0}, {"b", 5}, {"", 0}, {"", 0}}}, 5, TChyba::Zadna, 0},
     };
     for (auto p : pripady) {
