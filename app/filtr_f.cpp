@@ -206,7 +206,8 @@ void Tfiltr::SestavFiltr(int rezim)
         if (std::filesystem::exists(vystup))
             std::filesystem::remove(vystup);
         databaze::ExportujHTML(stav_.SouborDatabaze(),
-                               filtr::SestavDotaz(volby, filtr::TVystup::VypisHTML), vystup);
+                               filtr::SestavDotaz(volby, filtr::TVystup::VypisHTML), vystup,
+                               stav_.UdajeVypisu());
         if (std::filesystem::exists(vystup))
             funkce::OtevriDokument(QString::fromStdString(vystup));
         return;

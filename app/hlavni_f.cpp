@@ -24,8 +24,6 @@
 #include <filesystem>
 #include <system_error>
 
-Thlavni *hlavni = nullptr;
-
 namespace {
 
 const char *const Produkt = "BrevantaLux";
@@ -47,9 +45,6 @@ QString Q(const std::string &s) { return QString::fromStdString(s); }
 Thlavni::Thlavni(const QString &adresarProgramu, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::Thlavni>())
 {
-    hlavni = this;
-    // The HTML listing heads and closes with the organisation name and the currency code.
-    databaze::NastavZdrojUdajuVypisu([&stav = Stav] { return stav.UdajeVypisu(); });
     const stav::TUlozeneOkno okno = NactiNastaveni(adresarProgramu);
     ui->setupUi(this);
     mrizka_ = std::make_unique<TMrizkaSGrid>(ui->SGrid);
@@ -74,13 +69,7 @@ stav::TUlozeneOkno Thlavni::NactiNastaveni(const QString &adresarProgramu)
     return okno;
 }
 
-Thlavni::~Thlavni()
-{
-    if (hlavni == this) {
-        hlavni = nullptr;
-        databaze::NastavZdrojUdajuVypisu({});
-    }
-}
+Thlavni::~Thlavni() = default;
 
 void Thlavni::PripojAkce()
 {
@@ -118,6 +107,13 @@ void Thlavni::PripojAkce()
             aplikace::Proved([&] { (this->*obsluha)(); });
         });
     };
+    // A shared handler gets its action's tag as the choice.
+    const auto prikazSeZnackou = [this](QAction *akce, void (Thlavni::*obsluha)(int)) {
+        const int znacka = akce->data().toInt();
+        connect(akce, &QAction::triggered, this, [this, obsluha, znacka] {
+            aplikace::Proved([&] { (this->*obsluha)(znacka); });
+        });
+    };
     prikaz(ui->Akce_NaZacatek, &Thlavni::Akce_NaZacatekExecute);
     prikaz(ui->Akce_Vzad, &Thlavni::Akce_VzadExecute);
     prikaz(ui->Akce_Vpred, &Thlavni::Akce_VpredExecute);
@@ -135,15 +131,16 @@ void Thlavni::PripojAkce()
     prikaz(ui->Akce_OProgramu, &Thlavni::Akce_OProgramuExecute);
 
     // Printing
-    prikaz(ui->HMenu_RezimNahled, &Thlavni::AkceTiskovehoModulu);
-    prikaz(ui->HMenu_RezimEdit, &Thlavni::AkceTiskovehoModulu);
+    prikazSeZnackou(ui->HMenu_RezimNahled, &Thlavni::AkceTiskovehoModulu);
+    prikazSeZnackou(ui->HMenu_RezimEdit, &Thlavni::AkceTiskovehoModulu);
     prikaz(ui->Akce_TiskDokladu, &Thlavni::Akce_TiskDokladuExecute);
-    prikaz(ui->Akce_TiskPokladniKnihy, &Thlavni::Akce_TiskPokladniKnihyExecute);
-    prikaz(ui->Akce_TiskPokladniKnihy2, &Thlavni::Akce_TiskPokladniKnihyExecute);
-    prikaz(ui->Akce_TiskPokladniKnihy3, &Thlavni::Akce_TiskPokladniKnihyExecute);
-    prikaz(ui->Akce_TiskPrijmyVydajeZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
-    prikaz(ui->Akce_TiskPrijmyZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
-    prikaz(ui->Akce_TiskVydajeZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
+    prikazSeZnackou(ui->Akce_TiskPokladniKnihy, &Thlavni::Akce_TiskPokladniKnihyExecute);
+    prikazSeZnackou(ui->Akce_TiskPokladniKnihy2, &Thlavni::Akce_TiskPokladniKnihyExecute);
+    prikazSeZnackou(ui->Akce_TiskPokladniKnihy3, &Thlavni::Akce_TiskPokladniKnihyExecute);
+    prikazSeZnackou(ui->Akce_TiskPrijmyVydajeZaObdobi,
+                    &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
+    prikazSeZnackou(ui->Akce_TiskPrijmyZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
+    prikazSeZnackou(ui->Akce_TiskVydajeZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
     prikaz(ui->Akce_TiskPruvodky, &Thlavni::Akce_TiskPruvodkyExecute);
 
     prikaz(ui->Akce_NoveObdobi, &Thlavni::Akce_NoveObdobiExecute);

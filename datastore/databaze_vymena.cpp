@@ -28,12 +28,6 @@ namespace {
 using platform::TZapisSouboru;
 using sqlitewrap::TSQLiteDatabase;
 
-std::function<TUdajeVypisu()> &ZdrojUdajuVypisu()
-{
-    static std::function<TUdajeVypisu()> zdroj;
-    return zdroj;
-}
-
 constexpr const char *StylVypisu =
     "<style type=\"text/css\">\r\n"
     "body {\r\n"
@@ -412,11 +406,6 @@ private:
 
 } // namespace
 
-void NastavZdrojUdajuVypisu(std::function<TUdajeVypisu()> zdroj)
-{
-    ZdrojUdajuVypisu() = std::move(zdroj);
-}
-
 std::string DatumNaISO(const std::string &text)
 {
     if (funkce::PocetZnaku('-', text) == 2)
@@ -549,12 +538,9 @@ void ExportujXML(const std::string &soubor, const std::string &sql, const std::s
     zapis.Dokonci();
 }
 
-void ExportujHTML(const std::string &soubor, const std::string &sql, const std::string &vystup)
+void ExportujHTML(const std::string &soubor, const std::string &sql, const std::string &vystup,
+                  const TUdajeVypisu &udaje)
 {
-    TUdajeVypisu udaje;
-    if (ZdrojUdajuVypisu())
-        udaje = ZdrojUdajuVypisu()();
-
     TSQLiteDatabase db(soubor);
     const auto tabulka = db.GetTable(sql);
     const std::vector<TSloupecVypisu> sloupce = SloupceVypisu(*tabulka);

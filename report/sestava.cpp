@@ -16,9 +16,9 @@ namespace report {
 TSestava::TSestava() = default;
 TSestava::~TSestava() = default;
 
-void TSestava::NastavAdresarProgramu(const std::string &adresar)
+void TSestava::NastavSouborDatabaze(const std::string &soubor)
 {
-    adresarProgramu_ = adresar;
+    souborDatabaze_ = soubor;
 }
 
 void TSestava::NastavSouborNastaveni(const std::string &soubor)
@@ -284,14 +284,9 @@ private:
     {
         if (s_.Dotazy.empty())
             return;
-        const std::string *obdobi = sestava_.Promenna("UcetniObdobi");
-        if (!obdobi)
-            Chyba({}, {}, "šablona čte databázi účetního období, ale proměnná \"UcetniObdobi\" "
-                          "není nastavena");
-        const std::string rok = Vyhodnot(TVyraz::Preloz("UcetniObdobi"), "proměnná UcetniObdobi")
-                                    .JakoText();
-        const std::filesystem::path databaze =
-            std::filesystem::path(sestava_.AdresarProgramu()) / ("BrevantaLux" + rok + ".sqlite");
+        const std::filesystem::path databaze = sestava_.SouborDatabaze();
+        if (databaze.empty())
+            Chyba({}, {}, "šablona čte databázi účetního období, ale žádná není určena");
         std::error_code chyba;
         if (!std::filesystem::is_regular_file(databaze, chyba))
             Chyba({}, {}, "databáze účetního období \"" + databaze.string() + "\" neexistuje");
