@@ -6,6 +6,7 @@
 #include "ctecka_xml.h"
 #include "platform/format.h"
 #include "platform/hodiny.h"
+#include "platform/pismena.h"
 #include "platform/zapis_souboru.h"
 
 #include <algorithm>
@@ -171,14 +172,6 @@ void PridejPolozkuXML(std::string &cil, std::string_view nazev, std::string_view
     cil += ">\r\n";
 }
 
-std::string MalaPismena(std::string s)
-{
-    for (char &ch : s)
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch - 'A' + 'a');
-    return s;
-}
-
 // A column of the listing: its name in lower case, whether it is an amount column, and the
 // column whose text its cells show (the first of its name).
 struct TSloupecVypisu {
@@ -193,7 +186,7 @@ std::vector<TSloupecVypisu> SloupceVypisu(const sqlitewrap::TSQLiteTable &tabulk
     std::vector<TSloupecVypisu> sloupce;
     for (int i = 0; i < tabulka.ColCount(); ++i) {
         TSloupecVypisu s;
-        s.Nazev = MalaPismena(tabulka.FieldName(i));
+        s.Nazev = platform::MalaAscii(tabulka.FieldName(i));
         s.Druh = s.Nazev == "prijem" ? TSloupecVypisu::TDruh::Prijem
                  : s.Nazev == "vydaj" ? TSloupecVypisu::TDruh::Vydaj
                                       : TSloupecVypisu::TDruh::Text;

@@ -4,6 +4,7 @@
 
 #include "datastore/SQLiteWrap.h"
 #include "platform/format.h"
+#include "platform/pismena.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -80,14 +81,6 @@ const std::string *TSestava::Promenna(const std::string &nazev) const
 
 namespace {
 
-std::string Male(std::string s)
-{
-    for (char &c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return s;
-}
-
 struct TDataset {
     std::string Nazev;
     std::vector<std::string> Sloupce;              // lower case
@@ -96,7 +89,7 @@ struct TDataset {
 
     int Sloupec(const std::string &pole) const
     {
-        const std::string hledane = Male(pole);
+        const std::string hledane = platform::MalaAscii(pole);
         const auto it = std::find(Sloupce.begin(), Sloupce.end(), hledane);
         return it == Sloupce.end() ? -1 : int(it - Sloupce.begin());
     }
@@ -171,7 +164,7 @@ public:
     // --- TKontextVyrazu
     THodnota Promenna(const std::string &nazev) const override
     {
-        const std::string klic = Male(nazev);
+        const std::string klic = platform::MalaAscii(nazev);
         auto it = promenne_.find(klic);
         if (it == promenne_.end()) {
             const std::string *vyraz = sestava_.Promenna(nazev);
@@ -321,7 +314,7 @@ private:
         try {
             const auto t = db.GetTable(d.Sql);
             for (const std::string &c : t->Cols())
-                ds.Sloupce.push_back(Male(c));
+                ds.Sloupce.push_back(platform::MalaAscii(c));
             for (; !t->Eof(); t->Next()) {
                 std::vector<THodnota> radek;
                 radek.reserve(ds.Sloupce.size());
