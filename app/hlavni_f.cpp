@@ -7,6 +7,7 @@
 #include "common/qt/dialogy.h"
 #include "common/qt/obrazky.h"
 #include "common/qt/obrazovka.h"
+#include "common/qt/prevody.h"
 #include "common/qt/zpravy.h"
 #include "datastore/SQLiteWrap.h"
 #include "datastore/databaze.h"
@@ -38,7 +39,7 @@ const char *const SouboryCiselniku[] = {
     "CisPopis.txt", "CisPlatcePrijemce.txt", "CisPznKod.txt", "CisUcto.txt",
 };
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using funkce::Q;
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "nastav_programu_f.h"
 #include "nastav_sub_f.h"
 
+#include "common/qt/prevody.h"
 #include "common/qt/zpravy.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "common/funkce.h"
 #include "common/qt/dialogy.h"
+#include "common/qt/prevody.h"
 #include "common/qt/zpravy.h"
 #include "datastore/databaze.h"
 
@@ -19,7 +20,7 @@ namespace {
 // The oldest year whose period file can be chosen.
 const std::int32_t NejstarsiRok = 1990;
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using funkce::Q;
 
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "mrizka_sgrid.h"
 
 #include "common/qt/obrazky.h"
+#include "common/qt/prevody.h"
 #include "common/qt/zpravy.h"
 #include "report/qt/okna.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 const int RezimNavrhar = 3;
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using funkce::Q;
 
 // Whether the text holds anything but blanks and control characters.
 bool JenMezery(const std::string &s)

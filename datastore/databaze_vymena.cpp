@@ -78,21 +78,6 @@ constexpr const char *StylVypisu =
     "}\r\n"
     "</style>";
 
-bool JeBila(char ch)
-{
-    return static_cast<unsigned char>(ch) <= ' ';
-}
-
-// The text without the bytes of code 32 or below at both ends.
-std::string_view Orizni(std::string_view s)
-{
-    while (!s.empty() && JeBila(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && JeBila(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
-
 // What a byte of a text becomes in the files: itself (0) or a replacement (its index in
 // Nahrady). XML 1.0 cannot carry the control characters other than tab, line feed and
 // carriage return, not even as references: they are written as spaces. A carriage return is
@@ -158,7 +143,7 @@ void PridejRadek(std::string &cil, std::string_view radek)
 // "    <Nazev>hodnota</Nazev>", or "    <Nazev/>" for a value that trims to nothing.
 void PridejPolozkuXML(std::string &cil, std::string_view nazev, std::string_view hodnota)
 {
-    const std::string_view orezana = Orizni(hodnota);
+    const std::string_view orezana = funkce::Orizni(hodnota);
     cil += "    <";
     cil += nazev;
     if (orezana.empty()) {
@@ -243,7 +228,7 @@ TSoucty RadkyVypisu(TZapisSouboru &zapis, sqlitewrap::TSQLiteTable &tabulka,
                 text += " class=\"doprava\"";
             }
             const std::string_view hodnota = tabulka.FieldAsStringView(s.Zdroj);
-            if (Orizni(hodnota).empty()) {
+            if (funkce::Orizni(hodnota).empty()) {
                 text += ">&nbsp;</td>\r\n";
             } else {
                 text += '>';
@@ -285,7 +270,7 @@ void PatickaVypisu(std::string &text, const TUdajeVypisu &udaje,
 // An amount of the import: a decimal number with a comma or a full stop as its separator.
 std::optional<double> CtiCastku(std::string_view text)
 {
-    std::string s(Orizni(text));
+    std::string s(funkce::Orizni(text));
     for (char &ch : s)
         if (ch == ',')
             ch = '.';
@@ -346,7 +331,7 @@ void PrevezmiPolozku(TSQLiteDatabase &db, std::string_view nazev, bool obsah,
     } else if (nazev == NazvySloupcu[sloupec::Prijem] || nazev == NazvySloupcu[sloupec::Vydaj]) {
         // An amount of white space alone reads as 0, like an empty element.
         const std::optional<double> castka =
-            obsah && !Orizni(hodnota).empty() ? CtiCastku(hodnota) : 0.0;
+            obsah && !funkce::Orizni(hodnota).empty() ? CtiCastku(hodnota) : 0.0;
         (nazev == NazvySloupcu[sloupec::Prijem] ? zaznam.ChybnyPrijem : zaznam.ChybnyVydaj) =
             !castka;
         if (castka)
