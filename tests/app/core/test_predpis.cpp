@@ -50,6 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
         TCteni{"DruheRovnitkoPatriKCastce", "5=0=1,5", 10, "[5|1,50][|0,00][|0,00][|0,00]"}),
     [](const auto &info) { return std::string(info.param.nazev); });
 
+TEST(Predpis, KusyPredpisuBezPrevoduCastek)
+{
+    std::string popis;
+    for (const predpis::TKus &k : predpis::KusyPredpisu("501=1 234,50|=7|602|a=b=c|5=1|6=2"))
+        popis += "[" + k.Ucet + "|" + k.Castka + "]";
+    EXPECT_EQ(popis, "[501|1 234,50][|7][|602][a|b=c]");
+}
+
 TEST(Predpis, SestaveniANovePrecteni)
 {
     struct {
