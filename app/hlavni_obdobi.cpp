@@ -68,7 +68,7 @@ void Thlavni::Akce_VybratObdobiExecute()
     if (soubor.empty())
         return;
 
-    const std::int32_t rok = funkce::TextNaCeleCislo(soubor);
+    const std::int32_t rok = stav::RokSouboruObdobi(soubor);
     if (rok < NejstarsiRok || rok > funkce::AktualniRok() + 2) {
         funkce::Informace(QStringLiteral("Název souboru databáze je mimo platný rozsah. "
                                          "Ujistěte se, že je název správný."));

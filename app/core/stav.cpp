@@ -6,11 +6,30 @@ namespace stav {
 
 namespace {
 
-const char *const Produkt = "BrevantaLux";
+const std::string Produkt = "BrevantaLux";
+const std::string PriponaObdobi = ".sqlite";
+const std::size_t ZnakuRoku = 4;
 
 std::string KlicSloupce(int i) { return "Sl_" + std::to_string(i); }
 
 } // namespace
+
+std::string NazevSouboruObdobi(std::int32_t rok)
+{
+    return Produkt + std::to_string(rok) + PriponaObdobi;
+}
+
+bool JeSouborObdobi(const std::string &nazev)
+{
+    return nazev.size() == Produkt.size() + ZnakuRoku + PriponaObdobi.size()
+           && nazev.starts_with(Produkt) && nazev.ends_with(PriponaObdobi);
+}
+
+std::int32_t RokSouboruObdobi(const std::string &nazev)
+{
+    return JeSouborObdobi(nazev) ? funkce::TextNaCeleCislo(nazev.substr(Produkt.size(), ZnakuRoku))
+                                 : 0;
+}
 
 void TStav::NastavStrankaLimit(std::int32_t limit)
 {
@@ -24,7 +43,7 @@ std::string TStav::SouborDatabaze() const
 
 std::string TStav::SouborDatabaze(std::int32_t rok) const
 {
-    return AdresarProgramu + Produkt + std::to_string(rok) + ".sqlite";
+    return AdresarProgramu + NazevSouboruObdobi(rok);
 }
 
 std::string TStav::SouborNastaveni() const

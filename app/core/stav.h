@@ -20,6 +20,13 @@ inline constexpr TSirkySloupcu VychoziSirkySloupcu = {50, 80, 80, 150, 150, 100,
 // Index of the accounting-entry column among the nine.
 inline constexpr int IndexUctovacihoPredpisu = databaze::sloupec::UctovaciPredpis;
 
+// A period's database file is named "BrevantaLux" + the year's four characters + ".sqlite".
+std::string NazevSouboruObdobi(std::int32_t rok);
+bool JeSouborObdobi(const std::string &nazev);
+// The year of a period database file's name, its four characters read tolerantly; 0 for a
+// name of another form.
+std::int32_t RokSouboruObdobi(const std::string &nazev);
+
 // The main window's stored place and size and the column widths (section Formular and Grid).
 struct TUlozeneOkno {
     std::int32_t Zleva = 150;
