@@ -31,8 +31,6 @@ const char *const Produkt = "BrevantaLux";
 // The oldest SQLite the data store works with: 3.7.15 brought sqlite3_errstr.
 const int MinimalniVerzeSQLite = 3007015;
 
-// The grid's column of the accounting entry: the fixed column comes first.
-const int SloupecUctovacihoPredpisu = stav::IndexUctovacihoPredpisu + 1;
 const int SirkaPevnehoSloupce = 12;
 
 const char *const SouboryCiselniku[] = {
@@ -205,8 +203,8 @@ void Thlavni::NastavMrizku(const stav::TSirkySloupcu &sirky)
     g->verticalHeader()->setDefaultSectionSize(vyskaRadku);
     g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     g->setColumnWidth(0, SirkaPevnehoSloupce);
-    for (int i = 0; i < 9; ++i)
-        g->setColumnWidth(i + 1, sirky[std::size_t(i)]);
+    for (int s = 0; s < databaze::sloupec::Pocet; ++s)
+        g->setColumnWidth(databaze::SloupecMrizky(s), sirky[std::size_t(s)]);
     g->setColumnHidden(SloupecUctovacihoPredpisu, !Stav.PouzivatUctovaciPredpis);
 }
 
@@ -375,8 +373,8 @@ void Thlavni::FormClose()
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
         return;
     stav::TUlozeneOkno okno{x(), y(), width(), height(), {}};
-    for (int i = 0; i < 9; ++i)
-        okno.SirkySloupcu[std::size_t(i)] = ui->SGrid->columnWidth(i + 1);
+    for (int s = 0; s < databaze::sloupec::Pocet; ++s)
+        okno.SirkySloupcu[std::size_t(s)] = ui->SGrid->columnWidth(databaze::SloupecMrizky(s));
     Stav.UlozOkno(okno);
 }
 

@@ -106,6 +106,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The grid's column of the accounting entry.
+    static constexpr int SloupecUctovacihoPredpisu =
+        databaze::SloupecMrizky(databaze::sloupec::UctovaciPredpis);
+
     void PripojAkce();
     void NastavObrazky();
     stav::TUlozeneOkno NactiNastaveni(const QString &adresarProgramu);

@@ -10,12 +10,10 @@
 
 namespace {
 
-// The grid's column of the accounting entry (the fixed column comes first) and the width it
-// gets when it is shown again with no width.
-const int SloupecUctovacihoPredpisu = stav::IndexUctovacihoPredpisu + 1;
+// The width the accounting-entry column gets when it is shown again with no width.
 const int SirkaUctovacihoPredpisu = 100;
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using funkce::Q;
 
 } // namespace
 

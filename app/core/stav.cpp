@@ -89,7 +89,7 @@ TUlozeneOkno TStav::NactiNastaveni()
     okno.Zhora = ini.ReadInteger("Formular", "Zhora", okno.Zhora);
     okno.Sirka = ini.ReadInteger("Formular", "Sirka", okno.Sirka);
     okno.Vyska = ini.ReadInteger("Formular", "Vyska", okno.Vyska);
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < databaze::sloupec::Pocet; ++i)
         okno.SirkySloupcu[std::size_t(i)] =
             ini.ReadInteger("Grid", KlicSloupce(i), VychoziSirkySloupcu[std::size_t(i)]);
     return okno;
@@ -156,7 +156,7 @@ void TStav::UlozOkno(const TUlozeneOkno &okno) const
     ini.WriteInteger("Formular", "Zhora", okno.Zhora);
     ini.WriteInteger("Formular", "Sirka", okno.Sirka);
     ini.WriteInteger("Formular", "Vyska", okno.Vyska);
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < databaze::sloupec::Pocet; ++i) {
         if (i == IndexUctovacihoPredpisu && !PouzivatUctovaciPredpis)
             continue;
         ini.WriteInteger("Grid", KlicSloupce(i), okno.SirkySloupcu[std::size_t(i)]);
