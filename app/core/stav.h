@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace stav {
 
@@ -41,6 +42,9 @@ inline constexpr std::int32_t VychoziStrankaLimit = 20;
 
 class TStav {
 public:
+    // Every setting at its default.
+    TStav();
+
     // The folder of the executable, ending with the path separator.
     std::string AdresarProgramu;
 
@@ -48,19 +52,19 @@ public:
     std::string Nazev, Ulice, PSC, Mesto, ICO, Tel, Email, WEB;
     std::string PrikazceOperace, SpravceRozpoctu, Pokladnik;
 
-    // Settings (section Nastaveni).
+    // Settings (section Nastaveni); their defaults stand in the table of keys (stav.cpp).
     std::int32_t UcetniObdobi = 0;
-    std::string JednotkaMeny = "CZK";
-    std::string Jazyk = "Czech";
+    std::string JednotkaMeny;
+    std::string Jazyk;
     std::int32_t VychoziDatum = 0;
-    std::int32_t RezimVkladaniCislaDokladu = 1;
-    std::string PrefixPrijemVydaj = "PoD_";
-    std::string PrefixPrijem = "PPD_";
-    std::string PrefixVydaj = "VPD_";
-    bool CislovaniProKazdouRadu = true;
+    std::int32_t RezimVkladaniCislaDokladu = 0;
+    std::string PrefixPrijemVydaj;
+    std::string PrefixPrijem;
+    std::string PrefixVydaj;
+    bool CislovaniProKazdouRadu = false;
     bool PouzivatUctovaciPredpis = false;
     bool UvadetPznNaDoklad = false;
-    std::int32_t PocetDokladu = 1;
+    std::int32_t PocetDokladu = 0;
     bool UkladatFormular = false;
 
     // The open period and the record list.
@@ -109,6 +113,12 @@ public:
     databaze::TUdajeVypisu UdajeVypisu() const { return {Nazev, JednotkaMeny}; }
 
 private:
+    // One key of the settings file that the state reads and its writers write (stav.cpp).
+    struct TKlic;
+    static const std::vector<TKlic> &Klice();
+    // Writes the section's keys of the table.
+    void UlozSekci(const char *sekce) const;
+
     std::int32_t strankaLimit_ = VychoziStrankaLimit;
 };
 
