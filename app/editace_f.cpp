@@ -51,8 +51,8 @@ Teditace::Teditace(stav::TStav &stav, QWidget *parent)
                                                    ui->SB_Cis_Pzn_kod,
                                                    ui->SB_Cis_UctovaciPredpis};
 
-    const auto prikaz = [this](auto obsluha) {
-        return [this, obsluha] { aplikace::Proved([this, obsluha] { obsluha(); }); };
+    const auto prikaz = [](auto obsluha) {
+        return [obsluha] { aplikace::Proved([obsluha] { obsluha(); }); };
     };
     for (int i = 0; i < 4; ++i) {
         editySCiselnikem_[std::size_t(i)]->installEventFilter(this);

@@ -255,7 +255,7 @@ TEST_F(Okna, NavrharOtevreSablonuSPrilisVnorenymVyrazem)
         EXPECT_TRUE(chyba.contains("výraz je vnořený příliš hluboko")) << chyba.toStdString();
         okno.reject();
     });
-    OtevriNavrhar(sestava, exportPdf, lokalizace);
+    OtevriNavrhar(sestava, lokalizace);
 }
 
 TEST_F(Okna, SlovenskeTextyObrazovek)
