@@ -81,11 +81,11 @@ void HolyText(TVystup &v, const unsigned char *s, int n, bool xml)
 {
     static const auto tabulka = [](bool proXML) {
         char t[256] = {};
-        t['&'] = t['<'] = t['>'] = 1;
+        t[int('&')] = t[int('<')] = t[int('>')] = 1;
         if (proXML) {
             for (int c = 0; c < 32; ++c)
                 t[c] = 1;
-            t['\t'] = t['\n'] = 0;
+            t[int('\t')] = t[int('\n')] = 0;
             t[127] = 1;
         }
         return std::string(t, 256);
