@@ -11,6 +11,7 @@
 #include "app/core/ciselniky.h"
 #include "app/core/cislovani.h"
 #include "app/core/stav.h"
+#include "common/qt/prevody.h"
 #include "common/qt/zpravy.h"
 #include "platform/format.h"
 
@@ -23,17 +24,10 @@ namespace {
 constexpr int PosunRadku = 32;
 constexpr int MinimalniDelkaCisla = 6;
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using funkce::Q;
 
-QDate NaQDate(const funkce::TDatum &d)
-{
-    return QDate(int(d.year()), int(unsigned(d.month())), int(unsigned(d.day())));
-}
-
-funkce::TDatum NaDatum(const QDate &d)
-{
-    return std::chrono::year{d.year()} / d.month() / d.day();
-}
+using funkce::NaDatum;
+using funkce::NaQDate;
 
 // Characters, not UTF-16 units.
 qsizetype PocetZnaku(const QString &s)

@@ -3,6 +3,8 @@
 
 #include "formular.h"
 
+#include "common/qt/prevody.h"
+
 #include <QKeyEvent>
 
 #include <string>
@@ -10,7 +12,7 @@
 
 namespace {
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using funkce::Q;
 
 } // namespace
 

@@ -10,6 +10,7 @@
 #include "app/core/ciselniky.h"
 #include "app/core/predpis.h"
 #include "app/core/stav.h"
+#include "common/qt/prevody.h"
 #include "common/qt/zpravy.h"
 #include "platform/format.h"
 
@@ -24,7 +25,7 @@ namespace {
 constexpr int DelkaUctu = 9;
 constexpr int RezervaTitulku = 140;   // the title bar's icon, its three buttons and margins
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using funkce::Q;
 
 } // namespace
 
