@@ -85,9 +85,10 @@ void Tnastav_programu::NactiZeStavu()
     ui->Ed_JednotkaMeny->setText(Q(stav_.JednotkaMeny));
     ui->CBox_Jazyk->setCurrentIndex(ui->CBox_Jazyk->findText(Q(stav_.Jazyk)));
     ui->SE_StrankaLimit->setValue(stav_.StrankaLimit());
-    // Checking the mode's button runs the enabling rule; another mode checks none.
-    if (QAbstractButton *r = rezim_->button(stav_.RezimVkladaniCislaDokladu))
-        r->setChecked(true);
+    // Checking the mode's button runs the enabling rule. A value outside a list shows its
+    // default, so that confirming never stores a choice of none.
+    rezim_->button(stav::VolbaRezimCislovani.Platna(stav_.RezimVkladaniCislaDokladu))
+        ->setChecked(true);
     ui->Ed_PrefixPrijemVydaj->setText(Q(stav_.PrefixPrijemVydaj));
     ui->Ed_PrefixPrijem->setText(Q(stav_.PrefixPrijem));
     ui->Ed_PrefixVydaj->setText(Q(stav_.PrefixVydaj));
@@ -95,10 +96,8 @@ void Tnastav_programu::NactiZeStavu()
     ui->ChBox_PouzivatUctovaciPredpis->setChecked(stav_.PouzivatUctovaciPredpis);
     ui->ChBox_UvadetPznNaDoklad->setChecked(stav_.UvadetPznNaDoklad);
     ui->ChBox_UkladatFormular->setChecked(stav_.UkladatFormular);
-    if (QAbstractButton *r = vychoziDatum_->button(stav_.VychoziDatum))
-        r->setChecked(true);
-    if (QAbstractButton *r = pocetDokladu_->button(stav_.PocetDokladu))
-        r->setChecked(true);
+    vychoziDatum_->button(stav::VolbaVychoziDatum.Platna(stav_.VychoziDatum))->setChecked(true);
+    pocetDokladu_->button(stav::VolbaPocetDokladu.Platna(stav_.PocetDokladu))->setChecked(true);
 }
 
 void Tnastav_programu::RB_AutoJednaRadaClick()

@@ -38,6 +38,9 @@ TUlozeneOkno TStav::NactiNastaveni()
     const auto text = [&](const char *sekce, const char *klic, const char *vychozi) {
         return ini.ReadString(sekce, klic, vychozi);
     };
+    const auto volba = [&](const TVolba &v) {
+        return v.Platna(ini.ReadInteger("Nastaveni", v.Klic, v.Vychozi));
+    };
     Nazev = text("Subjekt", "Nazev", "");
     Ulice = text("Subjekt", "Ulice", "");
     PSC = text("Subjekt", "PSC", "");
@@ -54,15 +57,15 @@ TUlozeneOkno TStav::NactiNastaveni()
     JednotkaMeny = text("Nastaveni", "JednotkaMeny", "CZK");
     Jazyk = text("Nastaveni", "Jazyk", "Czech");
     NastavStrankaLimit(ini.ReadInteger("Nastaveni", "StrankaLimit", VychoziStrankaLimit));
-    VychoziDatum = ini.ReadInteger("Nastaveni", "VychoziDatum", 0);
-    RezimVkladaniCislaDokladu = ini.ReadInteger("Nastaveni", "RezimVkladaniCislaDokladu", 1);
+    VychoziDatum = volba(VolbaVychoziDatum);
+    RezimVkladaniCislaDokladu = volba(VolbaRezimCislovani);
     PrefixPrijemVydaj = text("Nastaveni", "PrefixPrijemVydaj", "PoD_");
     PrefixPrijem = text("Nastaveni", "PrefixPrijem", "PPD_");
     PrefixVydaj = text("Nastaveni", "PrefixVydaj", "VPD_");
     CislovaniProKazdouRadu = ini.ReadBool("Nastaveni", "CislovaniProKazdouRadu", true);
     PouzivatUctovaciPredpis = ini.ReadBool("Nastaveni", "PouzivatUctovaciPredpis", false);
     UvadetPznNaDoklad = ini.ReadBool("Nastaveni", "UvadetPznNaDoklad", false);
-    PocetDokladu = ini.ReadInteger("Nastaveni", "PocetDokladu", 1);
+    PocetDokladu = volba(VolbaPocetDokladu);
     UkladatFormular = ini.ReadBool("Nastaveni", "UkladatFormular", false);
 
     TUlozeneOkno okno;

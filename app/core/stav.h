@@ -32,6 +32,22 @@ struct TUlozeneOkno {
 // Records per page when the stored value is no usable page size.
 inline constexpr std::int32_t VychoziStrankaLimit = 20;
 
+// A setting that chooses one of a list of options numbered from 0: how many there are and the
+// key's default. A value outside the list (a hand-edited file) reads as the default.
+struct TVolba {
+    const char *Klic;
+    std::int32_t Pocet;
+    std::int32_t Vychozi;
+
+    constexpr std::int32_t Platna(std::int32_t hodnota) const
+    {
+        return hodnota >= 0 && hodnota < Pocet ? hodnota : Vychozi;
+    }
+};
+inline constexpr TVolba VolbaVychoziDatum{"VychoziDatum", 2, 0};
+inline constexpr TVolba VolbaRezimCislovani{"RezimVkladaniCislaDokladu", 3, 1};
+inline constexpr TVolba VolbaPocetDokladu{"PocetDokladu", 2, 1};
+
 class TStav {
 public:
     // The folder of the executable, ending with the path separator.
@@ -45,15 +61,15 @@ public:
     std::int32_t UcetniObdobi = 0;
     std::string JednotkaMeny = "CZK";
     std::string Jazyk = "Czech";
-    std::int32_t VychoziDatum = 0;
-    std::int32_t RezimVkladaniCislaDokladu = 1;
+    std::int32_t VychoziDatum = VolbaVychoziDatum.Vychozi;
+    std::int32_t RezimVkladaniCislaDokladu = VolbaRezimCislovani.Vychozi;
     std::string PrefixPrijemVydaj = "PoD_";
     std::string PrefixPrijem = "PPD_";
     std::string PrefixVydaj = "VPD_";
     bool CislovaniProKazdouRadu = true;
     bool PouzivatUctovaciPredpis = false;
     bool UvadetPznNaDoklad = false;
-    std::int32_t PocetDokladu = 1;
+    std::int32_t PocetDokladu = VolbaPocetDokladu.Vychozi;
     bool UkladatFormular = false;
 
     // The open period and the record list.
