@@ -485,8 +485,9 @@ void Thlavni::PridejRadek(const databaze::TZazn &z)
 
 void Thlavni::PrepisRadek(int radek, const databaze::TZazn &z)
 {
+    // Only the row that still shows that record.
     const int i = radek - mrizka_->FixedRows();
-    if (i < 0 || i >= int(stranka_.size()))
+    if (i < 0 || i >= int(stranka_.size()) || stranka_[std::size_t(i)].Id != z.Id)
         return;
     stranka_[std::size_t(i)] = z;
     databaze::ZapisRadek(*mrizka_, radek, z);

@@ -12,7 +12,6 @@
 #include "app/core/cislovani.h"
 #include "common/qt/zpravy.h"
 #include "datastore/databaze.h"
-#include "platform/format.h"
 #include "platform/hodiny.h"
 
 #include <QCoreApplication>
