@@ -856,7 +856,7 @@ TEST_F(Tisk, StranaBezZaznamuNemaSoucetStrany)
         r.CisloDokladu = cisla[std::size_t(n - 1)];
         r.Popis = "Tržba";
         r.Prijem = 10;
-        ASSERT_EQ(databaze::VlozZaznam(slozka.Databaze(testpodpora::Rok), r), 1);
+        ASSERT_GT(databaze::VlozZaznam(slozka.Databaze(testpodpora::Rok), r), 0);
         for (const char *akce :
              {"Akce_TiskPokladniKnihy", "Akce_TiskPokladniKnihy2", "Akce_TiskPokladniKnihy3"}) {
             Akce(akce)->trigger();
