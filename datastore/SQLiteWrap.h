@@ -88,6 +88,8 @@ public:
     std::int64_t GetTableValue(const std::string &sql);
     // Rows changed by the most recent INSERT, UPDATE or DELETE on this connection.
     std::int32_t RowsChanged() const;
+    // The rowid of the most recent successful INSERT on this connection; 0 before any.
+    std::int64_t LastInsertRowId() const;
 
     // Raises the exception that reports the connection's last error, unless there is none.
     void RaiseError(const std::string &description, const std::string &sql) const;

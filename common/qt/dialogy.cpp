@@ -1,5 +1,6 @@
 #include "dialogy.h"
 
+#include "cislo_edit.h"
 #include "common/funkce.h"
 #include "platform/format.h"
 #include "rozhrani.h"
@@ -355,7 +356,7 @@ bool ZadejCislo(double &value, double min, double max, const QString &caption, c
     auto okno = VytvorOkno<TCisloveOkno>(caption, 220, 169);
     const QString od = ObecneCislo(min), po = ObecneCislo(max);
     Popiska(*okno, prompt, od, po);
-    auto *edit = new TCisloVRozsahu<QDoubleSpinBox>(okno.get());
+    auto *edit = new TCisloVRozsahu<TCisloEdit>(okno.get());
     edit->setDecimals(2);
     edit->Siroky().setDecimals(2);
     edit->Siroky().setRange(-NejvetsiCislo, NejvetsiCislo);
