@@ -3,6 +3,7 @@
 // result, named statement parameters, and the data store's one exception type.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -85,6 +86,10 @@ public:
     // Rows changed by the most recent INSERT, UPDATE or DELETE on this connection.
     std::int32_t RowsChanged() const;
 
+    // Asks `prerusit` now and then while this connection's statements run; once it answers
+    // true, the running statement ends with SQLITE_INTERRUPT. An empty function stops asking.
+    void NastavPreruseni(std::function<bool()> prerusit);
+
     // Raises the exception that reports the connection's last error, unless there is none.
     void RaiseError(const std::string &description, const std::string &sql) const;
     // Binds the parameters to the statement, then empties the list.
@@ -101,6 +106,7 @@ private:
 
     sqlite3 *m_handle = nullptr;
     std::vector<TSQliteParam> m_params;
+    std::function<bool()> m_preruseni;
 };
 
 class TSQLiteTable {
