@@ -3,7 +3,8 @@
 // Every repetition times both sides back to back (in alternating order) over the same number
 // of runs and takes their ratio; a case's result is the median of those ratios, so one slow
 // moment of the machine cannot decide it. A case whose median ratio reaches its goal fails,
-// and so does the benchmark program.
+// and so does the benchmark program. Peak memory is compared the same way, each side run as a
+// process of its own so that the two never share a peak.
 
 #include <algorithm>
 #include <chrono>
@@ -11,9 +12,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <spawn.h>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <system_error>
 #include <vector>
+
+extern char **environ;
 
 namespace srovnani {
 
@@ -95,6 +101,71 @@ inline int Porovnej(const std::vector<TPripad> &pripady)
         std::fflush(stdout);
     }
     return neuspechu;
+}
+
+// One case of peak memory: each side returns the peak resident memory (kB) of one run.
+struct TPripadPameti {
+    std::string Nazev;
+    std::function<long()> Nase;
+    std::function<long()> Hola;
+    double Cil = 1.5;       // the median ratio must stay below this
+    int Opakovani = 1;
+};
+
+// Runs the cases in alternating order, prints a table and returns how many failed their goal.
+inline int PorovnejPamet(const std::vector<TPripadPameti> &pripady)
+{
+    int neuspechu = 0;
+    std::printf("%-28s %12s %12s %8s %17s %6s\n", "case", "ours [MB]", "bare [MB]", "ratio",
+                "(min .. max)", "goal");
+    for (const TPripadPameti &p : pripady) {
+        std::vector<double> pomery, nase, hole;
+        for (int r = 0; r < p.Opakovani; ++r) {
+            long kbNase = 0, kbHola = 0;
+            if (r % 2 == 0) {
+                kbNase = p.Nase();
+                kbHola = p.Hola();
+            } else {
+                kbHola = p.Hola();
+                kbNase = p.Nase();
+            }
+            pomery.push_back(double(kbNase) / double(std::max(kbHola, 1L)));
+            nase.push_back(double(kbNase) / 1024);
+            hole.push_back(double(kbHola) / 1024);
+        }
+        const double pomer = detail::Median(pomery);
+        const bool neuspech = !(pomer < p.Cil);
+        neuspechu += neuspech;
+        std::printf("%-28s %12.1f %12.1f %8.2f   (%5.2f .. %5.2f) %6.2f%s\n", p.Nazev.c_str(),
+                    detail::Median(nase), detail::Median(hole), pomer,
+                    *std::min_element(pomery.begin(), pomery.end()),
+                    *std::max_element(pomery.begin(), pomery.end()), p.Cil,
+                    neuspech ? "  OVER THE GOAL" : "");
+        std::fflush(stdout);
+    }
+    return neuspechu;
+}
+
+// Runs the program with its arguments (the first one names the program) as a process of its
+// own and returns its peak resident memory in kB; a program that fails stops the benchmark.
+inline long PametProcesu(std::vector<std::string> argumenty)
+{
+    std::vector<char *> argv;
+    for (std::string &a : argumenty)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        std::perror("posix_spawn");
+        std::exit(2);
+    }
+    int stav = 0;
+    rusage vyuziti{};
+    if (wait4(pid, &stav, 0, &vyuziti) != pid || !WIFEXITED(stav) || WEXITSTATUS(stav) != 0) {
+        std::fprintf(stderr, "benchmark not valid: %s failed\n", argv[0]);
+        std::exit(2);
+    }
+    return vyuziti.ru_maxrss;
 }
 
 // A folder of its own for one benchmark run, in memory (/dev/shm) where the system has one,

@@ -155,7 +155,6 @@ TEST(Kresleni, PametTiskuNerosteSPoctemStran)
     const long kratka = PametTisku(1000);
     const long dlouha = PametTisku(10000);
     EXPECT_LT(dlouha - kratka, 4 * 1024) << kratka << " kB proti " << dlouha << " kB";
-    std::printf("%ld %ld\n", kratka, dlouha);
 }
 
 } // namespace
