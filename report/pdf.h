@@ -27,7 +27,7 @@ void UlozPdf(const TPripravenaSestava &sestava, const std::string &soubor,
 // laid out, so that no more than one page is held at a time. Raises EChybaSestavy and then
 // leaves an existing file as it was.
 void PripravDoPdf(const TSestava &sestava, const std::string &soubor,
-             const TVlastnostiPdf &vlastnosti, const TPrubeh &prubeh = {});
+                  const TVlastnostiPdf &vlastnosti, const TPrubeh &prubeh = {});
 
 // Draws the page on a painter whose device has the given resolution in dots per inch;
 // (0, 0) is the page's top left corner. Fonts are given in points, so the device's logical

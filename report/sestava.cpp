@@ -369,6 +369,10 @@ private:
     {
         if (preruseno_)
             Preruseno();
+        if (e.Kod() == sqlitewrap::KodOdmitnuto)
+            Chyba(objekt, {},
+                  std::string("dotaz smí data jen číst (SELECT), příkaz byl odmítnut: ")
+                      + e.what());
         Chyba(objekt, {}, e.what());
     }
 
