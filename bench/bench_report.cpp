@@ -16,6 +16,7 @@
 #include <sqlite3.h>
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -23,9 +24,11 @@
 #include <QPdfWriter>
 
 #include <cmath>
+#include <malloc.h>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -61,6 +64,21 @@ std::string TextPdf(const std::string &pdf)
         text.append(buf, n);
     srovnani::Over(pclose(p) == 0, "pdftotext failed on " + pdf);
     return text;
+}
+
+// Stops the benchmark unless both texts are the same, showing the first line that differs.
+void SrovnejText(const std::string &nase, const std::string &hola)
+{
+    srovnani::Over(!nase.empty(), "the engine's PDF has no text");
+    if (nase == hola)
+        return;
+    std::size_t i = 0;
+    while (i < nase.size() && i < hola.size() && nase[i] == hola[i])
+        ++i;
+    const std::size_t zacatek = nase.rfind('\n', i) == std::string::npos ? 0 : nase.rfind('\n', i) + 1;
+    const auto radek = [&](const std::string &t) { return t.substr(zacatek, t.find('\n', zacatek) - zacatek); };
+    srovnani::Over(false, "the two PDFs' text differs: ours \"" + radek(nase) + "\", bare \""
+                              + radek(hola) + "\"");
 }
 
 QString Hodnota(const char *nazev)
@@ -120,7 +138,12 @@ QString Datum(const char *iso)
            + QString::fromLatin1(iso, 4);
 }
 
-// Draws in millimetres; the font and the pen only change when they differ.
+enum TVodorovne { Vlevo, Stred, Vpravo };
+enum TSvisle { Nahore, Uprostred };
+
+// Draws in millimetres; the font and the pen only change when they differ. A text goes half a
+// millimetre inside its box (beyond the frame line in a framed cell), placed by its measured
+// width; one that is too wide ends with "…".
 class TKresba {
 public:
     explicit TKresba(QPainter &p) : p_(p)
@@ -130,9 +153,9 @@ public:
         p_.setBrush(Qt::NoBrush);
     }
 
-    void Text(double x, double y, double sirka, double vyska, double velikost, int zarovnani,
-              const QString &text, bool tucne = false, bool kurziva = false,
-              QRgb barva = 0xFF000000, bool ramecek = false)
+    void Text(double x, double y, double sirka, double vyska, double velikost, TVodorovne vodorovne,
+              TSvisle svisle, const QString &text, bool tucne = false, bool kurziva = false,
+              QRgb barva = 0xFF000000, bool ramecek = false, bool zalamovat = false)
     {
         if (velikost != velikost_ || tucne != tucne_ || kurziva != kurziva_) {
             QFont f("DejaVu Sans");
@@ -140,6 +163,7 @@ public:
             f.setBold(tucne);
             f.setItalic(kurziva);
             p_.setFont(f);
+            fm_.emplace(f, p_.device());
             velikost_ = velikost;
             tucne_ = tucne;
             kurziva_ = kurziva;
@@ -147,7 +171,40 @@ public:
         const QRectF r((c_levy + x) * k, y * k, sirka * k, vyska * k);
         if (!text.isEmpty()) {
             Pero(barva, sirkaPera_);
-            p_.drawText(r.adjusted(0.5 * k, 0, -0.5 * k, 0), zarovnani, text);
+            const double okraj = 0.5 * k;
+            const double odCary = ramecek ? (0.2 / 2 + 0.5) * k : 0;
+            const QRectF misto = r.adjusted(okraj + odCary, odCary, -(okraj + odCary), -odCary);
+            // Words go on the next line where the box wraps; what is still too wide is cut.
+            QStringList radky = {text};
+            if (zalamovat && fm_->horizontalAdvance(text) > misto.width()) {
+                radky = {QString()};
+                for (const QString &slovo : text.split(' ')) {
+                    const QString delsi = radky.back().isEmpty() ? slovo : radky.back() + ' ' + slovo;
+                    if (radky.back().isEmpty() || fm_->horizontalAdvance(delsi) <= misto.width())
+                        radky.back() = delsi;
+                    else
+                        radky << slovo;
+                }
+            }
+            double ty = misto.top();
+            if (svisle == Uprostred)
+                ty += (misto.height() - double(radky.size() - 1) * fm_->lineSpacing()
+                       - fm_->height())
+                      / 2;
+            for (QString &t : radky) {
+                double w = fm_->horizontalAdvance(t);
+                if (w > misto.width()) {
+                    t = fm_->elidedText(t, Qt::ElideRight, misto.width());
+                    w = fm_->horizontalAdvance(t);
+                }
+                double tx = misto.left();
+                if (vodorovne == Stred)
+                    tx += (misto.width() - w) / 2;
+                else if (vodorovne == Vpravo)
+                    tx += misto.width() - w;
+                p_.drawText(QPointF(tx, ty + fm_->ascent()), t);
+                ty += fm_->lineSpacing();
+            }
         }
         if (ramecek) {
             Pero(barva, 0.2 * k);
@@ -179,16 +236,15 @@ private:
     double velikost_ = 0;
     bool tucne_ = false;
     bool kurziva_ = false;
+    std::optional<QFontMetricsF> fm_;
     QRgb barva_ = 0;
     double sirkaPera_ = 0;
 };
 
-constexpr int L = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr int P = Qt::AlignRight | Qt::AlignVCenter;
-
 struct TSoucty {
     double Prijem = 0, Vydaj = 0, Rozdil = 0;     // the whole book
     double PrijemStrany = 0, VydajStrany = 0;
+    int RadkuStrany = 0;
 };
 
 class TKniha {
@@ -212,17 +268,16 @@ public:
 
     void Titul()
     {
-        d_.Text(0, y_, 190, 9, 16, Qt::AlignHCenter | Qt::AlignTop, "POKLADNÍ KNIHA", true);
-        d_.Text(0, y_ + 10, 114, 6, 11, Qt::AlignLeft | Qt::AlignTop, Hodnota("Nazev"), true);
-        d_.Text(114, y_ + 10, 76, 6, 11, Qt::AlignRight | Qt::AlignTop,
+        d_.Text(0, y_, 190, 9, 16, Stred, Nahore, "POKLADNÍ KNIHA", true);
+        d_.Text(0, y_ + 10, 144, 6, 11, Vlevo, Nahore, Hodnota("Nazev"), true);
+        d_.Text(144, y_ + 10, 46, 6, 11, Vpravo, Nahore,
                 "Účetní období: " + Hodnota("UcetniObdobi"), true);
         const QString ulice = Hodnota("Ulice");
-        d_.Text(0, y_ + 16, 114, 5, 9, Qt::AlignLeft | Qt::AlignTop,
+        d_.Text(0, y_ + 16, 144, 5, 9, Vlevo, Nahore,
                 ulice + (ulice.isEmpty() ? "" : ", ") + Hodnota("PSC") + " " + Hodnota("Mesto"));
         const QString ico = Hodnota("ICO");
-        d_.Text(114, y_ + 16, 76, 5, 9, Qt::AlignRight | Qt::AlignTop,
-                ico.isEmpty() ? QString() : "IČO: " + ico);
-        d_.Text(0, y_ + 21, 190, 5, 9, Qt::AlignLeft | Qt::AlignTop,
+        d_.Text(144, y_ + 16, 46, 5, 9, Vpravo, Nahore, ico.isEmpty() ? QString() : "IČO: " + ico);
+        d_.Text(0, y_ + 21, 190, 5, 9, Vlevo, Nahore,
                 "Počáteční stav: " + Castka(stav_) + " " + mena_);
         d_.Cara(0, y_ + 27, 190, 0.4);
         y_ += c_titul;
@@ -230,23 +285,26 @@ public:
 
     void Zahlavi()
     {
-        constexpr int Lz = L | Qt::TextWordWrap;
-        constexpr int Pz = P | Qt::TextWordWrap;
-        d_.Text(0, y_, 20, 9, 8, Lz, "Datum", true, false, 0xFF000000, true);
-        d_.Text(20, y_, 24, 9, 8, Lz, "Doklad", true, false, 0xFF000000, true);
-        d_.Text(44, y_, 76, 9, 8, Lz, "Popis", true, false, 0xFF000000, true);
-        d_.Text(120, y_, 23, 9, 8, Pz, "Příjem (" + mena_ + ")", true, false, 0xFF000000, true);
-        d_.Text(143, y_, 23, 9, 8, Pz, "Výdaj (" + mena_ + ")", true, false, 0xFF000000, true);
-        d_.Text(166, y_, 24, 9, 8, Pz, "Zůstatek (" + mena_ + ")", true, false, 0xFF000000,
-                true);
+        const auto bunka = [&](double x, double sirka, TVodorovne vodorovne, const QString &t) {
+            d_.Text(x, y_, sirka, 9, 8, vodorovne, Uprostred, t, true, false, 0xFF000000, true,
+                    true);
+        };
+        bunka(0, 19.5, Vlevo, "Datum");
+        bunka(19.5, 20, Vlevo, "Doklad");
+        bunka(39.5, 72.5, Vlevo, "Popis");
+        bunka(112, 26, Vpravo, "Příjem (" + mena_ + ")");
+        bunka(138, 26, Vpravo, "Výdaj (" + mena_ + ")");
+        bunka(164, 26, Vpravo, "Zůstatek (" + mena_ + ")");
         if (strana_ == 1) {
-            d_.Text(0, y_ + 9, 120, 5, 8, L, "Počáteční stav", false, true);
-            d_.Text(166, y_ + 9, 24, 5, 8, P, Castka(stav_), false, true);
+            d_.Text(0, y_ + 9, 112, 5, 8, Vlevo, Uprostred, "Počáteční stav", false, true);
+            d_.Text(164, y_ + 9, 26, 5, 8, Vpravo, Uprostred, Castka(stav_), false, true);
         } else {
-            d_.Text(0, y_ + 9, 120, 5, 8, L, "Převod z předchozí strany", false, true);
-            d_.Text(120, y_ + 9, 23, 5, 8, P, Castka(s_.Prijem), false, true);
-            d_.Text(143, y_ + 9, 23, 5, 8, P, Castka(s_.Vydaj), false, true);
-            d_.Text(166, y_ + 9, 24, 5, 8, P, Castka(stav_ + s_.Rozdil), false, true);
+            d_.Text(0, y_ + 9, 112, 5, 8, Vlevo, Uprostred, "Převod z předchozí strany", false,
+                    true);
+            d_.Text(112, y_ + 9, 26, 5, 8, Vpravo, Uprostred, Castka(s_.Prijem), false, true);
+            d_.Text(138, y_ + 9, 26, 5, 8, Vpravo, Uprostred, Castka(s_.Vydaj), false, true);
+            d_.Text(164, y_ + 9, 26, 5, 8, Vpravo, Uprostred, Castka(stav_ + s_.Rozdil), false,
+                    true);
         }
         d_.Cara(0, y_ + 14, 190, 0.2);
         y_ += c_zahlavi;
@@ -260,12 +318,13 @@ public:
         s_.Rozdil += prijem - vydaj;
         s_.PrijemStrany += prijem;
         s_.VydajStrany += vydaj;
-        d_.Text(0, y_, 20, 5, 8, Qt::AlignLeft | Qt::AlignVCenter, Datum(datum));
-        d_.Text(20, y_, 24, 5, 8, L, QString::fromUtf8(doklad));
-        d_.Text(44, y_, 76, 5, 8, L, QString::fromUtf8(popis));
-        d_.Text(120, y_, 23, 5, 8, P, Castka(prijem));
-        d_.Text(143, y_, 23, 5, 8, P, Castka(vydaj));
-        d_.Text(166, y_, 24, 5, 8, P, Castka(stav_ + s_.Rozdil));
+        ++s_.RadkuStrany;
+        d_.Text(0, y_, 19.5, 5, 8, Vlevo, Uprostred, Datum(datum));
+        d_.Text(19.5, y_, 20, 5, 8, Vlevo, Uprostred, QString::fromUtf8(doklad));
+        d_.Text(39.5, y_, 72.5, 5, 8, Vlevo, Uprostred, QString::fromUtf8(popis));
+        d_.Text(112, y_, 26, 5, 8, Vpravo, Uprostred, Castka(prijem));
+        d_.Text(138, y_, 26, 5, 8, Vpravo, Uprostred, Castka(vydaj));
+        d_.Text(164, y_, 26, 5, 8, Vpravo, Uprostred, Castka(stav_ + s_.Rozdil));
         d_.Cara(0, y_ + 5, 190, 0.1);
         y_ += c_radek;
     }
@@ -273,22 +332,22 @@ public:
     void Souhrn()
     {
         d_.Cara(0, y_ + 1, 190, 0.4);
-        d_.Text(0, y_ + 2, 120, 6, 9, L, "Celkem za období", true);
-        d_.Text(120, y_ + 2, 23, 6, 8, P, Castka(s_.Prijem), true);
-        d_.Text(143, y_ + 2, 23, 6, 8, P, Castka(s_.Vydaj), true);
-        d_.Text(0, y_ + 9, 120, 6, 9, L, "Počáteční stav");
-        d_.Text(120, y_ + 9, 70, 6, 9, P, Castka(stav_));
-        d_.Text(0, y_ + 15, 120, 6, 10, L, "Konečný zůstatek", true);
-        d_.Text(120, y_ + 15, 70, 6, 10, P, Castka(stav_ + s_.Prijem - s_.Vydaj), true);
-        d_.Cara(166, y_ + 21.2, 24, 0.4);
-        constexpr int LH = Qt::AlignLeft | Qt::AlignTop;
-        constexpr int SH = Qt::AlignHCenter | Qt::AlignTop;
-        d_.Text(0, y_ + 30, 80, 5, 9, LH, "Pokladník: " + Hodnota("Pokladnik"));
+        d_.Text(0, y_ + 2, 112, 6, 9, Vlevo, Uprostred, "Celkem za období", true);
+        d_.Text(112, y_ + 2, 26, 6, 8, Vpravo, Uprostred, Castka(s_.Prijem), true);
+        d_.Text(138, y_ + 2, 26, 6, 8, Vpravo, Uprostred, Castka(s_.Vydaj), true);
+        d_.Text(0, y_ + 9, 112, 6, 9, Vlevo, Uprostred, "Počáteční stav");
+        d_.Text(112, y_ + 9, 78, 6, 9, Vpravo, Uprostred, Castka(stav_));
+        d_.Text(0, y_ + 15, 112, 6, 10, Vlevo, Uprostred, "Konečný zůstatek", true);
+        d_.Text(112, y_ + 15, 78, 6, 10, Vpravo, Uprostred, Castka(stav_ + s_.Prijem - s_.Vydaj),
+                true);
+        d_.Cara(164, y_ + 21.2, 26, 0.4);
+        d_.Text(0, y_ + 30, 80, 5, 9, Vlevo, Nahore, "Pokladník: " + Hodnota("Pokladnik"));
         d_.Cara(0, y_ + 42, 70, 0.2);
-        d_.Text(0, y_ + 42.5, 70, 4, 7, SH, "podpis pokladníka");
-        d_.Text(110, y_ + 30, 80, 5, 9, LH, "Správce rozpočtu: " + Hodnota("SpravceRozpoctu"));
+        d_.Text(0, y_ + 42.5, 70, 4, 7, Stred, Nahore, "podpis pokladníka");
+        d_.Text(110, y_ + 30, 80, 5, 9, Vlevo, Nahore,
+                "Správce rozpočtu: " + Hodnota("SpravceRozpoctu"));
         d_.Cara(110, y_ + 42, 70, 0.2);
-        d_.Text(110, y_ + 42.5, 70, 4, 7, SH, "podpis správce rozpočtu");
+        d_.Text(110, y_ + 42.5, 70, 4, 7, Stred, Nahore, "podpis správce rozpočtu");
         y_ += c_souhrn;
     }
 
@@ -296,20 +355,24 @@ public:
     {
         const double y = c_spodek;
         d_.Cara(0, y, 190, 0.2);
-        d_.Text(0, y + 0.5, 120, 5, 8, L, "Součet strany");
-        d_.Text(120, y + 0.5, 23, 5, 8, P, Castka(s_.PrijemStrany));
-        d_.Text(143, y + 0.5, 23, 5, 8, P, Castka(s_.VydajStrany));
+        if (s_.RadkuStrany > 0) {
+            d_.Text(0, y + 0.5, 112, 5, 8, Vlevo, Uprostred, "Součet strany");
+            d_.Text(112, y + 0.5, 26, 5, 8, Vpravo, Uprostred, Castka(s_.PrijemStrany));
+            d_.Text(138, y + 0.5, 26, 5, 8, Vpravo, Uprostred, Castka(s_.VydajStrany));
+        }
         if (pocet_ > strana_) {
-            d_.Text(0, y + 5.5, 120, 5, 8, L, "Převod na další stranu", false, true);
-            d_.Text(120, y + 5.5, 23, 5, 8, P, Castka(s_.Prijem), false, true);
-            d_.Text(143, y + 5.5, 23, 5, 8, P, Castka(s_.Vydaj), false, true);
-            d_.Text(166, y + 5.5, 24, 5, 8, P, Castka(stav_ + s_.Rozdil), false, true);
+            d_.Text(0, y + 5.5, 112, 5, 8, Vlevo, Uprostred, "Převod na další stranu", false,
+                    true);
+            d_.Text(112, y + 5.5, 26, 5, 8, Vpravo, Uprostred, Castka(s_.Prijem), false, true);
+            d_.Text(138, y + 5.5, 26, 5, 8, Vpravo, Uprostred, Castka(s_.Vydaj), false, true);
+            d_.Text(164, y + 5.5, 26, 5, 8, Vpravo, Uprostred, Castka(stav_ + s_.Rozdil), false,
+                    true);
         }
         constexpr QRgb seda = 0xFF606060;
-        d_.Text(0, y + 11, 95, 4, 7, Qt::AlignLeft | Qt::AlignTop,
+        d_.Text(0, y + 11, 160, 4, 7, Vlevo, Nahore,
                 Hodnota("Nazev") + " – pokladní kniha " + Hodnota("UcetniObdobi"), false, false,
                 seda);
-        d_.Text(95, y + 11, 95, 4, 7, Qt::AlignRight | Qt::AlignTop,
+        d_.Text(160, y + 11, 30, 4, 7, Vpravo, Nahore,
                 QString("Strana %1 z %2").arg(strana_).arg(pocet_), false, false, seda);
     }
 
@@ -323,6 +386,7 @@ public:
         ++strana_;
         y_ = c_horni;
         s_.PrijemStrany = s_.VydajStrany = 0;
+        s_.RadkuStrany = 0;
         Zahlavi();
     }
 
@@ -392,6 +456,7 @@ int Strana(const std::string &strana, const std::string &slozka, const std::stri
         NasePdf(slozka, vystup);
     else
         hola::Pdf(slozka, vystup);
+    std::printf("peak %ld\n", srovnani::PametTohotoProcesu());
     return 0;
 }
 
@@ -399,6 +464,12 @@ int Strana(const std::string &strana, const std::string &slozka, const std::stri
 
 int main(int argc, char **argv)
 {
+    // Qt's PDF writer takes a buffer of a megabyte for every page it compresses. Whether glibc
+    // hands such a buffer back to the system and faults it in again for the next page depends
+    // on what else happens to lie on the heap; fixed thresholds keep that accident from
+    // deciding the comparison, the same for both sides.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
@@ -414,9 +485,7 @@ int main(int argc, char **argv)
     // Both sides must print the same book.
     NasePdf(cesta, slozka.Soubor("nase.pdf"));
     hola::Pdf(cesta, slozka.Soubor("hola.pdf"));
-    const std::string nase = TextPdf(slozka.Soubor("nase.pdf"));
-    srovnani::Over(!nase.empty() && nase == TextPdf(slozka.Soubor("hola.pdf")),
-                   "the two PDFs' text differs");
+    SrovnejText(TextPdf(slozka.Soubor("nase.pdf")), TextPdf(slozka.Soubor("hola.pdf")));
 
     srovnani::TPripad kniha{
         "kniha 10000 do PDF",

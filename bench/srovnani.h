@@ -14,8 +14,8 @@
 #include <functional>
 #include <spawn.h>
 #include <string>
-#include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <system_error>
 #include <vector>
 
@@ -37,6 +37,15 @@ struct TPripad {
     int Opakovani = 15;     // repetitions
     double MinDavka = 0.05; // seconds that one side's runs of a repetition take at least
 };
+
+// Stops the benchmark when a precondition of a fair comparison does not hold.
+inline void Over(bool podminka, const std::string &co)
+{
+    if (!podminka) {
+        std::fprintf(stderr, "benchmark not valid: %s\n", co.c_str());
+        std::exit(2);
+    }
+}
 
 namespace detail {
 
@@ -146,26 +155,58 @@ inline int PorovnejPamet(const std::vector<TPripadPameti> &pripady)
     return neuspechu;
 }
 
+// The peak resident memory (kB) of this process since it started its program: VmHWM of
+// /proc/self/status. The ru_maxrss of getrusage is no measure for a spawned process: it also
+// holds the memory that the process shared with its parent until it started its program.
+inline long PametTohotoProcesu()
+{
+    FILE *f = std::fopen("/proc/self/status", "r");
+    long kb = 0;
+    char radek[256];
+    while (f && std::fgets(radek, sizeof radek, f))
+        if (std::sscanf(radek, "VmHWM: %ld", &kb) == 1)
+            break;
+    if (f)
+        std::fclose(f);
+    return kb;
+}
+
 // Runs the program with its arguments (the first one names the program) as a process of its
-// own and returns its peak resident memory in kB; a program that fails stops the benchmark.
+// own, which must end by printing its PametTohotoProcesu; returns that, in kB. A program that
+// fails stops the benchmark.
 inline long PametProcesu(std::vector<std::string> argumenty)
 {
     std::vector<char *> argv;
     for (std::string &a : argumenty)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    int roura[2];
+    posix_spawn_file_actions_t akce;
+    posix_spawn_file_actions_init(&akce);
     pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+    if (pipe(roura) != 0 || posix_spawn_file_actions_adddup2(&akce, roura[1], 1) != 0
+        || posix_spawn_file_actions_addclose(&akce, roura[0]) != 0
+        || posix_spawn(&pid, argv[0], &akce, nullptr, argv.data(), environ) != 0) {
         std::perror("posix_spawn");
         std::exit(2);
     }
+    posix_spawn_file_actions_destroy(&akce);
+    close(roura[1]);
+    std::string vystup;
+    char buf[256];
+    for (ssize_t n; (n = read(roura[0], buf, sizeof buf)) > 0;)
+        vystup.append(buf, std::size_t(n));
+    close(roura[0]);
     int stav = 0;
-    rusage vyuziti{};
-    if (wait4(pid, &stav, 0, &vyuziti) != pid || !WIFEXITED(stav) || WEXITSTATUS(stav) != 0) {
+    if (waitpid(pid, &stav, 0) != pid || !WIFEXITED(stav) || WEXITSTATUS(stav) != 0) {
         std::fprintf(stderr, "benchmark not valid: %s failed\n", argv[0]);
         std::exit(2);
     }
-    return vyuziti.ru_maxrss;
+    const long kb = std::atol(vystup.c_str() + (vystup.find_last_of(' ') == std::string::npos
+                                                     ? 0
+                                                     : vystup.find_last_of(' ') + 1));
+    Over(kb > 0, std::string(argv[0]) + " did not say its peak memory");
+    return kb;
 }
 
 // A folder of its own for one benchmark run, in memory (/dev/shm) where the system has one,
@@ -200,14 +241,5 @@ public:
 private:
     std::filesystem::path cesta_;
 };
-
-// Stops the benchmark when a precondition of a fair comparison does not hold.
-inline void Over(bool podminka, const std::string &co)
-{
-    if (!podminka) {
-        std::fprintf(stderr, "benchmark not valid: %s\n", co.c_str());
-        std::exit(2);
-    }
-}
 
 } // namespace srovnani
