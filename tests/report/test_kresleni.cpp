@@ -12,10 +12,13 @@
 #include <gtest/gtest.h>
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char **environ;
@@ -121,8 +124,20 @@ TEST(Kresleni, PeroJenPriZmeneARamecekJednimObdelnikem)
     EXPECT_LE(z.pera, 3 + 2);
 }
 
+// The high-water mark of a process's resident memory (kB), VmHWM of /proc/PID/status; 0 once
+// the process has ended. (The ru_maxrss of a child also holds what its parent had when the
+// child was spawned, so it cannot show a child's own peak.)
+long NejvyssiPamet(pid_t pid)
+{
+    std::ifstream f("/proc/" + std::to_string(pid) + "/status");
+    for (std::string radek; std::getline(f, radek);)
+        if (radek.rfind("VmHWM:", 0) == 0)
+            return std::atol(radek.c_str() + 6);
+    return 0;
+}
+
 // The peak memory (kB) of the command-line renderer printing the cash book of a period with
-// the given number of records.
+// the given number of records, read from the high-water mark while it runs.
 long PametTisku(int zaznamu)
 {
     const testpodpora::TDocasnaSlozka slozka;
@@ -141,11 +156,14 @@ long PametTisku(int zaznamu)
         ADD_FAILURE() << "nelze spustit " << TISK_SABLONY;
         return 0;
     }
+    long nejvic = 0;
     int stav = 0;
-    rusage vyuziti{};
-    wait4(pid, &stav, 0, &vyuziti);
+    while (waitpid(pid, &stav, WNOHANG) == 0) {
+        nejvic = std::max(nejvic, NejvyssiPamet(pid));
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     EXPECT_TRUE(WIFEXITED(stav) && WEXITSTATUS(stav) == 0);
-    return vyuziti.ru_maxrss;
+    return nejvic;
 }
 
 // Pages are laid out and drawn one by one: a book ten times longer does not take memory for
