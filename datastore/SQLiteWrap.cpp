@@ -276,10 +276,10 @@ void TSQLiteDatabase::NastavPreruseni(std::function<bool()> prerusit)
 {
     m_preruseni = std::move(prerusit);
     // Every thousand virtual machine instructions: often enough to stop within milliseconds.
-    constexpr int krokuMeziDotazy = 1000;
+    constexpr int krokuMeziOtazkami = 1000;
     if (m_preruseni)
         sqlite3_progress_handler(
-            m_handle, krokuMeziDotazy,
+            m_handle, krokuMeziOtazkami,
             [](void *db) { return static_cast<TSQLiteDatabase *>(db)->m_preruseni() ? 1 : 0; },
             this);
     else
