@@ -92,7 +92,7 @@ QString Hodnota(const char *nazev)
 void NasePdf(const std::string &slozka, const std::string &vystup)
 {
     report::TSestava sestava;
-    sestava.NastavAdresarProgramu(slozka + "/");
+    sestava.NastavSouborDatabaze(slozka + "/BrevantaLux2025.sqlite");
     srovnani::Over(sestava.NactiZeSouboru(BENCH_SABLONA), "the template cannot be read");
     for (const TPromenna &p : c_promenne)
         sestava.NastavPromennou(p.Nazev, p.Vyraz);

@@ -141,10 +141,11 @@ long NejvyssiPamet(pid_t pid)
 long PametTisku(int zaznamu)
 {
     const testpodpora::TDocasnaSlozka slozka;
-    testpodpora::VytvorObdobi(slozka.Soubor("BrevantaLux2025.sqlite"), zaznamu);
+    const std::string databaze = slozka.Soubor("BrevantaLux2025.sqlite");
+    testpodpora::VytvorObdobi(databaze, zaznamu);
     const std::string vystup = slozka.Soubor("kniha.pdf");
     std::vector<std::string> argumenty = {TISK_SABLONY, std::string(SABLONY_TESTU) + "/kniha.xml",
-                                          slozka.Cesta().string(), vystup,
+                                          databaze, vystup,
                                           "Nazev='Obec'", "UcetniObdobi='2025'",
                                           "JednotkaMeny='CZK'", "PocatecniStav=0"};
     std::vector<char *> argv;
