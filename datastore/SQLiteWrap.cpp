@@ -379,6 +379,11 @@ std::int32_t TSQLiteDatabase::RowsChanged() const
     return sqlite3_changes(m_handle);
 }
 
+std::int64_t TSQLiteDatabase::LastInsertRowId() const
+{
+    return sqlite3_last_insert_rowid(m_handle);
+}
+
 // ---------------------------------------------------------------------------------------------
 // TSQLiteTable
 

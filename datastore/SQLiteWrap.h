@@ -89,6 +89,8 @@ public:
     std::int64_t GetTableValue(const std::string &sql);
     // Rows changed by the most recent INSERT, UPDATE or DELETE on this connection.
     std::int32_t RowsChanged() const;
+    // The rowid of the most recent successful INSERT on this connection; 0 before any.
+    std::int64_t LastInsertRowId() const;
 
     // Asks `prerusit` now and then while this connection's statements run; once it answers
     // true, the running statement ends with SQLITE_INTERRUPT. An empty function stops asking.

@@ -1,5 +1,6 @@
 #include "dialogy.h"
 
+#include "cislo_edit.h"
 #include "common/funkce.h"
 #include "platform/format.h"
 #include "rozhrani.h"
@@ -243,7 +244,7 @@ bool ZadejCislo(double &value, double min, double max, const QString &caption, c
 {
     auto okno = VytvorOkno(caption, 220, 169);
     Popiska(*okno, prompt, ObecneCislo(min), ObecneCislo(max));
-    auto *edit = new QDoubleSpinBox(okno.get());
+    auto *edit = new TCisloEdit(okno.get());
     edit->setDecimals(2);
     edit->setRange(min, max);
     edit->setValue(value);

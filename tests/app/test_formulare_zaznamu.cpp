@@ -3,6 +3,7 @@
 #include "hledani.h"
 #include "modalni.h"
 #include "program_slozka.h"
+#include "strazce.h"
 #include "zaznam_rozhrani.h"
 #include "zaznamy_podpora.h"
 
@@ -16,6 +17,8 @@
 #include "datastore/databaze.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -499,6 +502,89 @@ TEST_F(Rozpis, ZapornaCastkaNelze)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Amounts as they are typed
+
+struct TPsani {
+    const char *nazev;
+    const char *text;   // typed key by key
+    double hodnota;
+};
+
+void PrintTo(const TPsani &p, std::ostream *os) { *os << p.nazev; }
+
+class PsaniCastky : public Formular, public ::testing::WithParamInterface<TPsani> {};
+
+// Both "," and "." are the decimal separator and spaces (no-break ones too) may stand between
+// the digit groups, whatever the locale; the amount taken is the one typed.
+TEST_P(PsaniCastky, CarkaITeckaAMezeryVKazdemLocale)
+{
+    platform::TFormatSettings anglicke = platform::TFormatSettings::Czech();
+    anglicke.DecimalSeparator = ".";
+    anglicke.ThousandSeparator = ",";
+    for (const platform::TFormatSettings &f : {platform::TFormatSettings::Czech(), anglicke}) {
+        const testpodpora::TStrazFormatu format(f);
+        Teditace e(stav, nullptr);
+        auto *prijem = Najdi<TCastkaEdit>(e, "Ed_Prijem");
+        e.show();
+        prijem->setFocus();
+        prijem->selectAll();
+        Napis(prijem, U(GetParam().text));
+        EXPECT_DOUBLE_EQ(prijem->value(), GetParam().hodnota) << f.DecimalSeparator;
+        EXPECT_TRUE(rozhrani.Zpravy.empty()) << f.DecimalSeparator;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Castky, PsaniCastky,
+    ::testing::Values(TPsani{"Tecka", "4999.99", 4999.99}, TPsani{"Carka", "4999,99", 4999.99},
+                      TPsani{"Mezera", "1 000", 1000}, TPsani{"CarkaVPolovine", "12,50", 12.5},
+                      TPsani{"NedelitelnaMezera", "1\u00a0234,5", 1234.5},
+                      TPsani{"SkupinyATecka", "12 345 678.9", 12345678.9},
+                      TPsani{"JenDesetiny", ",75", 0.75}),
+    [](const auto &i) { return std::string(i.param.nazev); });
+
+TEST_F(Formular, VlozenaCastkaSMezerami)
+{
+    Teditace e(stav, nullptr);
+    auto *prijem = Najdi<TCastkaEdit>(e, "Ed_Prijem");
+    e.show();
+    auto *radek = prijem->findChild<QLineEdit *>();
+    radek->selectAll();
+    QApplication::clipboard()->setText(U("1 234,50"));
+    radek->paste();
+    EXPECT_DOUBLE_EQ(prijem->value(), 1234.5);
+    radek->selectAll();
+    QApplication::clipboard()->setText(U("2\u00a0500.25"));
+    radek->paste();
+    EXPECT_DOUBLE_EQ(prijem->value(), 2500.25);
+    EXPECT_TRUE(rozhrani.Zpravy.empty());
+}
+
+// A key or a paste that would make the text no amount is refused, and a message says so: the
+// rest of the typing cannot turn into another amount unnoticed.
+TEST_F(Formular, CoNeniCastkaJeViditelneOdmitnuto)
+{
+    Teditace e(stav, nullptr);
+    auto *prijem = Najdi<TCastkaEdit>(e, "Ed_Prijem");
+    e.show();
+    auto *radek = prijem->findChild<QLineEdit *>();
+    radek->selectAll();
+    QApplication::clipboard()->setText(U("12 kč"));
+    radek->paste();
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    EXPECT_TRUE(rozhrani.Zpravy[0].Text.startsWith(U("Zadaný text není číslo v rozsahu od 0 do "
+                                                     "99999999,99.")))
+        << rozhrani.Zpravy[0].Text.toStdString();
+    EXPECT_EQ(prijem->value(), 0);
+
+    prijem->setFocus();
+    radek->selectAll();
+    Napis(prijem, "1.234");
+    EXPECT_EQ(rozhrani.Zpravy.size(), 2u);   // the third decimal
+    EXPECT_EQ(radek->text(), "1.23");
+}
+
+// ---------------------------------------------------------------------------------------------
 // Record dialog
 
 class Editace : public Formular {
@@ -527,7 +613,7 @@ TEST_F(Editace, RucniCisloKontroly)
     jiny.CisloDokladu = "DOK-001";
     jiny.Popis = "Jiný";
     jiny.Prijem = 5;
-    ASSERT_EQ(databaze::VlozZaznam(stav.SouborDatabaze(), jiny), 1);
+    ASSERT_GT(databaze::VlozZaznam(stav.SouborDatabaze(), jiny), 0);
 
     struct {
         const char *cislo;

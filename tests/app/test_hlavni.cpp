@@ -467,12 +467,12 @@ TEST_F(Okno, SouctyZaCeleObdobi)
         z.CisloDokladu = "PPD_0001";
         z.Popis = "Dotace";
         z.Prijem = 1500.5;
-        ASSERT_EQ(databaze::VlozZaznam(slozka_.Databaze(), z), 1);
+        ASSERT_GT(databaze::VlozZaznam(slozka_.Databaze(), z), 0);
         z.CisloDokladu = "VPD_0001";
         z.Popis = "Nákup";
         z.Prijem = 0;
         z.Vydaj = 200;
-        ASSERT_EQ(databaze::VlozZaznam(slozka_.Databaze(), z), 1);
+        ASSERT_GT(databaze::VlozZaznam(slozka_.Databaze(), z), 0);
     }
     Thlavni okno(slozka_.Adresar());
     okno.show();
@@ -533,10 +533,13 @@ TEST_F(Okno, ChybaPrikazuSeUkazeAProgramPokracuje)
     EXPECT_EQ(rozhrani_.Zpravy[0].Ikona, QMessageBox::Critical);
     EXPECT_EQ(rozhrani_.Zpravy[0].Tlacitka, QMessageBox::Ok);
     EXPECT_TRUE(rozhrani_.Zpravy[0].Text.contains("SQLITE_NOTADB"));
-    // The page was emptied before the failing query, the status line keeps what it showed
-    // before the command, and the window goes on.
-    EXPECT_EQ(Najdi<QTableWidget>(okno, "SGrid")->rowCount(), 0);
+    // A page that cannot be read leaves the page on show, its number and the status line as
+    // they were, and the window goes on.
+    EXPECT_EQ(Najdi<QTableWidget>(okno, "SGrid")->rowCount(), 5);
+    EXPECT_EQ(Najdi<QTableWidget>(okno, "SGrid")->item(0, 1)->text(), "41");
     EXPECT_EQ(Text(okno, "La_Pocitadlo1"), "Strana: 3 z 3");
+    EXPECT_EQ(Text(okno, "La_PocitadloZaz"), "45 (41 - 45)");
+    EXPECT_EQ(okno.Stav.AktualniStrana, 3);
     EXPECT_TRUE(okno.isVisible());
 
     Akce(okno, "Akce_Vzad")->trigger();

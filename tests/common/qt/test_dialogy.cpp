@@ -182,6 +182,26 @@ TEST(ZadejCislo, PsaniNahradiHodnotu)
     EXPECT_DOUBLE_EQ(hodnota, 250);
 }
 
+// The opening balance is typed as people write amounts, whatever the locale.
+TEST(ZadejCislo, CarkaITeckaAMezery)
+{
+    const struct {
+        const char *text;
+        double hodnota;
+    } pripady[] = {{"4999.99", 4999.99}, {"4999,99", 4999.99}, {"1 000", 1000}, {"12,50", 12.5}};
+    for (const auto &p : pripady) {
+        TObsluhaModalu o([&](QWidget *w) {
+            auto *e = Najdi<QDoubleSpinBox>(*w, "Ed_Cislo");
+            QTest::keyClicks(e, p.text);
+            QTest::keyClick(e, Qt::Key_Return);
+        });
+        double hodnota = 0;
+        EXPECT_TRUE(ZadejCislo(hodnota, 0, 9999999, {}, "Počáteční stav"));
+        ASSERT_TRUE(o.Provedeno());
+        EXPECT_DOUBLE_EQ(hodnota, p.hodnota) << p.text;
+    }
+}
+
 // How an edit gets the focus, and whether its text is then selected as a whole.
 struct TZiskaniFokusu {
     const char *Nazev;
