@@ -266,6 +266,20 @@ TSQLiteDatabase::~TSQLiteDatabase()
     }
 }
 
+void TSQLiteDatabase::NastavPreruseni(std::function<bool()> prerusit)
+{
+    m_preruseni = std::move(prerusit);
+    // Every thousand virtual machine instructions: often enough to stop within milliseconds.
+    constexpr int krokuMeziOtazkami = 1000;
+    if (m_preruseni)
+        sqlite3_progress_handler(
+            m_handle, krokuMeziOtazkami,
+            [](void *db) { return static_cast<TSQLiteDatabase *>(db)->m_preruseni() ? 1 : 0; },
+            this);
+    else
+        sqlite3_progress_handler(m_handle, 0, nullptr, nullptr);
+}
+
 void TSQLiteDatabase::ParamsClear()
 {
     m_params.clear();

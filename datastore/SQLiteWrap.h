@@ -3,6 +3,7 @@
 // result, named statement parameters, and the data store's one exception type.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -91,6 +92,10 @@ public:
     // The rowid of the most recent successful INSERT on this connection; 0 before any.
     std::int64_t LastInsertRowId() const;
 
+    // Asks `prerusit` now and then while this connection's statements run; once it answers
+    // true, the running statement ends with SQLITE_INTERRUPT. An empty function stops asking.
+    void NastavPreruseni(std::function<bool()> prerusit);
+
     // Raises the exception that reports the connection's last error, unless there is none.
     void RaiseError(const std::string &description, const std::string &sql) const;
     // Binds the parameters to the statement, then empties the list.
@@ -112,6 +117,7 @@ private:
     bool m_jenCteni = false;
     bool m_odmitnuto = false;   // set by the authorizer of a connection for reading only
     std::vector<TSQliteParam> m_params;
+    std::function<bool()> m_preruseni;
 };
 
 class TSQLiteTable {
