@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int PosunRadku = 32;
 constexpr int MinimalniDelkaCisla = 6;
 
 using funkce::Q;
@@ -101,11 +100,6 @@ void Teditace::FormCreate()
             w->hide();
             w->setEnabled(false);
         }
-        for (QWidget *w : {static_cast<QWidget *>(ui->La_Prijem),
-                           static_cast<QWidget *>(ui->Ed_Prijem),
-                           static_cast<QWidget *>(ui->La_Vydaj),
-                           static_cast<QWidget *>(ui->Ed_Vydaj)})
-            w->move(w->x(), w->y() - PosunRadku);
     }
 }
 
