@@ -2,6 +2,8 @@
 
 #include "report/sestava.h"
 
+#include "platform/zapis_souboru.h"
+
 #include <algorithm>
 #include <QBuffer>
 #include <QDateTime>
@@ -10,7 +12,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -194,11 +195,11 @@ void UlozPdf(const TPripravenaSestava &sestava, const std::string &soubor,
     const std::optional<QByteArray> hotovo = SVlastnostmi(std::move(data), vlastnosti);
     if (!hotovo)
         throw chyba("nečekaná podoba dokumentu");
-    QSaveFile f(QString::fromStdString(soubor));
-    if (!f.open(QIODevice::WriteOnly))
-        throw chyba(f.errorString());
-    if (f.write(*hotovo) != hotovo->size() || !f.commit())
-        throw chyba(f.errorString());
+    try {
+        platform::ZapisSoubor(soubor, std::string(hotovo->constData(), std::size_t(hotovo->size())));
+    } catch (const platform::EChybaSouboru &e) {
+        throw chyba(QString::fromUtf8(e.what()));
+    }
 }
 
 } // namespace report
