@@ -19,10 +19,10 @@ QString ZvolSouborXML(const std::string &adresarProgramu)
     if (vlastnisoubory::JeVlastniSoubor(soubor.toStdString(), adresarProgramu,
                                         QCoreApplication::applicationFilePath().toStdString())) {
         funkce::Upozorneni(QStringLiteral("Upozornění"),
-                           QStringLiteral("Soubor \"%1\" patří programu (program, nastavení, "
-                                          "účetní období, šablony, číselníky nebo překlady) a "
-                                          "export ho nesmí přepsat. Export nebyl proveden, "
-                                          "zvolte jiný soubor.")
+                           QStringLiteral("Soubor \"%1\" je součástí programu (program sám, "
+                                          "nastavení, účetní období, šablony, číselníky nebo "
+                                          "překlady) a export ho nesmí přepsat. Nic nebylo "
+                                          "uloženo, zvolte jiný soubor.")
                                .arg(soubor));
         return {};
     }

@@ -630,9 +630,9 @@ TEST_P(VlastniSouborExportu, ExportHoNeprepiseAOznamiProc)
     for (const rozhrani::TZprava &z : rozhrani.Zpravy) {
         EXPECT_EQ(z.Ikona, QMessageBox::Warning);
         EXPECT_EQ(z.Text, U("Soubor \"") + QString::fromStdString(soubor)
-                              + U("\" patří programu (program, nastavení, účetní období, "
-                                  "šablony, číselníky nebo překlady) a export ho nesmí "
-                                  "přepsat. Export nebyl proveden, zvolte jiný soubor."));
+                              + U("\" je součástí programu (program sám, nastavení, účetní "
+                                  "období, šablony, číselníky nebo překlady) a export ho nesmí "
+                                  "přepsat. Nic nebylo uloženo, zvolte jiný soubor."));
     }
     EXPECT_EQ(databaze::SpoctiZaznamy(slozka.Databaze()), 2);
 }
