@@ -13,6 +13,7 @@
 namespace sqlitewrap {
 
 static_assert(KodPorusenePodminky == SQLITE_CONSTRAINT);
+static_assert(KodOdmitnuto == SQLITE_AUTH);
 
 namespace {
 
@@ -97,19 +98,30 @@ std::string AsciiUpper(std::string s)
     return s;
 }
 
-// Prepares the first statement of the text; null when the text holds none.
-sqlite3_stmt *Prepare(const TSQLiteDatabase &db, const std::string &sql)
+// The authorizer of a connection for reading only: what a query reads, nothing else. ATTACH,
+// PRAGMA, writes (also to temporary tables) and transactions are refused when prepared; the
+// flag it is given records the refusal.
+int PovolJenCteni(void *odmitnuto, int akce, const char *, const char *, const char *,
+                  const char *)
 {
-    sqlite3_stmt *stmt = nullptr;
-    const int rc = sqlite3_prepare_v2(db.Handle(), sql.c_str(), int(sql.size()), &stmt, nullptr);
-    if (rc != SQLITE_OK) {
-        sqlite3_finalize(stmt);
-        db.RaiseError(c_errorsql, sql);
-        throw ESQLiteException(c_errorsql + ErrorLines(rc, sqlite3_errstr(rc), sql), rc);
+    switch (akce) {
+    case SQLITE_SELECT:
+    case SQLITE_READ:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+        return SQLITE_OK;
+    default:
+        *static_cast<bool *>(odmitnuto) = true;
+        return SQLITE_DENY;
     }
-    if (!stmt)
-        db.RaiseError(c_errorprepare, sql); // SQLite records no error for an empty text
-    return stmt;
+}
+
+// The report of a statement that a connection for reading only refuses.
+[[noreturn]] void Odmitnuto(const std::string &sql)
+{
+    throw ESQLiteException(
+        c_errorsql + ErrorLines(SQLITE_AUTH, sqlite3_errstr(SQLITE_AUTH), DoubledPercent(sql)),
+        SQLITE_AUTH);
 }
 
 // Empties the parameter list when binding ends, also when an exception passes.
@@ -191,14 +203,39 @@ std::string SQLiteKnihovnaNazev()
 
 int TSQLiteDatabase::CloseRetryMs = 100;
 
+// Prepares the first statement of the text; null when the text holds none. A connection for
+// reading only reports what its authorizer refused, and also a statement that SQLite does not
+// find read-only (VACUUM, which the authorizer never sees whole), with SQLITE_AUTH.
+sqlite3_stmt *TSQLiteDatabase::Prepare(const std::string &sql)
+{
+    sqlite3_stmt *stmt = nullptr;
+    m_odmitnuto = false;
+    const int rc = sqlite3_prepare_v2(m_handle, sql.c_str(), int(sql.size()), &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_finalize(stmt);
+        if (m_odmitnuto)
+            Odmitnuto(sql);
+        RaiseError(c_errorsql, sql);
+        throw ESQLiteException(c_errorsql + ErrorLines(rc, sqlite3_errstr(rc), sql), rc);
+    }
+    if (!stmt)
+        RaiseError(c_errorprepare, sql); // SQLite records no error for an empty text
+    if (stmt && m_jenCteni && !sqlite3_stmt_readonly(stmt)) {
+        sqlite3_finalize(stmt);
+        Odmitnuto(sql);
+    }
+    return stmt;
+}
+
 TSQLiteDatabase::TSQLiteDatabase(const std::string &fileName)
 {
     Open(fileName, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
 
-TSQLiteDatabase::TSQLiteDatabase(const std::string &fileName, TJenCteni)
+TSQLiteDatabase::TSQLiteDatabase(const std::string &fileName, TJenCteni) : m_jenCteni(true)
 {
     Open(fileName, SQLITE_OPEN_READONLY);
+    sqlite3_set_authorizer(m_handle, PovolJenCteni, &m_odmitnuto);
 }
 
 void TSQLiteDatabase::Open(const std::string &fileName, int flags)
@@ -304,7 +341,7 @@ void TSQLiteDatabase::BindParams(sqlite3_stmt *stmt)
 
 void TSQLiteDatabase::ExecSQL(const std::string &sql)
 {
-    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> stmt(Prepare(*this, sql),
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> stmt(Prepare(sql),
                                                                  sqlite3_finalize);
     if (!stmt) {
         ParamsClear();
@@ -343,7 +380,7 @@ void TSQLiteTable::TFinalizer::operator()(sqlite3_stmt *stmt) const noexcept
 }
 
 TSQLiteTable::TSQLiteTable(TSQLiteDatabase &db, const std::string &sql)
-    : m_db(db), m_sql(sql), m_stmt(Prepare(db, sql))
+    : m_db(db), m_sql(sql), m_stmt(db.Prepare(sql))
 {
     if (!m_stmt) {
         m_eof = true;

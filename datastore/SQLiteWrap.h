@@ -34,6 +34,8 @@ private:
 
 // The primary result code of every kind of constraint violation (SQLITE_CONSTRAINT).
 inline constexpr int KodPorusenePodminky = 19;
+// The result code of a statement that a connection for reading only refuses (SQLITE_AUTH).
+inline constexpr int KodOdmitnuto = 23;
 
 // The symbolic name of an SQLite result code ("SQLITE_BUSY"), or
 // Unknown SQLite Error Code "N" for codes without one.
@@ -63,7 +65,9 @@ public:
     // Opens (and, when missing, creates) the file; raises ESQLiteException when that fails.
     explicit TSQLiteDatabase(const std::string &fileName);
     // Opens an existing file for reading only (the report engine's datasets): a missing file
-    // raises ESQLiteException and is not created, and statements that write fail.
+    // raises ESQLiteException and is not created. Only statements that read data are prepared;
+    // any other (a write, also to a temporary table, ATTACH, VACUUM, PRAGMA, a transaction)
+    // raises ESQLiteException with the code KodOdmitnuto, before it runs.
     struct TJenCteni {};
     TSQLiteDatabase(const std::string &fileName, TJenCteni);
     ~TSQLiteDatabase();
@@ -97,9 +101,14 @@ public:
     static int CloseRetryMs;
 
 private:
+    friend class TSQLiteTable;
+
     void Open(const std::string &fileName, int flags);
+    sqlite3_stmt *Prepare(const std::string &sql);
 
     sqlite3 *m_handle = nullptr;
+    bool m_jenCteni = false;
+    bool m_odmitnuto = false;   // set by the authorizer of a connection for reading only
     std::vector<TSQliteParam> m_params;
 };
 

@@ -8,12 +8,15 @@
 #include <QBuffer>
 #include <QDateTime>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextLayout>
 
 #include <optional>
+#include <vector>
 
 namespace report {
 
@@ -80,6 +83,139 @@ std::optional<QByteArray> SVlastnostmi(QByteArray pdf, const TVlastnostiPdf &v)
     return pdf;
 }
 
+// A text too long for its box is drawn no smaller than this share of its font size.
+constexpr double NejmensiZmenseni = 0.6;
+
+// Where a text box's lines go: half a millimetre in from the box's left and right edge; on a
+// side with a frame line, another half millimetre beyond the line's half width (at the top and
+// bottom too), so that neither letters nor accents touch the frame.
+QRectF VnitrekPole(const TPrvek &p, const QRectF &obdelnik, double k)
+{
+    const TRamecek &r = p.Ramecek;
+    const double okraj = 0.5 * k;
+    const double odCary = (r.Tloustka / 2 + 0.5) * k;
+    return obdelnik.adjusted(r.Levy ? okraj + odCary : okraj, r.Horni ? odCary : 0,
+                             -(r.Pravy ? okraj + odCary : okraj), r.Dolni ? -odCary : 0);
+}
+
+QString BezMezerNaKonci(const QString &s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1].isSpace())
+        --n;
+    return s.left(n);
+}
+
+// The lines of a text at a font: one for each line of the text; with wrapping, a line ends
+// where it would grow wider than sirka (between words where it can, inside a word only when
+// the word alone is wider).
+QStringList RadkyTextu(const QString &text, const QFont &pismo, const QPaintDevice *zarizeni,
+                       double sirka, bool zalamovat)
+{
+    const QStringList odstavce = text.split(QLatin1Char('\n'));
+    if (!zalamovat)
+        return odstavce;
+    QStringList radky;
+    QTextOption volby;
+    volby.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString &odstavec : odstavce) {
+        QTextLayout sazba(odstavec, pismo, zarizeni);
+        sazba.setTextOption(volby);
+        sazba.beginLayout();
+        const qsizetype pred = radky.size();
+        for (QTextLine r = sazba.createLine(); r.isValid(); r = sazba.createLine()) {
+            r.setLineWidth(sirka);
+            radky << odstavec.mid(r.textStart(), r.textLength());
+        }
+        sazba.endLayout();
+        if (radky.size() == pred)
+            radky << QString();
+    }
+    return radky;
+}
+
+// Draws the lines one under another inside misto, each of the given width, aligned as the
+// object says.
+void VykresliRadky(QPainter &painter, const TPrvek &p, const QRectF &misto,
+                   const QFontMetricsF &fm, const QStringList &radky,
+                   const std::vector<double> &sirky)
+{
+    const double vyskaRadku = fm.lineSpacing();
+    const double vyskaBloku = double(radky.size() - 1) * vyskaRadku + fm.height();
+    double y = misto.top();
+    if (p.SvisleZarovnani == TSvisleZarovnani::Stred)
+        y += (misto.height() - vyskaBloku) / 2;
+    else if (p.SvisleZarovnani == TSvisleZarovnani::Dole)
+        y += misto.height() - vyskaBloku;
+    for (qsizetype i = 0; i < radky.size(); ++i) {
+        double x = misto.left();
+        if (p.Zarovnani == TZarovnani::Stred)
+            x += (misto.width() - sirky[std::size_t(i)]) / 2;
+        else if (p.Zarovnani == TZarovnani::Vpravo)
+            x += misto.width() - sirky[std::size_t(i)];
+        painter.drawText(QPointF(x, y + fm.ascent()), radky[i]);
+        y += vyskaRadku;
+    }
+}
+
+// Draws a text object's text inside its box, never past it: a text too long for the box is
+// wrapped when the object wraps, then drawn smaller (when the object allows it, down to
+// NejmensiZmenseni of its size), and what still does not fit is shortened and ends with "…".
+// The painter holds the object's font and pen; it holds them again on return.
+void VykresliText(QPainter &painter, const TPrvek &p, const QRectF &obdelnik, double k)
+{
+    const QRectF misto = VnitrekPole(p, obdelnik, k);
+    const QString text = BezMezerNaKonci(QString::fromStdString(p.Text));
+    const QFont puvodni = painter.font();
+
+    // Most texts are one line that fits: measured once and drawn as they are.
+    if (!p.Zalamovat && !text.contains(QLatin1Char('\n'))) {
+        const QFontMetricsF fm(puvodni, painter.device());
+        const double sirka = fm.horizontalAdvance(text);
+        if (sirka <= misto.width()) {
+            VykresliRadky(painter, p, misto, fm, {text}, {sirka});
+            return;
+        }
+    }
+
+    const double nejmensi = puvodni.pointSizeF() * NejmensiZmenseni;
+    QFont pismo = puvodni;
+    QStringList radky;
+    std::optional<QFontMetricsF> fm;
+    int radkuVPoli = 1;
+    for (;;) {
+        fm.emplace(pismo, painter.device());
+        radky = RadkyTextu(text, pismo, painter.device(), misto.width(), p.Zalamovat);
+        radkuVPoli = std::max(1, int((misto.height() + 0.01 * k) / fm->lineSpacing()));
+        double nejsirsi = 0;
+        for (const QString &r : std::as_const(radky))
+            nejsirsi = std::max(nejsirsi, fm->horizontalAdvance(BezMezerNaKonci(r)));
+        const bool vejde = radky.size() <= radkuVPoli && nejsirsi <= misto.width();
+        if (vejde || p.DlouhyText == TDlouhyText::Zkratit || pismo.pointSizeF() <= nejmensi)
+            break;
+        // One line shrinks in proportion to its width; wrapped lines a step at a time.
+        double podil = 0.95;
+        if (radky.size() == 1 && nejsirsi > misto.width())
+            podil = std::min(0.99, misto.width() / nejsirsi);
+        pismo.setPointSizeF(std::max(nejmensi, pismo.pointSizeF() * podil));
+    }
+    if (radky.size() > radkuVPoli) {
+        const QString zbytek = radky.mid(radkuVPoli - 1).join(QLatin1Char(' '));
+        radky.resize(radkuVPoli);
+        radky.back() = zbytek + QChar(0x2026);
+    }
+    std::vector<double> sirky;
+    for (QString &r : radky) {
+        r = fm->elidedText(BezMezerNaKonci(r), Qt::ElideRight, misto.width());
+        sirky.push_back(fm->horizontalAdvance(r));
+    }
+    if (pismo != puvodni)
+        painter.setFont(pismo);
+    VykresliRadky(painter, p, misto, *fm, radky, sirky);
+    if (pismo != puvodni)
+        painter.setFont(puvodni);
+}
+
 } // namespace
 
 void VykresliStranu(QPainter &painter, const TStrana &strana, double dpi)
@@ -116,23 +252,8 @@ void VykresliStranu(QPainter &painter, const TStrana &strana, double dpi)
                 pismo = p.Pismo;
             }
             if (!p.Text.empty()) {
-                int zarovnani = 0;
-                switch (p.Zarovnani) {
-                case TZarovnani::Vlevo: zarovnani |= Qt::AlignLeft; break;
-                case TZarovnani::Stred: zarovnani |= Qt::AlignHCenter; break;
-                case TZarovnani::Vpravo: zarovnani |= Qt::AlignRight; break;
-                }
-                switch (p.SvisleZarovnani) {
-                case TSvisleZarovnani::Nahore: zarovnani |= Qt::AlignTop; break;
-                case TSvisleZarovnani::Stred: zarovnani |= Qt::AlignVCenter; break;
-                case TSvisleZarovnani::Dole: zarovnani |= Qt::AlignBottom; break;
-                }
-                if (p.Zalamovat)
-                    zarovnani |= Qt::TextWordWrap;
                 painter.setPen(Barva(p.Barva));
-                // Half a millimetre of space inside the box on the left and right.
-                painter.drawText(obdelnik.adjusted(0.5 * k, 0, -0.5 * k, 0), zarovnani,
-                                 QString::fromStdString(p.Text));
+                VykresliText(painter, p, obdelnik, k);
             }
             const TRamecek &r = p.Ramecek;
             if (r.Levy || r.Horni || r.Pravy || r.Dolni) {

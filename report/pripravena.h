@@ -11,6 +11,9 @@ namespace report {
 
 enum class TZarovnani { Vlevo, Stred, Vpravo };
 enum class TSvisleZarovnani { Nahore, Stred, Dole };
+// What happens to a text too long for its box: its font is made smaller (down to a limit,
+// then it is shortened too), or it is shortened at once and ends with "…".
+enum class TDlouhyText { Zmensit, Zkratit };
 
 struct TPismo {
     std::string Rodina = "DejaVu Sans";
@@ -46,6 +49,7 @@ struct TPrvek {
     TZarovnani Zarovnani = TZarovnani::Vlevo;
     TSvisleZarovnani SvisleZarovnani = TSvisleZarovnani::Nahore;
     bool Zalamovat = false;
+    TDlouhyText DlouhyText = TDlouhyText::Zmensit;
     TRamecek Ramecek;
 };
 

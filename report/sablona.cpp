@@ -13,6 +13,23 @@
 
 namespace report {
 
+namespace {
+
+// How much of an expression a message quotes; a longer one ends with "…".
+constexpr std::size_t c_delkaVyrazuVeZprave = 100;
+
+std::string ZkracenyVyraz(const std::string &vyraz)
+{
+    if (vyraz.size() <= c_delkaVyrazuVeZprave)
+        return vyraz;
+    std::size_t delka = c_delkaVyrazuVeZprave;
+    while (delka > 0 && (static_cast<unsigned char>(vyraz[delka]) & 0xC0) == 0x80)
+        --delka;  // not inside a UTF-8 character
+    return vyraz.substr(0, delka) + "…";
+}
+
+} // namespace
+
 std::string PopisChyby(const std::string &soubor, const std::string &objekt,
                        const std::string &vyraz, const std::string &zprava)
 {
@@ -20,7 +37,7 @@ std::string PopisChyby(const std::string &soubor, const std::string &objekt,
     if (!objekt.empty())
         s += ", " + objekt;
     if (!vyraz.empty())
-        s += ", výraz \"" + vyraz + "\"";
+        s += ", výraz \"" + ZkracenyVyraz(vyraz) + "\"";
     return s + ": " + zprava + ".";
 }
 
@@ -86,13 +103,22 @@ public:
         }
     }
 
+    // The value of an attribute written in the element (a default from a DTD does not
+    // count); an entity reference in it is an error, as in an element's text.
     std::optional<std::string> Atribut(const xmlNode *n, const char *jm) const
     {
-        xmlChar *v = xmlGetNoNsProp(n, reinterpret_cast<const xmlChar *>(jm));
-        if (!v)
+        const xmlAttr *a = n->properties;
+        while (a && (a->ns || !xmlStrEqual(a->name, reinterpret_cast<const xmlChar *>(jm))))
+            a = a->next;
+        if (!a)
             return std::nullopt;
-        std::string s = reinterpret_cast<const char *>(v);
-        xmlFree(v);
+        std::string s;
+        for (const xmlNode *c = a->children; c; c = c->next) {
+            if (c->type != XML_TEXT_NODE)
+                Chyba(n, "odkazy na entity nejsou dovoleny (atribut \"" + std::string(jm)
+                             + "\")");
+            s += reinterpret_cast<const char *>(c->content);
+        }
         return s;
     }
 
@@ -234,7 +260,8 @@ public:
         if (druh == "text") {
             Povolene(n, {"nazev", "x", "y", "sirka", "vyska", "viditelny", "pismo", "velikost",
                          "tucne", "kurziva", "barva", "zarovnani", "svisle", "zalamovat",
-                         "ramecek", "tloustka", "format-cisla", "format-data"});
+                         "ramecek", "tloustka", "format-cisla", "format-data",
+                         "dlouhy-text"});
             o.Vzor.Druh = TPrvek::TDruh::Text;
         } else if (druh == "cara") {
             Povolene(n, {"nazev", "x", "y", "sirka", "vyska", "viditelny", "barva", "tloustka"});
@@ -275,6 +302,9 @@ public:
                                                      {"stred", TSvisleZarovnani::Stred},
                                                      {"dole", TSvisleZarovnani::Dole}});
         v.Zalamovat = AnoNe(n, "zalamovat", false);
+        v.DlouhyText = Volba<TDlouhyText>(n, "dlouhy-text", TDlouhyText::Zmensit,
+                                          {{"zmensit", TDlouhyText::Zmensit},
+                                           {"zkratit", TDlouhyText::Zkratit}});
         v.Ramecek.Tloustka = v.Tloustka;
         if (const auto r = Atribut(n, "ramecek")) {
             std::size_t i = 0;

@@ -337,6 +337,10 @@ private:
                 ds.Radky.push_back(std::move(radek));
             }
         } catch (const sqlitewrap::ESQLiteException &e) {
+            if (e.Kod() == sqlitewrap::KodOdmitnuto)
+                Chyba(objekt, {},
+                      std::string("dotaz smí data jen číst (SELECT), příkaz byl odmítnut: ")
+                          + e.what());
             Chyba(objekt, {}, e.what());
         }
         return ds;

@@ -44,12 +44,15 @@ std::string THodnota::JakoText() const
     return Text;
 }
 
+// A chain of one level's operators ("a + b - c", "a and b and c") is one node with all its
+// operands, so that its length costs no depth; only nesting does.
 struct TUzel {
     enum class TDruh {
         Cislo, Text, Promenna, Pole, Strana, PocetStran,
         Minus, Not, Plus, Odecti, Krat, Deleno,
         Rovno, Ruzne, Mensi, Vetsi, MensiRovno, VetsiRovno, And, Or,
         Kdyz, FormatCisla, FormatData, Soucet,
+        Aritmetika,              // Deti[0] Operatory[0] Deti[1] Operatory[1] Deti[2] ...
     };
 
     TDruh Druh;
@@ -57,12 +60,17 @@ struct TUzel {
     std::string Text;            // literal, variable name, dataset name
     std::string Pole;            // field name
     TOblastSouctu Oblast = TOblastSouctu::Sestava;
-    std::vector<std::shared_ptr<const TUzel>> Deti;
+    std::vector<std::shared_ptr<const TUzel>> Deti;   // operands, arguments
+    std::vector<TDruh> Operatory;                     // Aritmetika: Plus, Odecti, Krat, Deleno
 };
 
 namespace {
 
 using PUzel = std::shared_ptr<const TUzel>;
+
+// How deep parentheses, function calls, not and the sign may nest. Every recursion over the
+// tree (parsing, evaluating, walking, freeing) is bounded by it.
+constexpr int c_nejvetsiVnoreni = 100;
 
 struct TSymbol {
     enum class TDruh { Konec, Cislo, Text, Jmeno, Operator };
@@ -104,6 +112,27 @@ private:
         return symbol_.Druh == TSymbol::TDruh::Jmeno && StejnaJmena(symbol_.Text, slovo);
     }
 
+    // One level of nesting that starts at the current symbol, for as long as it lives.
+    class TVnoreni {
+    public:
+        explicit TVnoreni(TParser &p) : p_(p)
+        {
+            if (++p_.vnoreni_ > c_nejvetsiVnoreni) {
+                --p_.vnoreni_;
+                throw EChybaVyrazu("výraz je vnořený příliš hluboko (víc než "
+                                   + std::to_string(c_nejvetsiVnoreni)
+                                   + " úrovní závorek, funkcí, not a -) na pozici "
+                                   + std::to_string(p_.zacatek_ + 1));
+            }
+        }
+        ~TVnoreni() { --p_.vnoreni_; }
+        TVnoreni(const TVnoreni &) = delete;
+        TVnoreni &operator=(const TVnoreni &) = delete;
+
+    private:
+        TParser &p_;
+    };
+
     void Ocekavej(const char *op)
     {
         if (!JeOperator(op)) {
@@ -116,29 +145,53 @@ private:
         Dalsi();
     }
 
+    // Operands joined by the keyword, as one node when there are more than one.
+    template <typename F>
+    PUzel Retez(const char *slovo, TUzel::TDruh druh, F &&operand)
+    {
+        std::vector<PUzel> operandy{operand()};
+        while (JeSlovo(slovo)) {
+            Dalsi();
+            operandy.push_back(operand());
+        }
+        return operandy.size() == 1 ? operandy.front() : Novy(druh, std::move(operandy));
+    }
+
+    // Operands joined by the operators of one level, left to right, as one node.
+    template <typename F>
+    PUzel Retez(const std::pair<const char *, TUzel::TDruh> (&operatory)[2], F &&operand)
+    {
+        auto u = std::make_shared<TUzel>();
+        u->Druh = TUzel::TDruh::Aritmetika;
+        u->Deti.push_back(operand());
+        for (;;) {
+            const auto op = std::find_if(std::begin(operatory), std::end(operatory),
+                                         [&](const auto &o) { return JeOperator(o.first); });
+            if (op == std::end(operatory))
+                break;
+            Dalsi();
+            u->Operatory.push_back(op->second);
+            u->Deti.push_back(operand());
+        }
+        if (u->Deti.size() == 1)
+            return u->Deti.front();
+        return u;
+    }
+
     PUzel Or()
     {
-        PUzel l = And();
-        while (JeSlovo("or")) {
-            Dalsi();
-            l = Novy(TUzel::TDruh::Or, {l, And()});
-        }
-        return l;
+        return Retez("or", TUzel::TDruh::Or, [this] { return And(); });
     }
 
     PUzel And()
     {
-        PUzel l = Not();
-        while (JeSlovo("and")) {
-            Dalsi();
-            l = Novy(TUzel::TDruh::And, {l, Not()});
-        }
-        return l;
+        return Retez("and", TUzel::TDruh::And, [this] { return Not(); });
     }
 
     PUzel Not()
     {
         if (JeSlovo("not")) {
+            const TVnoreni vnoreni(*this);
             Dalsi();
             return Novy(TUzel::TDruh::Not, {Not()});
         }
@@ -163,39 +216,22 @@ private:
 
     PUzel Soucet()
     {
-        PUzel l = Soucin();
-        for (;;) {
-            if (JeOperator("+")) {
-                Dalsi();
-                l = Novy(TUzel::TDruh::Plus, {l, Soucin()});
-            } else if (JeOperator("-")) {
-                Dalsi();
-                l = Novy(TUzel::TDruh::Odecti, {l, Soucin()});
-            } else {
-                return l;
-            }
-        }
+        static const std::pair<const char *, TUzel::TDruh> ops[] = {
+            {"+", TUzel::TDruh::Plus}, {"-", TUzel::TDruh::Odecti}};
+        return Retez(ops, [this] { return Soucin(); });
     }
 
     PUzel Soucin()
     {
-        PUzel l = Unarni();
-        for (;;) {
-            if (JeOperator("*")) {
-                Dalsi();
-                l = Novy(TUzel::TDruh::Krat, {l, Unarni()});
-            } else if (JeOperator("/")) {
-                Dalsi();
-                l = Novy(TUzel::TDruh::Deleno, {l, Unarni()});
-            } else {
-                return l;
-            }
-        }
+        static const std::pair<const char *, TUzel::TDruh> ops[] = {
+            {"*", TUzel::TDruh::Krat}, {"/", TUzel::TDruh::Deleno}};
+        return Retez(ops, [this] { return Unarni(); });
     }
 
     PUzel Unarni()
     {
         if (JeOperator("-")) {
+            const TVnoreni vnoreni(*this);
             Dalsi();
             return Novy(TUzel::TDruh::Minus, {Unarni()});
         }
@@ -223,6 +259,7 @@ private:
         }
         case TSymbol::TDruh::Operator:
             if (JeOperator("(")) {
+                const TVnoreni vnoreni(*this);
                 Dalsi();
                 PUzel u = Or();
                 Ocekavej(")");
@@ -282,6 +319,7 @@ private:
                                     [&](const TFunkce &x) { return StejnaJmena(x.Jmeno, jmeno); });
         if (f == std::end(funkce))
             throw EChybaVyrazu("neznámá funkce " + Uvozeny(jmeno));
+        const TVnoreni vnoreni(*this);
         Dalsi(); // "("
         std::vector<PUzel> argumenty;
         if (!JeOperator(")")) {
@@ -404,6 +442,7 @@ private:
     std::size_t pozice_ = 0;
     std::size_t zacatek_ = 0;
     TSymbol symbol_;
+    int vnoreni_ = 0;
 };
 
 const char *NazevDruhu(THodnota::TDruh d)
@@ -468,6 +507,33 @@ const std::string &Text(const THodnota &h, const char *kde)
     return h.Text;
 }
 
+// a = a op b for an operator of an arithmetic chain.
+void Pocitej(TUzel::TDruh op, THodnota &a, const THodnota &b)
+{
+    using D = TUzel::TDruh;
+    if (op == D::Plus && a.Druh == THodnota::TDruh::Text && b.Druh == THodnota::TDruh::Text) {
+        a.Text += b.Text;
+        return;
+    }
+    if (a.Druh != THodnota::TDruh::Cislo || b.Druh != THodnota::TDruh::Cislo)
+        ChybaTypu(op, a, b);
+    switch (op) {
+    case D::Plus:
+        a.Cislo += b.Cislo;
+        return;
+    case D::Odecti:
+        a.Cislo -= b.Cislo;
+        return;
+    case D::Krat:
+        a.Cislo *= b.Cislo;
+        return;
+    default:
+        if (b.Cislo == 0)
+            throw EChybaVyrazu("dělení nulou");
+        a.Cislo /= b.Cislo;
+    }
+}
+
 // Reads "yyyy-mm-dd", optionally followed by " hh:mm" or " hh:mm:ss" (or with a "T").
 platform::TDatumCas CtiDatum(const std::string &s)
 {
@@ -516,14 +582,22 @@ THodnota Vyhodnot(const TUzel &u, const TKontextVyrazu &k)
     case D::Not:
         return THodnota::ZLogicke(!Logicka(Vyhodnot(*u.Deti[0], k), "not"));
     case D::And:
-        // Both sides must be truth values; the right one is evaluated only when needed.
-        if (!Logicka(Vyhodnot(*u.Deti[0], k), "and"))
-            return THodnota::ZLogicke(false);
-        return THodnota::ZLogicke(Logicka(Vyhodnot(*u.Deti[1], k), "and"));
+        // Every operand must be a truth value; they are evaluated only while needed.
+        for (const PUzel &d : u.Deti)
+            if (!Logicka(Vyhodnot(*d, k), "and"))
+                return THodnota::ZLogicke(false);
+        return THodnota::ZLogicke(true);
     case D::Or:
-        if (Logicka(Vyhodnot(*u.Deti[0], k), "or"))
-            return THodnota::ZLogicke(true);
-        return THodnota::ZLogicke(Logicka(Vyhodnot(*u.Deti[1], k), "or"));
+        for (const PUzel &d : u.Deti)
+            if (Logicka(Vyhodnot(*d, k), "or"))
+                return THodnota::ZLogicke(true);
+        return THodnota::ZLogicke(false);
+    case D::Aritmetika: {
+        THodnota a = Vyhodnot(*u.Deti[0], k);
+        for (std::size_t i = 1; i < u.Deti.size(); ++i)
+            Pocitej(u.Operatory[i - 1], a, Vyhodnot(*u.Deti[i], k));
+        return a;
+    }
     case D::Kdyz:
         return Logicka(Vyhodnot(*u.Deti[0], k), "Kdyz") ? Vyhodnot(*u.Deti[1], k)
                                                          : Vyhodnot(*u.Deti[2], k);
@@ -545,34 +619,11 @@ THodnota Vyhodnot(const TUzel &u, const TKontextVyrazu &k)
         break;
     }
 
+    // Comparisons
     const THodnota a = Vyhodnot(*u.Deti[0], k);
     const THodnota b = Vyhodnot(*u.Deti[1], k);
     const bool cisla = a.Druh == THodnota::TDruh::Cislo && b.Druh == THodnota::TDruh::Cislo;
     const bool texty = a.Druh == THodnota::TDruh::Text && b.Druh == THodnota::TDruh::Text;
-    switch (u.Druh) {
-    case D::Plus:
-        if (cisla)
-            return THodnota::ZCisla(a.Cislo + b.Cislo);
-        if (texty)
-            return THodnota::ZTextu(a.Text + b.Text);
-        ChybaTypu(u.Druh, a, b);
-    case D::Odecti:
-    case D::Krat:
-    case D::Deleno:
-        if (!cisla)
-            ChybaTypu(u.Druh, a, b);
-        if (u.Druh == D::Odecti)
-            return THodnota::ZCisla(a.Cislo - b.Cislo);
-        if (u.Druh == D::Krat)
-            return THodnota::ZCisla(a.Cislo * b.Cislo);
-        if (b.Cislo == 0)
-            throw EChybaVyrazu("dělení nulou");
-        return THodnota::ZCisla(a.Cislo / b.Cislo);
-    default:
-        break;
-    }
-
-    // Comparisons
     int srovnani = 0;
     if (cisla)
         srovnani = a.Cislo < b.Cislo ? -1 : (a.Cislo > b.Cislo ? 1 : 0);

@@ -57,7 +57,9 @@ struct TUzel;
 
 class TVyraz {
 public:
-    // Parses the text; raises EChybaVyrazu on a syntax error.
+    // Parses the text; raises EChybaVyrazu on a syntax error and when parentheses, function
+    // calls, not and the sign nest more than 100 levels deep. A chain of operators may be of
+    // any length.
     static TVyraz Preloz(const std::string &text);
 
     THodnota Vyhodnot(const TKontextVyrazu &kontext) const;

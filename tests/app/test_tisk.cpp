@@ -5,6 +5,7 @@
 #include "hlavni_f.h"
 #include "modul_fr_dm.h"
 #include "program_slozka.h"
+#include "slova_pdf.h"
 #include "zachyceni_sestav.h"
 #include "zaznam_rozhrani.h"
 
@@ -26,9 +27,11 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -646,6 +649,192 @@ TEST_F(Tisk, CastkyKnihySeVejdouDoSvychPoli)
         EXPECT_TRUE(Obsahuje(TextNahledu(), "Konečný zůstatek -1 195 000,00")) << akce;
         EXPECT_GT(castek, 100u) << akce;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// A large organisation's period: nothing drawn past its box
+
+// The longest texts a record and the organisation take, and amounts of 99 999 999,99 whose
+// totals reach 999 999 999,90.
+const char *const DlouhyNazev =
+    "Sdružení obcí mikroregionu Horní Pootaví, Šumava a Podbrdsko, zájmové svazy";
+const char *const DlouhyPlatce =
+    "Sdružení dobrovolných hasičů a přátel historické techniky Dolní, organizace, Ško";
+const char *const DlouhyPopis =
+    "Mimořádná členská schůze s volbou výboru, pronájem sálu, občerstvení a doprava účastníků do "
+    "Lhoty ČR";
+const char *const DlouhaPoznamka = "Účet 231/kód akce 2026/Ž-výběr hotovosti";
+const char *const DlouhyPredpis =
+    "343=1263,47|518=50000000,00|501=49999999,99|321=1,00|325=2,00|378=3,00|379=4,00|381=5,00|"
+    "384=6,00|91";
+constexpr double NejvetsiCastka = 99999999.99;
+
+// Ten expenditures of the largest amount, thirty records with the longest texts, ten receipts
+// of the largest amount: the balance falls to -999 999 999,90 and comes back to 0,00.
+std::vector<TZaznam> VelkeObdobi(std::vector<std::string> &cisla)
+{
+    cisla.clear();
+    for (int i = 0; i < 50; ++i)
+        cisla.push_back((i < 10 ? "VPD_" : "PPD_") + std::to_string(100000 + i));
+    std::vector<TZaznam> z;
+    for (int i = 0; i < 50; ++i) {
+        const bool vydaj = i < 10;
+        const bool prijem = i >= 40;
+        z.push_back({"2026-12-28", cisla[std::size_t(i)].c_str(), DlouhyPopis, DlouhyPlatce,
+                     DlouhaPoznamka, i == 20 ? "343=1263,47" : DlouhyPredpis,
+                     prijem ? NejvetsiCastka : 0.0, vydaj ? NejvetsiCastka : 0.0});
+    }
+    return z;
+}
+
+std::string NastaveniVelkeOrganizace()
+{
+    return std::string("[Subjekt]\nNazev=") + DlouhyNazev
+           + "\nUlice=Náměstí Svobody 1234/56\nPSC=123 45\nMesto=Horní Dolní nad Vltavou\n"
+             "ICO=12345678\nPokladnik=Bohumila Nováková-Dvořáčková\n"
+             "SpravceRozpoctu=Jaroslav Černohorský\nPrikazceOperace=Vladimír Přibyslavský\n";
+}
+
+// The report written as PDF: every word inside its box, off the frames, none over another.
+::testing::AssertionResult BezPresahu(const report::TPripravenaSestava &p, const std::string &pdf)
+{
+    report::UlozPdf(p, pdf, {"Test", "", ""});
+    const std::vector<std::string> chyby = testpodpora::PresahyTextu(p, pdf);
+    if (chyby.empty())
+        return ::testing::AssertionSuccess();
+    auto vysledek = ::testing::AssertionFailure();
+    for (const std::string &c : chyby)
+        vysledek << c << "\n";
+    return vysledek;
+}
+
+TEST_F(Tisk, VelkeObdobiBezPresahu)
+{
+    std::vector<std::string> cisla;
+    Priprav(NastaveniVelkeOrganizace(), VelkeObdobi(cisla));
+    Spust();
+    struct TOcekavani {
+        const char *akce;
+        std::vector<const char *> text;
+    };
+    const TOcekavani sestavy[] = {
+        {"Akce_TiskPokladniKnihy",
+         {"Celkem za období 999 999 999,90 999 999 999,90", "-999 999 999,90",
+          "Převod na další stranu"}},
+        {"Akce_TiskPokladniKnihy2",
+         {"Celkem za období 999 999 999,90 999 999 999,90", "-999 999 999,90",
+          "Převod na další stranu 0,00 999 999 999,90 -999 999 999,90"}},
+        {"Akce_TiskPokladniKnihy3",
+         {"Celkem za období 999 999 999,90 999 999 999,90", "343=1263,47",
+          "Převod na další stranu 0,00 999 999 999,90 -999 999 999,90"}},
+        {"Akce_TiskPrijmyVydajeZaObdobi",
+         {"prosinec 999 999 999,90 999 999 999,90 0,00 0,00",
+          "Celkem 999 999 999,90 999 999 999,90 0,00 0,00"}},
+        {"Akce_TiskPrijmyZaObdobi", {"Celkem 10 999 999 999,90"}},
+        {"Akce_TiskVydajeZaObdobi", {"Celkem 10 999 999 999,90"}},
+    };
+    for (const TOcekavani &s : sestavy) {
+        Akce(s.akce)->trigger();
+        ASSERT_FALSE(zachyceni.Nahledy.empty()) << s.akce;
+        const report::TPripravenaSestava &p = zachyceni.Nahledy.back().Pripravena;
+        EXPECT_TRUE(BezPresahu(p, slozka.Soubor("vystup.pdf"))) << s.akce;
+        const std::string text = TextPdf(p);
+        for (const char *t : s.text)
+            EXPECT_TRUE(Obsahuje(text, t)) << s.akce;
+    }
+    EXPECT_TRUE(rozhrani.Zpravy.empty());
+}
+
+class DokladSDlouhymiTexty : public Tisk, public ::testing::WithParamInterface<const char *> {};
+
+// An 80-character payer, the longest purpose and note wrap in their fields; the organisation's
+// name stays clear of the voucher's title.
+TEST_P(DokladSDlouhymiTexty, VejdeSe)
+{
+    std::vector<std::string> cisla;
+    Priprav(NastaveniVelkeOrganizace() + "[Nastaveni]\nUvadetPznNaDoklad=1\n"
+                + GetParam(),
+            VelkeObdobi(cisla));
+    Spust();
+    TiskniDoklad(0);
+    ASSERT_EQ(zachyceni.Nahledy.size(), 1u);
+    const report::TPripravenaSestava &p = zachyceni.Nahledy[0].Pripravena;
+    EXPECT_TRUE(BezPresahu(p, slozka.Soubor("vystup.pdf")));
+    // Each text whole, on both copies: its last word there and nothing shortened.
+    const std::string text = TextPdf(p);
+    for (const char *t : {"svazy", "Ško", "Lhoty ČR", "hotovosti", "99 999 999,99 CZK"})
+        EXPECT_EQ(Pocet(text, t), 2u) << t << "\n" << text;
+    EXPECT_EQ(Pocet(text, "…"), 0u) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tisk, DokladSDlouhymiTexty,
+                         ::testing::Values("PouzivatUctovaciPredpis=0\n",
+                                           "PouzivatUctovaciPredpis=1\n"),
+                         [](const auto &i) { return i.index ? "SPredpisem" : "Jednoduchy"; });
+
+// The cash count and the inventory record with amounts of hundreds of millions.
+TEST_F(Tisk, VycetkaAInventuraSVelkymiCastkamiBezPresahu)
+{
+    Priprav(NastaveniVelkeOrganizace(), {});
+    for (const char *sablona : {"Inventura.fr3", "Vycetka.fr3"}) {
+        report::TSestava s;
+        ASSERT_TRUE(s.NactiZeSouboru(Sablona(sablona)));
+        for (const auto &[nazev, hodnota] : std::vector<std::pair<const char *, std::string>>{
+                 {"Nazev", std::string("'") + DlouhyNazev + "'"},
+                 {"Ulice", "'Náměstí Svobody 1234/56'"}, {"PSC", "'123 45'"},
+                 {"Mesto", "'Horní Dolní nad Vltavou'"}, {"ICO", "'12345678'"},
+                 {"Pokladnik", "'Bohumila Nováková-Dvořáčková'"},
+                 {"PrikazceOperace", "'Vladimír Přibyslavský'"}, {"UcetniObdobi", "'2026'"},
+                 {"JednotkaMeny", "'CZK'"}, {"Datum", "'28. 12. 2026'"},
+                 {"Zauctoval", "'Jaroslav Černohorský'"},
+                 {"Podnadpis", "'Výběr hotovosti z banky'"},
+                 {"BankaUcet", "'123456-1234567890/0800'"}, {"Celkem", "999999999"},
+                 {"ZustatekPokladniKnihy", "999999999"}, {"Rozdil", "0"}})
+            s.NastavPromennou(nazev, hodnota);
+        for (const char *h : {"5000", "2000", "1000", "500", "200", "100", "50", "20", "10", "5",
+                              "2", "1"}) {
+            s.NastavPromennou(std::string("Pocet_") + h, "199999");
+            s.NastavPromennou(std::string("Castka_") + h, "999995000");
+        }
+        const report::TPripravenaSestava p = s.Priprav();
+        EXPECT_TRUE(BezPresahu(p, slozka.Soubor("vystup.pdf"))) << sablona;
+        EXPECT_TRUE(Obsahuje(TextPdf(p), "Celkem podle výčetky 999 999 999")) << sablona;
+    }
+}
+
+// A page that holds no records, only the closing totals, shows no page sums in its footer.
+TEST_F(Tisk, StranaBezZaznamuNemaSoucetStrany)
+{
+    Priprav("", {});
+    Spust();
+    std::vector<std::string> cisla;
+    for (int i = 0; i < 45; ++i)
+        cisla.push_back("PD" + std::to_string(1000 + i));
+    std::set<std::string> samotneSoucty;
+    for (int n = 1; n <= 45; ++n) {
+        databaze::TZazn r;
+        r.Datum = funkce::ISONaDatum("2026-06-01");
+        r.CisloDokladu = cisla[std::size_t(n - 1)];
+        r.Popis = "Tržba";
+        r.Prijem = 10;
+        ASSERT_EQ(databaze::VlozZaznam(slozka.Databaze(testpodpora::Rok), r), 1);
+        for (const char *akce :
+             {"Akce_TiskPokladniKnihy", "Akce_TiskPokladniKnihy2", "Akce_TiskPokladniKnihy3"}) {
+            Akce(akce)->trigger();
+            ASSERT_FALSE(zachyceni.Nahledy.empty());
+            for (const report::TStrana &strana : zachyceni.Nahledy.back().Pripravena.Strany) {
+                auto je = [&](const std::string &text) {
+                    return std::any_of(strana.Prvky.begin(), strana.Prvky.end(),
+                                       [&](const report::TPrvek &p) { return p.Text == text; });
+                };
+                if (!je("Tržba") && je("Celkem za období"))
+                    samotneSoucty.insert(akce);
+                EXPECT_EQ(je("Tržba"), je("Součet strany")) << akce << ", záznamů " << n;
+            }
+        }
+    }
+    // The case arises in every book.
+    EXPECT_EQ(samotneSoucty.size(), 3u);
 }
 
 TEST_F(Tisk, PrazdneObdobi)

@@ -271,6 +271,29 @@ TEST_F(SQLiteWrap, SouborJenProCteniOdmitneZapis)
     EXPECT_EQ(db.GetTableValue("SELECT Count(*) FROM T"), 0);
 }
 
+// A connection for reading only prepares what reads and refuses anything else before it runs:
+// no file appears and the database stays as it was.
+TEST_F(SQLiteWrap, SpojeniJenProCteniPripraviJenCteni)
+{
+    TSQLiteDatabase db(soubor, TSQLiteDatabase::TJenCteni{});
+    EXPECT_EQ(db.GetTableValue("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                               "WHERE i < 3) SELECT Count(*) + Max(i) FROM n LEFT JOIN T"),
+              6);
+    const std::string kopie = slozka.Soubor("kopie.sqlite");
+    for (const std::string &sql :
+         {"VACUUM INTO '" + kopie + "'", std::string("VACUUM"), "ATTACH '" + kopie + "' AS K",
+          std::string("PRAGMA user_version = 1"), std::string("PRAGMA user_version"),
+          std::string("INSERT INTO T (Jmeno) VALUES ('z')"), std::string("CREATE TEMP TABLE X (A)"),
+          std::string("BEGIN")}) {
+        EXPECT_EQ(Chyba([&] { db.GetTable(sql); }).Kod, KodOdmitnuto) << sql;
+        EXPECT_EQ(Chyba([&] { db.ExecSQL(sql); }).Kod, KodOdmitnuto) << sql;
+    }
+    EXPECT_FALSE(std::filesystem::exists(kopie));
+    TSQLiteDatabase zapis(soubor);
+    EXPECT_EQ(zapis.GetTableValue("PRAGMA user_version"), 0);
+    EXPECT_EQ(zapis.GetTableValue("SELECT Count(*) FROM T"), 0);
+}
+
 TEST_F(SQLiteWrap, OdmitnuteZavreniSeZopakujeAPakVzda)
 {
     TSQLiteDatabase::CloseRetryMs = 1;

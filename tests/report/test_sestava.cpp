@@ -5,6 +5,7 @@
 
 #include "docasna_slozka.h"
 #include "prikaz.h"
+#include "slova_pdf.h"
 #include "soubory.h"
 #include "obdobi_testu.h"
 
@@ -12,8 +13,12 @@
 
 #include <ostream>
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+
+#include <sys/wait.h>
 
 namespace {
 
@@ -257,9 +262,21 @@ INSTANTIATE_TEST_SUITE_P(
         TSpatnaSablona{"SqlSelze",
                        "<sestava>\n<dotaz nazev=\"K\">SELECT Nic FROM Data</dotaz>\n<data dotaz=\"K\" vyska=\"5\"/>\n</sestava>",
                        "dotaz \"K\" (řádek 2): Error executing SQL\r\nSQLITE_ERROR [1]: no such column: Nic\r\nSELECT Nic FROM Data."},
+        TSpatnaSablona{"EntitaVAtributu",
+                       "<!DOCTYPE sestava [<!ENTITY x \"y\">]>\n<sestava nazev=\"&x;\">\n</sestava>",
+                       "řádek 2: odkazy na entity nejsou dovoleny (atribut \"nazev\")."},
         TSpatnaSablona{"SqlZapisuje",
                        "<sestava>\n<dotaz nazev=\"K\">DELETE FROM Data RETURNING Id</dotaz>\n<data dotaz=\"K\" vyska=\"5\"/>\n</sestava>",
-                       "dotaz \"K\" (řádek 2): Could not retrieve data\r\nSQLITE_READONLY [8]: attempt to write a readonly database\r\nDELETE FROM Data RETURNING Id."},
+                       "dotaz \"K\" (řádek 2): dotaz smí data jen číst (SELECT), příkaz byl odmítnut: Error executing SQL\r\nSQLITE_AUTH [23]: authorization denied\r\nDELETE FROM Data RETURNING Id."},
+        TSpatnaSablona{"SqlVytvariDocasnouTabulku",
+                       "<sestava>\n<dotaz nazev=\"K\">CREATE TEMP TABLE T (A)</dotaz>\n</sestava>",
+                       "dotaz \"K\" (řádek 2): dotaz smí data jen číst (SELECT), příkaz byl odmítnut: Error executing SQL\r\nSQLITE_AUTH [23]: authorization denied\r\nCREATE TEMP TABLE T (A)."},
+        TSpatnaSablona{"SqlPripojujeDatabazi",
+                       "<sestava>\n<dotaz nazev=\"K\">ATTACH ':memory:' AS M</dotaz>\n</sestava>",
+                       "dotaz \"K\" (řádek 2): dotaz smí data jen číst (SELECT), příkaz byl odmítnut: Error executing SQL\r\nSQLITE_AUTH [23]: authorization denied\r\nATTACH ':memory:' AS M."},
+        TSpatnaSablona{"SqlMeniNastaveniDatabaze",
+                       "<sestava>\n<dotaz nazev=\"K\">PRAGMA query_only = 0</dotaz>\n</sestava>",
+                       "dotaz \"K\" (řádek 2): dotaz smí data jen číst (SELECT), příkaz byl odmítnut: Error executing SQL\r\nSQLITE_AUTH [23]: authorization denied\r\nPRAGMA query_only = 0."},
         TSpatnaSablona{"NeznamePole",
                        "<sestava>\n<dotaz nazev=\"K\">SELECT Popis FROM Data</dotaz>\n<data dotaz=\"K\" vyska=\"5\">\n<text>[K.Castka]</text>\n</data>\n</sestava>",
                        "text č. 1 v pásu data (řádek 4), výraz \"K.Castka\": dotaz \"K\" nemá pole \"Castka\"."},
@@ -267,6 +284,202 @@ INSTANTIATE_TEST_SUITE_P(
                        "<sestava>\n<dotaz nazev=\"K\">SELECT * FROM Data WHERE Datum > :Od</dotaz>\n</sestava>",
                        "dotaz \"K\" (řádek 2): parametr \":Od\" nemá proměnnou \"Od\"."}),
     [](const testing::TestParamInfo<TSpatnaSablona> &i) { return std::string(i.param.Nazev); });
+
+struct TTextVPoli {
+    const char *Nazev;
+    const char *Titul;                    // the objects of the title band
+    std::vector<const char *> Text;       // in the PDF's text
+    std::vector<const char *> NeniVTextu;
+};
+
+void PrintTo(const TTextVPoli &p, std::ostream *os) { *os << p.Nazev; }
+
+class TextVPoli : public Sestava, public testing::WithParamInterface<TTextVPoli> {};
+
+// A text longer than its box is wrapped, drawn smaller or shortened with "…", never drawn past
+// the box or over another text; a framed cell keeps its text off the frame.
+TEST_P(TextVPoli, NicNepresahne)
+{
+    Zapis(std::string(c_uvod) + "<titul vyska=\"60\">\n" + GetParam().Titul
+          + "</titul>\n</sestava>");
+    const report::TPripravenaSestava p = sestava.Priprav();
+    const std::string pdf = slozka.Soubor("out.pdf");
+    report::UlozPdf(p, pdf, {});
+    for (const std::string &chyba : testpodpora::PresahyTextu(p, pdf))
+        ADD_FAILURE() << chyba;
+    std::string text = testpodpora::TextPdf(pdf);
+    for (auto i = text.find("\u00A0"); i != std::string::npos; i = text.find("\u00A0", i))
+        text.replace(i, 2, " ");
+    for (const char *t : GetParam().Text)
+        EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+    for (const char *t : GetParam().NeniVTextu)
+        EXPECT_EQ(text.find(t), std::string::npos) << t << "\n" << text;
+}
+
+const char *const c_castky =
+    "<text x=\"0\" sirka=\"22\" vyska=\"5\" velikost=\"8\" tucne=\"ano\" zarovnani=\"vpravo\">"
+    "999\u00A0999\u00A0999,99</text>\n"
+    "<text x=\"22\" sirka=\"22\" vyska=\"5\" velikost=\"8\" tucne=\"ano\" zarovnani=\"vpravo\">"
+    "-888\u00A0888\u00A0888,88</text>\n";
+
+const char *const c_nazev =
+    "Sdružení obcí mikroregionu Horní Pootaví, Šumava a Podbrdsko, zájmový spolek";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabulka, TextVPoli,
+    testing::Values(
+        TTextVPoli{"CastkySeZmensi", c_castky, {"999 999 999,99", "-888 888 888,88"}, {"…"}},
+        TTextVPoli{"NazevSeZmensi",
+                   "<text x=\"0\" sirka=\"120\" vyska=\"6\" velikost=\"11\" tucne=\"ano\">"
+                   "Sdružení obcí mikroregionu Horní Pootaví, Šumava a Podbrdsko, zájmový spolek"
+                   "</text>\n<text x=\"120\" sirka=\"60\" vyska=\"6\" velikost=\"11\" "
+                   "tucne=\"ano\" zarovnani=\"vpravo\">Účetní období: 2026</text>\n",
+                   {c_nazev, "Účetní období: 2026"}, {"…"}},
+        TTextVPoli{"NazevSeZkrati",
+                   "<text x=\"0\" sirka=\"60\" vyska=\"4\" velikost=\"7\" dlouhy-text=\"zkratit\">"
+                   "Sdružení obcí mikroregionu Horní Pootaví, Šumava a Podbrdsko, zájmový spolek"
+                   "</text>\n<text x=\"60\" sirka=\"30\" vyska=\"4\" velikost=\"7\" "
+                   "zarovnani=\"vpravo\">Strana 1 z 1</text>\n",
+                   {"Sdružení obcí", "…", "Strana 1 z 1"}, {"zájmový spolek"}},
+        TTextVPoli{"PrilisDlouhyNazevSeZkratiIZmenseny",
+                   "<text x=\"0\" sirka=\"25\" vyska=\"4\" velikost=\"7\">"
+                   "Sdružení obcí mikroregionu Horní Pootaví, Šumava a Podbrdsko, zájmový spolek"
+                   "</text>\n<text x=\"25\" sirka=\"30\" vyska=\"4\" velikost=\"7\">Vedle</text>\n",
+                   {"Sdružení", "…", "Vedle"}, {"zájmový spolek"}},
+        TTextVPoli{"ZalomiSeIDlouheSlovo",
+                   "<text x=\"0\" sirka=\"40\" vyska=\"20\" velikost=\"10\" zalamovat=\"ano\">"
+                   "Sdružení dobrovolných hasičů Horní Dolní, Dlouhoslovoopravdubezmezernakonci"
+                   "konce</text>\n<text x=\"40\" sirka=\"30\" vyska=\"20\">Vedle</text>\n",
+                   {"Sdružení dobrovolných", "Vedle"}, {"…"}},
+        TTextVPoli{"ZalomeniSeZkratiNaPoslednimRadku",
+                   "<text x=\"0\" sirka=\"40\" vyska=\"9\" velikost=\"10\" zalamovat=\"ano\" "
+                   "dlouhy-text=\"zkratit\">Sdružení dobrovolných hasičů a přátel historické "
+                   "techniky Horní Dolní, zapsaný spolek</text>\n"
+                   "<text x=\"0\" y=\"9\" sirka=\"40\" vyska=\"5\">Pod ním</text>\n",
+                   {"Sdružení\ndobrovolných hasič…", "Pod ním"}, {"zapsaný spolek"}},
+        TTextVPoli{"RamecekMaVnitrniOkraj",
+                   "<text x=\"0\" sirka=\"30\" vyska=\"5\" velikost=\"9\" ramecek=\"vse\" "
+                   "tloustka=\"0.4\">ÚČET Ůžě</text>\n"
+                   "<text x=\"30\" sirka=\"30\" vyska=\"5\" velikost=\"9\" ramecek=\"vse\" "
+                   "zarovnani=\"vpravo\" svisle=\"dole\">Částka gjý</text>\n"
+                   "<text x=\"60\" sirka=\"30\" vyska=\"5\" velikost=\"9\" ramecek=\"vlevo dole\" "
+                   "svisle=\"stred\">Účel ÝĚ</text>\n",
+                   {"ÚČET Ůžě", "Částka gjý", "Účel ÝĚ"}, {}}),
+    [](const testing::TestParamInfo<TTextVPoli> &i) { return std::string(i.param.Nazev); });
+
+// A dataset may only read: a copy of the period database to a path the template names is
+// refused before anything is written.
+TEST_F(Sestava, VacuumIntoSeOdmitneANicNezapise)
+{
+    const std::string kopie = slozka.Soubor("kopie.sqlite");
+    const std::string pred = testpodpora::ObsahSouboru(Databaze());
+    const std::string soubor = Zapis("<sestava>\n<dotaz nazev=\"K\">VACUUM INTO '" + kopie
+                                     + "'</dotaz>\n</sestava>");
+    try {
+        sestava.Priprav();
+        ADD_FAILURE() << "žádná chyba";
+    } catch (const report::EChybaSestavy &e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Šablona \"" + soubor + "\", dotaz \"K\" (řádek 2): dotaz smí data jen číst "
+                  "(SELECT), příkaz byl odmítnut: Error executing SQL\r\nSQLITE_AUTH [23]: "
+                  "authorization denied\r\nVACUUM INTO '" + kopie + "'.");
+    }
+    EXPECT_FALSE(fs::exists(kopie));
+    EXPECT_EQ(testpodpora::ObsahSouboru(Databaze()), pred);
+}
+
+std::string Opakuj(const std::string &s, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+
+// How a command ended (its exit code, or 128 + the signal that ended it) and what it wrote.
+struct TBeh {
+    int Kod = -1;
+    std::string Vystup;
+};
+
+TBeh Spust(const std::string &prikaz)
+{
+    TBeh beh;
+    FILE *p = popen((prikaz + " 2>&1").c_str(), "r");
+    if (!p) {
+        ADD_FAILURE() << "nelze spustit: " << prikaz;
+        return beh;
+    }
+    std::array<char, 4096> buf{};
+    for (std::size_t n; (n = std::fread(buf.data(), 1, buf.size(), p)) > 0;)
+        beh.Vystup.append(buf.data(), n);
+    const int stav = pclose(p);
+    beh.Kod = WIFEXITED(stav) ? WEXITSTATUS(stav) : 128 + WTERMSIG(stav);
+    return beh;
+}
+
+struct TTvarVyrazuVSablone {
+    const char *Nazev;
+    std::string Vyraz;
+    const char *Zprava;      // empty: the expression prints its value
+    const char *Hodnota;
+};
+
+// Test names show the case by its name, not as a byte dump.
+void PrintTo(const TTvarVyrazuVSablone &p, std::ostream *os) { *os << p.Nazev; }
+
+class TvarVyrazuVSablone : public Sestava, public testing::WithParamInterface<TTvarVyrazuVSablone> {};
+
+// Deep nesting and long runs of signs end with the usual message naming the template, the
+// object and the expression (shortened), in the engine and in the command-line renderer alike;
+// a long chain of one operator prints its value.
+TEST_P(TvarVyrazuVSablone, KonciZpravouNeboHodnotou)
+{
+    const std::string soubor =
+        Zapis("<sestava>\n<titul vyska=\"5\">\n<text sirka=\"100\" vyska=\"5\">["
+              + GetParam().Vyraz + "]</text>\n</titul>\n</sestava>");
+    const std::string zdroj = "[" + GetParam().Vyraz + "]";
+    const std::string zprava = "Šablona \"" + soubor + "\", text č. 1 v pásu titul (řádek 3), "
+                               "výraz \"" + zdroj.substr(0, 100) + "…\": " + GetParam().Zprava
+                               + ".";
+    const std::string pdf = slozka.Soubor("out.pdf");
+    const std::string tisk = std::string(TISK_SABLONY) + " '" + soubor + "' '"
+                             + slozka.Cesta().string() + "' '" + pdf + "'";
+    if (*GetParam().Zprava) {
+        try {
+            sestava.Priprav();
+            ADD_FAILURE() << "žádná chyba";
+        } catch (const report::EChybaSestavy &e) {
+            EXPECT_EQ(std::string(e.what()), zprava);
+        }
+        const TBeh beh = Spust(tisk);
+        EXPECT_EQ(beh.Kod, 1);
+        EXPECT_NE(beh.Vystup.find(zprava + "\n"), std::string::npos) << beh.Vystup;
+        EXPECT_FALSE(fs::exists(pdf));
+    } else {
+        EXPECT_NE(Text().find(GetParam().Hodnota), std::string::npos);
+        fs::remove(pdf);
+        const TBeh beh = Spust(tisk);
+        EXPECT_EQ(beh.Kod, 0) << beh.Vystup;
+        EXPECT_NE(testpodpora::TextPdf(pdf).find(GetParam().Hodnota), std::string::npos);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabulka, TvarVyrazuVSablone,
+    testing::Values(
+        TTvarVyrazuVSablone{"ZavorkyOsmTisicHluboko", Opakuj("(", 8000) + "1" + Opakuj(")", 8000),
+                    "výraz je vnořený příliš hluboko (víc než 100 úrovní závorek, funkcí, not a "
+                    "-) na pozici 101", ""},
+        TTvarVyrazuVSablone{"PadesatTisicMinusu", Opakuj("- ", 50000) + "1",
+                    "výraz je vnořený příliš hluboko (víc než 100 úrovní závorek, funkcí, not a "
+                    "-) na pozici 201", ""},
+        TTvarVyrazuVSablone{"PadesatTisicNot", Opakuj("not ", 50000) + "1 = 1",
+                    "výraz je vnořený příliš hluboko (víc než 100 úrovní závorek, funkcí, not a "
+                    "-) na pozici 401", ""},
+        TTvarVyrazuVSablone{"RetezDveSteTisicScitancu", "1" + Opakuj("+1", 199999), "",
+                    "200000"}),
+    [](const testing::TestParamInfo<TTvarVyrazuVSablone> &i) { return std::string(i.param.Nazev); });
 
 TEST_F(Sestava, ChybejiciDatabazeObdobiSeNevytvori)
 {

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include <map>
+#include <string>
 
 namespace {
 
@@ -150,6 +151,63 @@ INSTANTIATE_TEST_SUITE_P(
         TChyba{"FormatDataCisla", "FormatData('yyyy', 2025)",
                "FormatData potřebuje text, ne číslo"}),
     [](const testing::TestParamInfo<TChyba> &i) { return std::string(i.param.Nazev); });
+
+std::string Opakuj(const std::string &s, int n)
+{
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+
+struct TTvar {
+    const char *Nazev;
+    std::string Vyraz;
+    std::string Vysledek;    // the value as printed, or the message of the error
+};
+
+// Test names show the case by its name, not as a byte dump.
+void PrintTo(const TTvar &p, std::ostream *os) { *os << p.Nazev; }
+
+class TvarVyrazu : public testing::TestWithParam<TTvar> {};
+
+// Deep nesting and long runs of signs end with an error instead of exhausting the stack; a long
+// chain of one operator is evaluated whole.
+TEST_P(TvarVyrazu, NevycerpaZasobnik)
+{
+    const TKontext k;
+    try {
+        EXPECT_EQ(report::TVyraz::Preloz(GetParam().Vyraz).Vyhodnot(k).JakoText(),
+                  GetParam().Vysledek);
+    } catch (const report::EChybaVyrazu &e) {
+        EXPECT_EQ(std::string(e.what()), GetParam().Vysledek);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabulka, TvarVyrazu,
+    testing::Values(
+        TTvar{"StoZavorek", Opakuj("(", 100) + "1" + Opakuj(")", 100), "1"},
+        TTvar{"StoFunkci", Opakuj("Kdyz(1 = 1, ", 100) + "2" + Opakuj(", 3)", 100), "2"},
+        TTvar{"ZavorkyOsmTisicHluboko", Opakuj("(", 8000) + "1" + Opakuj(")", 8000),
+              "výraz je vnořený příliš hluboko (víc než 100 úrovní závorek, funkcí, not a -) "
+              "na pozici 101"},
+        TTvar{"FunkceOsmTisicHluboko", Opakuj("Kdyz(1 = 1, ", 8000) + "2" + Opakuj(", 3)", 8000),
+              "výraz je vnořený příliš hluboko (víc než 100 úrovní závorek, funkcí, not a -) "
+              "na pozici 1205"},
+        TTvar{"PadesatTisicMinusu", Opakuj("- ", 50000) + "1",
+              "výraz je vnořený příliš hluboko (víc než 100 úrovní závorek, funkcí, not a -) "
+              "na pozici 201"},
+        TTvar{"PadesatTisicNot", Opakuj("not ", 50000) + "1 = 1",
+              "výraz je vnořený příliš hluboko (víc než 100 úrovní závorek, funkcí, not a -) "
+              "na pozici 401"},
+        TTvar{"RetezDveSteTisicScitancu", "1" + Opakuj("+1", 199999), "200000"},
+        TTvar{"RetezOdcitani", "0" + Opakuj(" - 1 + 2", 100000), "100000"},
+        TTvar{"RetezNasobeni", "1" + Opakuj(" * 2 / 2", 100000), "1"},
+        TTvar{"RetezTextu", "''" + Opakuj(" + 'ab'", 200000), Opakuj("ab", 200000)},
+        TTvar{"RetezAnd", "1 = 1" + Opakuj(" and 1 = 1", 100000), "ano"},
+        TTvar{"RetezOr", "1 = 2" + Opakuj(" or 1 = 2", 100000), "ne"}),
+    [](const testing::TestParamInfo<TTvar> &i) { return std::string(i.param.Nazev); });
 
 struct TTextSPoli {
     const char *Nazev;

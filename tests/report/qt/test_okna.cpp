@@ -339,6 +339,23 @@ TEST_F(Okna, NavrharNeplatnouSablonuUloziJenPoPotvrzeni)
     EXPECT_EQ(texty[2], QStringList{dotaz});
 }
 
+// A template whose expression nests too deep opens in the designer with the message, so that
+// it can be mended there.
+TEST_F(Okna, NavrharOtevreSablonuSPrilisVnorenymVyrazem)
+{
+    zaznam.skutecnyNavrhar = true;
+    const std::string zdroj = "<sestava>\n<titul vyska=\"5\">\n<text>[" + std::string(8000, '(')
+                              + "1" + std::string(8000, ')') + "]</text>\n</titul>\n</sestava>";
+    sestava.NactiZTextu(zdroj, Sablona());
+    Ovladej([&](QDialog &okno) {
+        EXPECT_EQ(Prvek<QPlainTextEdit>(okno, "Ed_Zdroj").toPlainText().toStdString(), zdroj);
+        const QString chyba = Prvek<QLabel>(okno, "La_Chyba").text();
+        EXPECT_TRUE(chyba.contains("výraz je vnořený příliš hluboko")) << chyba.toStdString();
+        okno.reject();
+    });
+    OtevriNavrhar(sestava, exportPdf, lokalizace);
+}
+
 TEST_F(Okna, SlovenskeTextyObrazovek)
 {
     const std::string dist = std::string(LOKALIZACE) + "/";
