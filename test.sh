@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything, compiles everything once more with Clang into
+# ./build-clang (compiled only: the tests run once) and runs every test.
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/tools/build.sh"
+# Test discovery waits for ctest, so that building runs none of the Clang test binaries.
+CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-clang" -G Ninja \
+    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
+cmake --build "$root/build-clang"
 cd "$root/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

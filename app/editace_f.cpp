@@ -10,6 +10,7 @@
 #include "app/core/ciselniky.h"
 #include "app/core/cislovani.h"
 #include "app/core/stav.h"
+#include "common/qt/prevody.h"
 #include "common/qt/zpravy.h"
 #include "platform/format.h"
 
@@ -22,17 +23,10 @@ namespace {
 constexpr int PosunRadku = 32;
 constexpr int MinimalniDelkaCisla = 6;
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using funkce::Q;
 
-QDate NaQDate(const funkce::TDatum &d)
-{
-    return QDate(int(d.year()), int(unsigned(d.month())), int(unsigned(d.day())));
-}
-
-funkce::TDatum NaDatum(const QDate &d)
-{
-    return std::chrono::year{d.year()} / d.month() / d.day();
-}
+using funkce::NaDatum;
+using funkce::NaQDate;
 
 // Characters, not UTF-16 units.
 qsizetype PocetZnaku(const QString &s)
@@ -57,8 +51,8 @@ Teditace::Teditace(stav::TStav &stav, QWidget *parent)
                                                    ui->SB_Cis_Pzn_kod,
                                                    ui->SB_Cis_UctovaciPredpis};
 
-    const auto prikaz = [this](auto obsluha) {
-        return [this, obsluha] { aplikace::Proved([this, obsluha] { obsluha(); }); };
+    const auto prikaz = [](auto obsluha) {
+        return [obsluha] { aplikace::Proved([obsluha] { obsluha(); }); };
     };
     for (int i = 0; i < 4; ++i) {
         editySCiselnikem_[std::size_t(i)]->installEventFilter(this);

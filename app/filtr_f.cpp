@@ -5,7 +5,9 @@
 #include "soubor_exportu.h"
 #include "core/filtr.h"
 
+#include "common/funkce.h"
 #include "common/qt/dialogy.h"
+#include "common/qt/prevody.h"
 #include "common/qt/spousteni.h"
 #include "common/qt/zpravy.h"
 #include "datastore/databaze_vymena.h"
@@ -47,12 +49,6 @@ QString FormatData()
         i = j;
     }
     return format;
-}
-
-funkce::TDatum Datum(const QDate &d)
-{
-    return std::chrono::year{d.year()} / std::chrono::month{unsigned(d.month())} /
-           std::chrono::day{unsigned(d.day())};
 }
 
 } // namespace
@@ -167,8 +163,8 @@ void Tfiltr::SestavFiltr(int rezim)
 {
     filtr::TVolby volby;
     volby.PodleData = ui->ChBox_PouzitDatumy->isChecked();
-    volby.Od = Datum(ui->Date_od->date());
-    volby.Do = Datum(ui->Date_do->date());
+    volby.Od = funkce::NaDatum(ui->Date_od->date());
+    volby.Do = funkce::NaDatum(ui->Date_do->date());
     volby.PodlePole = ui->ChBox_PouzitPole->isChecked();
     volby.Pole = ui->CBox_NazvyPoli->currentIndex();
     volby.Vyraz = ui->CBox_PoleVyraz->currentText().toStdString();
@@ -194,7 +190,7 @@ void Tfiltr::SestavFiltr(int rezim)
         std::vector<std::string> historie;
         for (int i = 0; i < ui->CBox_PoleVyraz->count(); ++i)
             historie.push_back(ui->CBox_PoleVyraz->itemText(i).toStdString());
-        funkce::PridejDoHistorie(historie, filtr::OrezanyVyraz(volby.Vyraz), DelkaHistorie);
+        funkce::PridejDoHistorie(historie, std::string(funkce::Orizni(volby.Vyraz)), DelkaHistorie);
         ui->CBox_PoleVyraz->clear();
         for (const std::string &vyraz : historie)
             ui->CBox_PoleVyraz->addItem(QString::fromStdString(vyraz));
@@ -206,7 +202,8 @@ void Tfiltr::SestavFiltr(int rezim)
         if (std::filesystem::exists(vystup))
             std::filesystem::remove(vystup);
         databaze::ExportujHTML(stav_.SouborDatabaze(),
-                               filtr::SestavDotaz(volby, filtr::TVystup::VypisHTML), vystup);
+                               filtr::SestavDotaz(volby, filtr::TVystup::VypisHTML), vystup,
+                               stav_.UdajeVypisu());
         if (std::filesystem::exists(vystup))
             funkce::OtevriDokument(QString::fromStdString(vystup));
         return;

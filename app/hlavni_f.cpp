@@ -7,6 +7,7 @@
 #include "common/qt/dialogy.h"
 #include "common/qt/obrazky.h"
 #include "common/qt/obrazovka.h"
+#include "common/qt/prevody.h"
 #include "common/qt/zpravy.h"
 #include "datastore/SQLiteWrap.h"
 #include "datastore/databaze.h"
@@ -27,32 +28,25 @@
 #include <sstream>
 #include <system_error>
 
-Thlavni *hlavni = nullptr;
-
 namespace {
 
 const char *const Produkt = "BrevantaLux";
 // The oldest SQLite the data store works with: 3.7.15 brought sqlite3_errstr.
 const int MinimalniVerzeSQLite = 3007015;
 
-// The grid's column of the accounting entry: the fixed column comes first.
-const int SloupecUctovacihoPredpisu = stav::IndexUctovacihoPredpisu + 1;
 const int SirkaPevnehoSloupce = 12;
 
 const char *const SouboryCiselniku[] = {
     "CisPopis.txt", "CisPlatcePrijemce.txt", "CisPznKod.txt", "CisUcto.txt",
 };
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using funkce::Q;
 
 } // namespace
 
 Thlavni::Thlavni(const QString &adresarProgramu, QWidget *parent)
     : QMainWindow(parent), ui(std::make_unique<Ui::Thlavni>())
 {
-    hlavni = this;
-    // The HTML listing heads and closes with the organisation name and the currency code.
-    databaze::NastavZdrojUdajuVypisu([&stav = Stav] { return stav.UdajeVypisu(); });
     const stav::TUlozeneOkno okno = NactiNastaveni(adresarProgramu);
     ui->setupUi(this);
     mrizka_ = std::make_unique<TMrizkaSGrid>(ui->SGrid);
@@ -77,13 +71,7 @@ stav::TUlozeneOkno Thlavni::NactiNastaveni(const QString &adresarProgramu)
     return okno;
 }
 
-Thlavni::~Thlavni()
-{
-    if (hlavni == this) {
-        hlavni = nullptr;
-        databaze::NastavZdrojUdajuVypisu({});
-    }
-}
+Thlavni::~Thlavni() = default;
 
 void Thlavni::PripojAkce()
 {
@@ -121,6 +109,13 @@ void Thlavni::PripojAkce()
             aplikace::Proved([&] { (this->*obsluha)(); });
         });
     };
+    // A shared handler gets its action's tag as the choice.
+    const auto prikazSeZnackou = [this](QAction *akce, void (Thlavni::*obsluha)(int)) {
+        const int znacka = akce->data().toInt();
+        connect(akce, &QAction::triggered, this, [this, obsluha, znacka] {
+            aplikace::Proved([&] { (this->*obsluha)(znacka); });
+        });
+    };
     prikaz(ui->Akce_NaZacatek, &Thlavni::Akce_NaZacatekExecute);
     prikaz(ui->Akce_Vzad, &Thlavni::Akce_VzadExecute);
     prikaz(ui->Akce_Vpred, &Thlavni::Akce_VpredExecute);
@@ -138,15 +133,16 @@ void Thlavni::PripojAkce()
     prikaz(ui->Akce_OProgramu, &Thlavni::Akce_OProgramuExecute);
 
     // Printing
-    prikaz(ui->HMenu_RezimNahled, &Thlavni::AkceTiskovehoModulu);
-    prikaz(ui->HMenu_RezimEdit, &Thlavni::AkceTiskovehoModulu);
+    prikazSeZnackou(ui->HMenu_RezimNahled, &Thlavni::AkceTiskovehoModulu);
+    prikazSeZnackou(ui->HMenu_RezimEdit, &Thlavni::AkceTiskovehoModulu);
     prikaz(ui->Akce_TiskDokladu, &Thlavni::Akce_TiskDokladuExecute);
-    prikaz(ui->Akce_TiskPokladniKnihy, &Thlavni::Akce_TiskPokladniKnihyExecute);
-    prikaz(ui->Akce_TiskPokladniKnihy2, &Thlavni::Akce_TiskPokladniKnihyExecute);
-    prikaz(ui->Akce_TiskPokladniKnihy3, &Thlavni::Akce_TiskPokladniKnihyExecute);
-    prikaz(ui->Akce_TiskPrijmyVydajeZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
-    prikaz(ui->Akce_TiskPrijmyZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
-    prikaz(ui->Akce_TiskVydajeZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
+    prikazSeZnackou(ui->Akce_TiskPokladniKnihy, &Thlavni::Akce_TiskPokladniKnihyExecute);
+    prikazSeZnackou(ui->Akce_TiskPokladniKnihy2, &Thlavni::Akce_TiskPokladniKnihyExecute);
+    prikazSeZnackou(ui->Akce_TiskPokladniKnihy3, &Thlavni::Akce_TiskPokladniKnihyExecute);
+    prikazSeZnackou(ui->Akce_TiskPrijmyVydajeZaObdobi,
+                    &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
+    prikazSeZnackou(ui->Akce_TiskPrijmyZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
+    prikazSeZnackou(ui->Akce_TiskVydajeZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
     prikaz(ui->Akce_TiskPruvodky, &Thlavni::Akce_TiskPruvodkyExecute);
 
     prikaz(ui->Akce_NoveObdobi, &Thlavni::Akce_NoveObdobiExecute);
@@ -210,8 +206,8 @@ void Thlavni::NastavMrizku(const stav::TSirkySloupcu &sirky)
     g->verticalHeader()->setDefaultSectionSize(vyskaRadku);
     g->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     g->setColumnWidth(0, SirkaPevnehoSloupce);
-    for (int i = 0; i < 9; ++i)
-        g->setColumnWidth(i + 1, sirky[std::size_t(i)]);
+    for (int s = 0; s < databaze::sloupec::Pocet; ++s)
+        g->setColumnWidth(databaze::SloupecMrizky(s), sirky[std::size_t(s)]);
     g->setColumnHidden(SloupecUctovacihoPredpisu, !Stav.PouzivatUctovaciPredpis);
 }
 
@@ -394,8 +390,8 @@ void Thlavni::FormClose()
     if (windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen))
         return;
     stav::TUlozeneOkno okno{x(), y(), width(), height(), {}};
-    for (int i = 0; i < 9; ++i)
-        okno.SirkySloupcu[std::size_t(i)] = ui->SGrid->columnWidth(i + 1);
+    for (int s = 0; s < databaze::sloupec::Pocet; ++s)
+        okno.SirkySloupcu[std::size_t(s)] = ui->SGrid->columnWidth(databaze::SloupecMrizky(s));
     Stav.UlozOkno(okno);
 }
 

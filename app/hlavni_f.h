@@ -1,6 +1,6 @@
 #pragma once
 // The main window: its actions and menu, the record grid with paging, status line and totals,
-// and the application state that every other form reads through the global `hlavni`.
+// and the application state that it hands the other forms.
 
 #include "core/nacteni_obdobi.h"
 #include "core/promenne_tisku.h"
@@ -18,6 +18,7 @@ namespace Ui {
 class Thlavni;
 }
 class TMrizkaSGrid;
+class Tmodul_fr;
 class QTableWidget;
 
 class Thlavni : public QMainWindow {
@@ -64,12 +65,16 @@ public:
     void Akce_KontrolaNoveVerzeExecute();
     void Akce_OProgramuExecute();
 
-    // Printing: the print mode, the common report variables, vouchers, cash books and overviews.
+    // Printing: the report data module the print commands use (kept by the caller for the
+    // window's life), the print mode (0 preview, 3 designer), the common report variables,
+    // vouchers, cash books (level 1 to 3) and overviews (0 both, 1 receipts, 2 expenditures).
+    void PripojModulTisku(Tmodul_fr &modul) { modulTisku_ = &modul; }
+    // The open period's database and the common variables, handed to the report object.
     void NastavPromenneTisku();
-    void AkceTiskovehoModulu();
+    void AkceTiskovehoModulu(int rezim);
     void Akce_TiskDokladuExecute();
-    void Akce_TiskPokladniKnihyExecute();
-    void Akce_TiskPrijmyVydajeZaObdobiExecute();
+    void Akce_TiskPokladniKnihyExecute(int uroven);
+    void Akce_TiskPrijmyVydajeZaObdobiExecute(int typ);
     void Akce_TiskPruvodkyExecute();
 
     // Accounting periods, opening balance, organisation and program settings
@@ -101,6 +106,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The grid's column of the accounting entry.
+    static constexpr int SloupecUctovacihoPredpisu =
+        databaze::SloupecMrizky(databaze::sloupec::UctovaciPredpis);
+
     void PripojAkce();
     void NastavObrazky();
     stav::TUlozeneOkno NactiNastaveni(const QString &adresarProgramu);
@@ -117,7 +126,7 @@ private:
 
     // Printing
     void NastavObrazkyTisku();
-    int ZnackaAkce() const;
+    Tmodul_fr &ModulTisku() const;
     std::string CestaSablony(const std::string &soubor) const;
     bool SablonaExistuje(const std::string &cesta) const;
     void Tiskni(const std::string &sablona, const std::vector<tisk::TPromenna> &promenne);
@@ -126,8 +135,6 @@ private:
     std::unique_ptr<TMrizkaSGrid> mrizka_;
     // The period being read at start-up.
     std::optional<nacteni::TNacteniObdobi> nacteni_;
+    Tmodul_fr *modulTisku_ = nullptr;
     bool ukonceniPozadovano_ = false;
 };
-
-// The one main window of the program, set before its start-up runs.
-extern Thlavni *hlavni;

@@ -5,16 +5,15 @@
 #include "nastav_programu_f.h"
 #include "nastav_sub_f.h"
 
+#include "common/qt/prevody.h"
 #include "common/qt/zpravy.h"
 
 namespace {
 
-// The grid's column of the accounting entry (the fixed column comes first) and the width it
-// gets when it is shown again with no width.
-const int SloupecUctovacihoPredpisu = stav::IndexUctovacihoPredpisu + 1;
+// The width the accounting-entry column gets when it is shown again with no width.
 const int SirkaUctovacihoPredpisu = 100;
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using funkce::Q;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 
 #include "common/funkce.h"
 #include "common/qt/dialogy.h"
+#include "common/qt/prevody.h"
 #include "common/qt/zpravy.h"
 #include "datastore/databaze.h"
 
@@ -19,7 +20,7 @@ namespace {
 // The oldest year whose period file can be chosen.
 const std::int32_t NejstarsiRok = 1990;
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using funkce::Q;
 
 } // namespace
 
@@ -67,7 +68,7 @@ void Thlavni::Akce_VybratObdobiExecute()
     if (soubor.empty())
         return;
 
-    const std::int32_t rok = funkce::TextNaCeleCislo(soubor);
+    const std::int32_t rok = stav::RokSouboruObdobi(soubor);
     if (rok < NejstarsiRok || rok > funkce::AktualniRok() + 2) {
         funkce::Informace(QStringLiteral("Název souboru databáze je mimo platný rozsah. "
                                          "Ujistěte se, že je název správný."));

@@ -7,6 +7,7 @@
 #include "mrizka_sgrid.h"
 
 #include "common/qt/obrazky.h"
+#include "common/qt/prevody.h"
 #include "common/qt/zpravy.h"
 #include "report/qt/okna.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 const int RezimNavrhar = 3;
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using funkce::Q;
 
 // Whether the text holds anything but blanks and control characters.
 bool JenMezery(const std::string &s)
@@ -43,10 +44,11 @@ void Thlavni::NastavObrazkyTisku()
     ui->Tl_TiskDokladu->setIcon(obrazek);
 }
 
-int Thlavni::ZnackaAkce() const
+Tmodul_fr &Thlavni::ModulTisku() const
 {
-    const auto *akce = qobject_cast<const QAction *>(sender());
-    return akce ? akce->data().toInt() : 0;
+    if (!modulTisku_)
+        throw std::logic_error("Hlavní okno nemá tiskový modul.");
+    return *modulTisku_;
 }
 
 std::string Thlavni::CestaSablony(const std::string &soubor) const
@@ -63,9 +65,8 @@ bool Thlavni::SablonaExistuje(const std::string &cesta) const
     return false;
 }
 
-void Thlavni::AkceTiskovehoModulu()
+void Thlavni::AkceTiskovehoModulu(int rezim)
 {
-    const int rezim = ZnackaAkce();
     if (rezim == Stav.RezimTisku) {
         funkce::Zprava(QStringLiteral("Tento režim tiskového modulu je již navolen."));
         return;
@@ -76,7 +77,8 @@ void Thlavni::AkceTiskovehoModulu()
 
 void Thlavni::NastavPromenneTisku()
 {
-    report::TSestava &sestava = modul_fr->frxReport1;
+    report::TSestava &sestava = ModulTisku().frxReport1;
+    sestava.NastavSouborDatabaze(SouborDatabaze());
     sestava.SmazPromenne();
     for (const tisk::TPromenna &p : tisk::SpolecnePromenne(Stav))
         sestava.NastavPromennou(p.Nazev, p.Hodnota);
@@ -84,7 +86,8 @@ void Thlavni::NastavPromenneTisku()
 
 void Thlavni::Tiskni(const std::string &sablona, const std::vector<tisk::TPromenna> &promenne)
 {
-    report::TSestava &sestava = modul_fr->frxReport1;
+    Tmodul_fr &modul = ModulTisku();
+    report::TSestava &sestava = modul.frxReport1;
     // A template that is there but cannot be read must not print the previous one.
     if (!sestava.NactiZeSouboru(sablona))
         throw std::runtime_error("Soubor předlohy \"" + sablona + "\" nelze přečíst.");
@@ -92,11 +95,10 @@ void Thlavni::Tiskni(const std::string &sablona, const std::vector<tisk::TPromen
     for (const tisk::TPromenna &p : promenne)
         sestava.NastavPromennou(p.Nazev, p.Hodnota);
     if (Stav.RezimTisku == RezimNavrhar)
-        report::qt::OtevriNavrhar(sestava, modul_fr->frxPDFExport1,
-                                  modul_fr->frLocalizationController1, this);
+        report::qt::OtevriNavrhar(sestava, modul.frLocalizationController1, this);
     else
-        report::qt::ZobrazSestavu(sestava, modul_fr->frxPDFExport1,
-                                  modul_fr->frLocalizationController1, this);
+        report::qt::ZobrazSestavu(sestava, modul.frxPDFExport1, modul.frLocalizationController1,
+                                  this);
 }
 
 void Thlavni::Akce_TiskDokladuExecute()
@@ -121,10 +123,10 @@ void Thlavni::Akce_TiskDokladuExecute()
     Tiskni(sablona, promenne);
 }
 
-void Thlavni::Akce_TiskPokladniKnihyExecute()
+void Thlavni::Akce_TiskPokladniKnihyExecute(int uroven)
 {
     const std::string sablona = Stav.AdresarProgramu + "Ses/PokladniKniha"
-                                + std::to_string(ZnackaAkce()) + ".fr3";
+                                + std::to_string(uroven) + ".fr3";
     if (!QFileInfo(Q(sablona)).isFile()) {
         funkce::Upozorneni(QStringLiteral("Chyba"),
                            QStringLiteral("Nebyl nalezen soubor předlohy.\r\n\r\n(%1)")
@@ -134,9 +136,8 @@ void Thlavni::Akce_TiskPokladniKnihyExecute()
     Tiskni(sablona, {});
 }
 
-void Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute()
+void Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute(int typ)
 {
-    const int typ = ZnackaAkce();
     const std::string sablona = CestaSablony(typ > 0 ? "Prehled2.fr3" : "Prehled.fr3");
     if (!SablonaExistuje(sablona))
         return;

@@ -8,6 +8,7 @@
 
 #include "common/funkce.h"
 #include "common/qt/dialogy.h"
+#include "common/qt/prevody.h"
 #include "common/qt/rozhrani.h"
 #include "common/qt/spousteni.h"
 #include "common/qt/zpravy.h"
@@ -25,7 +26,7 @@ namespace {
 
 const char *const KodProduktu = "BV";
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using funkce::Q;
 
 rozhrani::TSouborovyDialog DialogXML(const char *titulek)
 {

@@ -10,6 +10,7 @@
 
 #include "app/core/ciselniky.h"
 #include "app/core/cislovani.h"
+#include "common/qt/prevody.h"
 #include "common/qt/zpravy.h"
 #include "datastore/databaze.h"
 #include "platform/format.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using funkce::Q;
 
 // The text without the control characters and spaces at its ends.
 std::string Orez(const std::string &s)

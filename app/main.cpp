@@ -14,6 +14,7 @@ int main(int argc, char *argv[])
 
     Thlavni okno(QCoreApplication::applicationDirPath());
     Tmodul_fr modul(okno.Stav.AdresarProgramu, okno.Stav.Jazyk);
+    okno.PripojModulTisku(modul);
     okno.show();
     if (okno.UkonceniPozadovano())
         QTimer::singleShot(0, &program, &QCoreApplication::quit);

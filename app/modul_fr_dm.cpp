@@ -5,23 +5,13 @@
 
 #include <QFile>
 
-Tmodul_fr *modul_fr = nullptr;
-
 Tmodul_fr::Tmodul_fr(const std::string &adresarProgramu, const std::string &jazyk)
 {
-    modul_fr = this;
     DataModuleCreate(adresarProgramu, jazyk);
-}
-
-Tmodul_fr::~Tmodul_fr()
-{
-    if (modul_fr == this)
-        modul_fr = nullptr;
 }
 
 void Tmodul_fr::DataModuleCreate(const std::string &adresarProgramu, const std::string &jazyk)
 {
-    frxReport1.NastavAdresarProgramu(adresarProgramu);
     frxReport1.NastavSouborNastaveni(adresarProgramu + "FastReport.ini");
 
     // Only the exact names load a translation; a missing file is reported in its own language.

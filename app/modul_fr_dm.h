@@ -1,7 +1,7 @@
 #pragma once
 // The report data module: the one report object that every print command uses, the presets of
-// its PDF export and the language of the report engine's screens. Created right after the main
-// window and kept until the program ends.
+// its PDF export and the language of the report engine's screens. main.cpp creates it right
+// after the main window, hands it to the window and keeps it until the program ends.
 
 #include "report/qt/okna.h"
 #include "report/sestava.h"
@@ -13,7 +13,6 @@ public:
     // adresarProgramu: the executable's folder with its trailing separator; jazyk: the main
     // window's language setting ("Czech" or "Slovak" load a translation).
     Tmodul_fr(const std::string &adresarProgramu, const std::string &jazyk);
-    ~Tmodul_fr();
     Tmodul_fr(const Tmodul_fr &) = delete;
     Tmodul_fr &operator=(const Tmodul_fr &) = delete;
 
@@ -24,6 +23,3 @@ public:
 private:
     void DataModuleCreate(const std::string &adresarProgramu, const std::string &jazyk);
 };
-
-// The one report data module of the program; nullptr before it is made.
-extern Tmodul_fr *modul_fr;

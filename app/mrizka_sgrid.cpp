@@ -38,7 +38,7 @@ void TMrizkaSGrid::SetRowCount(int radky)
     const int radkyTabulky = radky > FixedRows() ? radky - FixedRows() : 0;
     tabulka_->setRowCount(radkyTabulky);
     if (bylaPrazdna && radkyTabulky > 0)
-        tabulka_->setCurrentCell(0, 1);
+        tabulka_->setCurrentCell(0, databaze::SloupecMrizky(databaze::sloupec::Id));
 }
 
 int TMrizkaSGrid::ColCount() const

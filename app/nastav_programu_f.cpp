@@ -2,7 +2,9 @@
 #include "ui_nastav_programu_f.h"
 
 
+#include "common/funkce.h"
 #include "common/qt/dialogy.h"
+#include "common/qt/prevody.h"
 #include "common/qt/zpravy.h"
 
 #include <QButtonGroup>
@@ -11,19 +13,7 @@
 
 namespace {
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
-
-// The text without the characters up to and including the space at either end.
-QString Orezany(const QString &s)
-{
-    qsizetype od = 0;
-    qsizetype po = s.size();
-    while (od < po && s[od].unicode() <= ' ')
-        ++od;
-    while (po > od && s[po - 1].unicode() <= ' ')
-        --po;
-    return s.mid(od, po - od);
-}
+using funkce::Q;
 
 } // namespace
 
@@ -139,7 +129,7 @@ bool Tnastav_programu::FormCloseQuery()
 {
     for (const auto &[popisek, edit] : {std::pair{ui->La_PrefixPrijem, ui->Ed_PrefixPrijem},
                                         std::pair{ui->La_PrefixVydaj, ui->Ed_PrefixVydaj}}) {
-        if (edit->isEnabled() && Orezany(edit->text()).isEmpty()) {
+        if (edit->isEnabled() && funkce::Orizni(edit->text().toStdString()).empty()) {
             funkce::Zprava(QStringLiteral("Prefix ") + popisek->text()
                            + QStringLiteral(" musí obsahovat alespoň 1 znak."));
             // The prefixes lie on the first page; show it so the focused edit can be seen.

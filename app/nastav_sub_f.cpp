@@ -2,6 +2,7 @@
 #include "ui_nastav_sub_f.h"
 
 #include "common/qt/dialogy.h"
+#include "common/qt/prevody.h"
 
 
 #include <QKeyEvent>
@@ -11,7 +12,7 @@
 
 namespace {
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using funkce::Q;
 
 } // namespace
 

@@ -1,6 +1,8 @@
 #include "otevrit_f.h"
 #include "ui_otevrit_f.h"
 
+#include "core/stav.h"
+
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QStandardItemModel>
@@ -10,20 +12,8 @@
 
 namespace {
 
-const std::string Predpona = "BrevantaLux";
-const std::string Pripona = ".sqlite";
-// "BrevantaLux", four characters of the year and ".sqlite".
-const std::size_t DelkaNazvu = 22;
-
 const int SloupecId = 0;
 const int SloupecSoubor = 1;
-
-// The mask "BrevantaLux*.sqlite" and the length of a period file's name.
-bool JeSouborObdobi(const std::string &nazev)
-{
-    return nazev.size() == DelkaNazvu && nazev.compare(0, Predpona.size(), Predpona) == 0
-           && nazev.compare(nazev.size() - Pripona.size(), Pripona.size(), Pripona) == 0;
-}
 
 } // namespace
 
@@ -79,7 +69,7 @@ void Totevrit::NactiSoubory()
          !chyba && i != konec; i.increment(chyba)) {
         const std::string nazev = i->path().filename().string();
         std::error_code chybaTypu;
-        if (!JeSouborObdobi(nazev) || i->is_directory(chybaTypu))
+        if (!stav::JeSouborObdobi(nazev) || i->is_directory(chybaTypu))
             continue;
         const int radek = MDataset1->rowCount();
         QList<QStandardItem *> polozky = {

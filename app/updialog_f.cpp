@@ -9,6 +9,7 @@
 #include "app/core/ciselniky.h"
 #include "app/core/predpis.h"
 #include "app/core/stav.h"
+#include "common/qt/prevody.h"
 #include "common/qt/zpravy.h"
 #include "platform/format.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 constexpr int DelkaUctu = 9;
 
-QString Q(const std::string &s) { return QString::fromStdString(s); }
+using funkce::Q;
 
 } // namespace
 

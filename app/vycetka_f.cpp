@@ -5,6 +5,7 @@
 #include "omezeni_delky.h"
 
 #include "common/qt/dialogy.h"
+#include "common/qt/prevody.h"
 #include "common/qt/rozhrani.h"
 #include "common/qt/zpravy.h"
 #include "platform/zapis_souboru.h"
@@ -17,11 +18,6 @@
 namespace {
 
 const QString Pozor = QStringLiteral("Pozor");
-
-QDate NaQDate(const funkce::TDatum &d)
-{
-    return QDate(int(d.year()), int(unsigned(d.month())), int(unsigned(d.day())));
-}
 
 QString Cislo(std::int64_t n) { return QString::number(n); }
 
@@ -42,7 +38,7 @@ Tvycetka::Tvycetka(const std::string &mena, std::int64_t prenos, const funkce::T
 
     ui->La_Mena->setText(QString::fromStdString(mena));
     ui->La_CastkaPrenos->setText(Cislo(prenos_));
-    ui->Da_Datum->setDate(NaQDate(datum));
+    ui->Da_Datum->setDate(funkce::NaQDate(datum));
 
     for (QSpinBox *s : pocty_)
         connect(s, &QSpinBox::valueChanged, this, &Tvycetka::SE_5000Change);
@@ -87,8 +83,7 @@ std::string Tvycetka::Text() const
 
 funkce::TDatum Tvycetka::Datum() const
 {
-    const QDate d = ui->Da_Datum->date();
-    return std::chrono::year{d.year()} / d.month() / d.day();
+    return funkce::NaDatum(ui->Da_Datum->date());
 }
 
 void Tvycetka::SE_5000Change()

@@ -53,7 +53,7 @@ int main(int argc, char **argv)
     const srovnani::TSlozka slozka;
     testpodpora::VytvorObdobi(slozka.Soubor("BrevantaLux2025.sqlite"), 10000);
     report::TSestava sestava;
-    sestava.NastavAdresarProgramu(slozka.Cesta().string() + "/");
+    sestava.NastavSouborDatabaze(slozka.Soubor("BrevantaLux2025.sqlite"));
     srovnani::Over(sestava.NactiZeSouboru(BENCH_SABLONA), "the template cannot be read");
     sestava.NastavPromennou("Nazev", "'Obec Horní Dolní'");
     sestava.NastavPromennou("UcetniObdobi", "'2025'");

@@ -81,11 +81,11 @@ void HolyText(TVystup &v, const unsigned char *s, int n, bool xml)
 {
     static const auto tabulka = [](bool proXML) {
         char t[256] = {};
-        t['&'] = t['<'] = t['>'] = 1;
+        t[int('&')] = t[int('<')] = t[int('>')] = 1;
         if (proXML) {
             for (int c = 0; c < 32; ++c)
                 t[c] = 1;
-            t['\t'] = t['\n'] = 0;
+            t[int('\t')] = t[int('\n')] = 0;
             t[127] = 1;
         }
         return std::string(t, 256);
@@ -337,7 +337,6 @@ int main()
 {
     platform::FormatSettings() = platform::TFormatSettings::Czech();
     platform::NastavHodiny([] { return platform::TDatumCas(std::chrono::year{2025} / 3 / 5, 14, 7, 9); });
-    databaze::NastavZdrojUdajuVypisu([] { return databaze::TUdajeVypisu{"Obec Lhota", "CZK"}; });
 
     const srovnani::TSlozka slozka;
     const std::string obdobi = slozka.Soubor("BrevantaLux2025.sqlite");
@@ -345,12 +344,13 @@ int main()
     const std::string nasXML = slozka.Soubor("nas.xml"), holyXML = slozka.Soubor("holy.xml");
     const std::string nasHTML = slozka.Soubor("nas.html"), holyHTML = slozka.Soubor("holy.html");
     const std::string cil = slozka.Soubor("import.sqlite");
+    const databaze::TUdajeVypisu udaje{"Obec Lhota", "CZK"};
 
     // Both sides of each export write the same bytes, and both imports store the same rows.
     databaze::ExportujXML(obdobi, dotaz, nasXML);
     HolyExportXML(obdobi, holyXML);
     srovnani::Over(CtiSoubor(nasXML) == CtiSoubor(holyXML), "the XML exports differ");
-    databaze::ExportujHTML(obdobi, dotaz, nasHTML);
+    databaze::ExportujHTML(obdobi, dotaz, nasHTML, udaje);
     HolyExportHTML(obdobi, holyHTML);
     srovnani::Over(CtiSoubor(nasHTML) == CtiSoubor(holyHTML), "the HTML listings differ");
     testpodpora::VytvorObdobi(cil);
@@ -368,7 +368,7 @@ int main()
          {{}, [&] { HolyExportXML(obdobi, holyXML); }},
          1.2},
         {"ExportujHTML 10000",
-         {{}, [&] { databaze::ExportujHTML(obdobi, dotaz, nasHTML); }},
+         {{}, [&] { databaze::ExportujHTML(obdobi, dotaz, nasHTML, udaje); }},
          {{}, [&] { HolyExportHTML(obdobi, holyHTML); }},
          1.2},
         // The import prepares its INSERT anew for every record, as the data store prepares

@@ -135,6 +135,16 @@ char BoolNaZnak(bool b)
     return b ? '1' : '0';
 }
 
+std::string_view Orizni(std::string_view s)
+{
+    const auto bily = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
+    while (!s.empty() && bily(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && bily(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
 double TextNaCislo(const std::string &s)
 {
     if (s.empty() || s == "0")
@@ -159,7 +169,7 @@ std::int32_t TextNaCeleCislo(const std::string &s)
         if (JeCislice(c) || c == '+' || c == '-')
             cislo += c;
     if (cislo.empty())
-        cislo = "0";
+        return 0;
     try {
         const long long hodnota = platform::StrToInt64(cislo);
         if (hodnota < INT32_MIN || hodnota > INT32_MAX)
@@ -179,11 +189,7 @@ double Zaokrouhli(double x, int digit)
 
 TDatum TextNaDatum(const std::string &s)
 {
-    std::string text;
-    const auto prvni = std::find_if(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) > ' '; });
-    const auto posledni = std::find_if(s.rbegin(), s.rend(), [](char c) { return static_cast<unsigned char>(c) > ' '; });
-    if (prvni != s.end())
-        text.assign(prvni, posledni.base());
+    std::string text(Orizni(s));
     text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
 
     const std::vector<std::string> casti = Rozdel(text, '.');

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace funkce {
@@ -22,6 +23,8 @@ std::string DoplnNulyZleva(const std::string &s, int w);
 void RozdelText(const std::string &s, std::vector<std::string> &l);
 int PocetZnaku(char ch, const std::string &s);
 char BoolNaZnak(bool b);
+// The text without the bytes of code 32 and below (blanks, control characters) at either end.
+std::string_view Orizni(std::string_view s);
 
 // Numbers
 double TextNaCislo(const std::string &s);

@@ -1,5 +1,7 @@
 #include "SQLiteWrap.h"
 
+#include "platform/pismena.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -88,14 +90,6 @@ std::string DoubledPercent(const std::string &s)
             out += '%';
     }
     return out;
-}
-
-std::string AsciiUpper(std::string s)
-{
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) {
-        return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : char(c);
-    });
-    return s;
 }
 
 // The authorizer of a connection for reading only: what a query reads, nothing else. ATTACH,
@@ -391,7 +385,7 @@ TSQLiteTable::TSQLiteTable(TSQLiteDatabase &db, const std::string &sql)
     m_cols.reserve(std::size_t(m_colCount));
     for (int i = 0; i < m_colCount; ++i) {
         const char *name = sqlite3_column_name(m_stmt.get(), i);
-        m_cols.push_back(AsciiUpper(name ? name : ""));
+        m_cols.push_back(platform::VelkaAscii(name ? name : ""));
     }
     m_db.BindParams(m_stmt.get());
     Next();
@@ -460,7 +454,7 @@ int TSQLiteTable::FieldIndex(const std::string &name) const
 {
     if (m_cols.empty())
         throw ESQLiteException("Field " + name + " Not found. Empty dataset");
-    const std::string wanted = AsciiUpper(name);
+    const std::string wanted = platform::VelkaAscii(name);
     const auto it = std::find(m_cols.begin(), m_cols.end(), wanted);
     if (it == m_cols.end())
         throw ESQLiteException("Field not found in dataset: " + name);

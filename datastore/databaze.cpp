@@ -11,16 +11,28 @@ namespace databaze {
 namespace {
 
 // The insert names the columns of Data from Datum on, in table order, each bound to the
-// parameter of its name.
-static_assert([] {
-    std::string sloupce, parametry;
-    for (int s = sloupec::Datum; s < sloupec::Pocet; ++s) {
-        const std::string oddelovac = s == sloupec::Datum ? "" : ", ";
-        sloupce += oddelovac + std::string(NazvySloupcu[s]);
-        parametry += oddelovac + ":" + std::string(NazvySloupcu[s]);
-    }
-    return SqlVlozZaznam == "INSERT INTO Data(" + sloupce + ") VALUES(" + parametry + ");";
-}());
+// parameter of its name. Checked piece by piece on string views, which every C++20 compiler
+// evaluates at compile time.
+constexpr bool VlozeniOdpovidaSloupcum()
+{
+    std::string_view sql = SqlVlozZaznam;
+    const auto odeber = [&sql](std::string_view cast) {
+        if (!sql.starts_with(cast))
+            return false;
+        sql.remove_prefix(cast.size());
+        return true;
+    };
+    const auto seznam = [&](std::string_view predpona) {
+        for (int s = sloupec::Datum; s < sloupec::Pocet; ++s)
+            if (!(s == sloupec::Datum || odeber(", ")) || !odeber(predpona)
+                || !odeber(NazvySloupcu[s]))
+                return false;
+        return true;
+    };
+    return odeber("INSERT INTO Data(") && seznam("") && odeber(") VALUES(") && seznam(":")
+           && odeber(");") && sql.empty();
+}
+static_assert(VlozeniOdpovidaSloupcum());
 
 const char *const sqlDalsiCislo = "SELECT SUBSTR(Data.CisloDokladu, -4) AS NoveCislo FROM Data ";
 const char *const sqlDalsiCisloKonec = " ORDER BY NoveCislo DESC LIMIT 1";

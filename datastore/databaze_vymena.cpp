@@ -6,6 +6,7 @@
 #include "ctecka_xml.h"
 #include "platform/format.h"
 #include "platform/hodiny.h"
+#include "platform/pismena.h"
 #include "platform/zapis_souboru.h"
 
 #include <algorithm>
@@ -27,12 +28,6 @@ namespace {
 
 using platform::TZapisSouboru;
 using sqlitewrap::TSQLiteDatabase;
-
-std::function<TUdajeVypisu()> &ZdrojUdajuVypisu()
-{
-    static std::function<TUdajeVypisu()> zdroj;
-    return zdroj;
-}
 
 constexpr const char *StylVypisu =
     "<style type=\"text/css\">\r\n"
@@ -82,21 +77,6 @@ constexpr const char *StylVypisu =
     "  text-align: right;\r\n"
     "}\r\n"
     "</style>";
-
-bool JeBila(char ch)
-{
-    return static_cast<unsigned char>(ch) <= ' ';
-}
-
-// The text without the bytes of code 32 or below at both ends.
-std::string_view Orizni(std::string_view s)
-{
-    while (!s.empty() && JeBila(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && JeBila(s.back()))
-        s.remove_suffix(1);
-    return s;
-}
 
 // What a byte of a text becomes in the files: itself (0) or a replacement (its index in
 // Nahrady). XML 1.0 cannot carry the control characters other than tab, line feed and
@@ -163,7 +143,7 @@ void PridejRadek(std::string &cil, std::string_view radek)
 // "    <Nazev>hodnota</Nazev>", or "    <Nazev/>" for a value that trims to nothing.
 void PridejPolozkuXML(std::string &cil, std::string_view nazev, std::string_view hodnota)
 {
-    const std::string_view orezana = Orizni(hodnota);
+    const std::string_view orezana = funkce::Orizni(hodnota);
     cil += "    <";
     cil += nazev;
     if (orezana.empty()) {
@@ -175,14 +155,6 @@ void PridejPolozkuXML(std::string &cil, std::string_view nazev, std::string_view
     cil += "</";
     cil += nazev;
     cil += ">\r\n";
-}
-
-std::string MalaPismena(std::string s)
-{
-    for (char &ch : s)
-        if (ch >= 'A' && ch <= 'Z')
-            ch = static_cast<char>(ch - 'A' + 'a');
-    return s;
 }
 
 // A column of the listing: its name in lower case, whether it is an amount column, and the
@@ -199,7 +171,7 @@ std::vector<TSloupecVypisu> SloupceVypisu(const sqlitewrap::TSQLiteTable &tabulk
     std::vector<TSloupecVypisu> sloupce;
     for (int i = 0; i < tabulka.ColCount(); ++i) {
         TSloupecVypisu s;
-        s.Nazev = MalaPismena(tabulka.FieldName(i));
+        s.Nazev = platform::MalaAscii(tabulka.FieldName(i));
         s.Druh = s.Nazev == "prijem" ? TSloupecVypisu::TDruh::Prijem
                  : s.Nazev == "vydaj" ? TSloupecVypisu::TDruh::Vydaj
                                       : TSloupecVypisu::TDruh::Text;
@@ -256,7 +228,7 @@ TSoucty RadkyVypisu(TZapisSouboru &zapis, sqlitewrap::TSQLiteTable &tabulka,
                 text += " class=\"doprava\"";
             }
             const std::string_view hodnota = tabulka.FieldAsStringView(s.Zdroj);
-            if (Orizni(hodnota).empty()) {
+            if (funkce::Orizni(hodnota).empty()) {
                 text += ">&nbsp;</td>\r\n";
             } else {
                 text += '>';
@@ -298,7 +270,7 @@ void PatickaVypisu(std::string &text, const TUdajeVypisu &udaje,
 // An amount of the import: a decimal number with a comma or a full stop as its separator.
 std::optional<double> CtiCastku(std::string_view text)
 {
-    std::string s(Orizni(text));
+    std::string s(funkce::Orizni(text));
     for (char &ch : s)
         if (ch == ',')
             ch = '.';
@@ -359,7 +331,7 @@ void PrevezmiPolozku(TSQLiteDatabase &db, std::string_view nazev, bool obsah,
     } else if (nazev == NazvySloupcu[sloupec::Prijem] || nazev == NazvySloupcu[sloupec::Vydaj]) {
         // An amount of white space alone reads as 0, like an empty element.
         const std::optional<double> castka =
-            obsah && !Orizni(hodnota).empty() ? CtiCastku(hodnota) : 0.0;
+            obsah && !funkce::Orizni(hodnota).empty() ? CtiCastku(hodnota) : 0.0;
         (nazev == NazvySloupcu[sloupec::Prijem] ? zaznam.ChybnyPrijem : zaznam.ChybnyVydaj) =
             !castka;
         if (castka)
@@ -411,11 +383,6 @@ private:
 };
 
 } // namespace
-
-void NastavZdrojUdajuVypisu(std::function<TUdajeVypisu()> zdroj)
-{
-    ZdrojUdajuVypisu() = std::move(zdroj);
-}
 
 std::string DatumNaISO(const std::string &text)
 {
@@ -549,12 +516,9 @@ void ExportujXML(const std::string &soubor, const std::string &sql, const std::s
     zapis.Dokonci();
 }
 
-void ExportujHTML(const std::string &soubor, const std::string &sql, const std::string &vystup)
+void ExportujHTML(const std::string &soubor, const std::string &sql, const std::string &vystup,
+                  const TUdajeVypisu &udaje)
 {
-    TUdajeVypisu udaje;
-    if (ZdrojUdajuVypisu())
-        udaje = ZdrojUdajuVypisu()();
-
     TSQLiteDatabase db(soubor);
     const auto tabulka = db.GetTable(sql);
     const std::vector<TSloupecVypisu> sloupce = SloupceVypisu(*tabulka);

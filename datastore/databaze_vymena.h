@@ -5,7 +5,6 @@
 #include "platform/chyba_souboru.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 namespace databaze {
@@ -19,10 +18,6 @@ struct TUdajeVypisu {
     std::string JednotkaMeny;
 };
 
-// The application installs where the listing takes those two items from; until then
-// (or after an empty function) both are empty.
-void NastavZdrojUdajuVypisu(std::function<TUdajeVypisu()> zdroj);
-
 // Inserts the records of the file that belong to the year rok. A record whose date is no date
 // or whose insert breaks a rule of table Data (a document number the period already has, a
 // missing field) is skipped. Raises EChybaSouboru, before any insert, when the file cannot be
@@ -33,8 +28,10 @@ void ImportujXML(const std::string &soubor, const std::string &souborXML, std::i
 // Writes the rows of the statement as a records XML file (its columns those of table Data).
 void ExportujXML(const std::string &soubor, const std::string &sql, const std::string &vystup);
 
-// Writes the rows of the statement as the HTML listing with totals and a time stamp.
-void ExportujHTML(const std::string &soubor, const std::string &sql, const std::string &vystup);
+// Writes the rows of the statement as the HTML listing with totals and a time stamp, headed
+// and closed with the organisation's name and currency code.
+void ExportujHTML(const std::string &soubor, const std::string &sql, const std::string &vystup,
+                  const TUdajeVypisu &udaje);
 
 // The import's date text in the database's form "yyyy-mm-dd" ("2000-01-01" for texts that are
 // no date): a dashed "yyyy-m-d" (a time part after it is dropped) or a dotted "d. m. yyyy".

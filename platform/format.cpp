@@ -1,4 +1,5 @@
 #include "format.h"
+#include "pismena.h"
 
 #include <algorithm>
 #include <array>
@@ -172,8 +173,6 @@ const TRozebranaMaska &Maska(const std::string &mask)
     return nova;
 }
 
-char Mala(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
 std::string Dvoumistne(int n)
 {
     char buf[16];
@@ -228,9 +227,9 @@ std::string FormatDateTime(const std::string &mask, const TDatumCas &t, const TF
     std::size_t i = 0;
     while (i < mask.size()) {
         // Mask letters may be written in either case; a token is a run of one letter.
-        const char z = Mala(mask[i]);
+        const char z = MaleAscii(mask[i]);
         std::size_t delka = 1;
-        while (i + delka < mask.size() && Mala(mask[i + delka]) == z)
+        while (i + delka < mask.size() && MaleAscii(mask[i + delka]) == z)
             ++delka;
 
         switch (z) {

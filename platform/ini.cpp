@@ -1,5 +1,6 @@
 #include "ini.h"
 
+#include "pismena.h"
 #include "zapis_souboru.h"
 
 #include <algorithm>
@@ -19,14 +20,6 @@ std::string trim(const std::string &s)
         return {};
     const auto last = s.find_last_not_of(" \t");
     return s.substr(first, last - first + 1);
-}
-
-bool sameName(const std::string &a, const std::string &b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
 }
 
 // A line break inside a value would start a new line of the file.
@@ -75,10 +68,10 @@ TIniFile::TIniFile(std::string fileName) : fileName_(std::move(fileName))
 const TIniFile::Line *TIniFile::find(const std::string &section, const std::string &key) const
 {
     for (const auto &s : sections_) {
-        if (s.header.empty() || !sameName(s.name, section))
+        if (s.header.empty() || !StejneBezVelikosti(s.name, section))
             continue;
         for (const auto &l : s.lines)
-            if (!l.key.empty() && sameName(l.key, key))
+            if (!l.key.empty() && StejneBezVelikosti(l.key, key))
                 return &l;
     }
     return nullptr;
@@ -137,14 +130,14 @@ void TIniFile::store(const std::string &section, const std::string &key, const s
     const std::string k = oneLine(key);
     const std::string v = oneLine(value);
     auto s = std::find_if(sections_.begin(), sections_.end(), [&](const Section &x) {
-        return !x.header.empty() && sameName(x.name, section);
+        return !x.header.empty() && StejneBezVelikosti(x.name, section);
     });
     if (s == sections_.end()) {
         sections_.push_back({section, "[" + oneLine(section) + "]", {}});
         s = sections_.end() - 1;
     }
     auto l = std::find_if(s->lines.begin(), s->lines.end(), [&](const Line &x) {
-        return !x.key.empty() && sameName(x.key, k);
+        return !x.key.empty() && StejneBezVelikosti(x.key, k);
     });
     if (l != s->lines.end()) {
         *l = {l->key + "=" + v, l->key, v};

@@ -4,6 +4,7 @@
 
 #include "datastore/SQLiteWrap.h"
 #include "platform/format.h"
+#include "platform/pismena.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -16,9 +17,9 @@ namespace report {
 TSestava::TSestava() = default;
 TSestava::~TSestava() = default;
 
-void TSestava::NastavAdresarProgramu(const std::string &adresar)
+void TSestava::NastavSouborDatabaze(const std::string &soubor)
 {
-    adresarProgramu_ = adresar;
+    souborDatabaze_ = soubor;
 }
 
 void TSestava::NastavSouborNastaveni(const std::string &soubor)
@@ -80,14 +81,6 @@ const std::string *TSestava::Promenna(const std::string &nazev) const
 
 namespace {
 
-std::string Male(std::string s)
-{
-    for (char &c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return s;
-}
-
 struct TDataset {
     std::string Nazev;
     std::vector<std::string> Sloupce;              // lower case
@@ -96,7 +89,7 @@ struct TDataset {
 
     int Sloupec(const std::string &pole) const
     {
-        const std::string hledane = Male(pole);
+        const std::string hledane = platform::MalaAscii(pole);
         const auto it = std::find(Sloupce.begin(), Sloupce.end(), hledane);
         return it == Sloupce.end() ? -1 : int(it - Sloupce.begin());
     }
@@ -171,7 +164,7 @@ public:
     // --- TKontextVyrazu
     THodnota Promenna(const std::string &nazev) const override
     {
-        const std::string klic = Male(nazev);
+        const std::string klic = platform::MalaAscii(nazev);
         auto it = promenne_.find(klic);
         if (it == promenne_.end()) {
             const std::string *vyraz = sestava_.Promenna(nazev);
@@ -262,10 +255,12 @@ private:
             for (const std::string &p : m.Vyraz->Promenne())
                 if (!sestava_.Promenna(p))
                     Chyba(m.Objekt, m.Vyraz->Text(), "neznámá proměnná \"" + p + "\"");
-            for (const auto &[dotaz, pole] : m.Vyraz->Pole())
+            for (const auto &dotazAPole : m.Vyraz->Pole()) {
+                const std::string &dotaz = dotazAPole.first;
                 if (std::none_of(s_.Dotazy.begin(), s_.Dotazy.end(),
                                  [&](const TDotaz &d) { return StejnaJmena(d.Nazev, dotaz); }))
                     Chyba(m.Objekt, m.Vyraz->Text(), "neznámý dotaz \"" + dotaz + "\"");
+            }
         }
     }
 
@@ -282,14 +277,9 @@ private:
     {
         if (s_.Dotazy.empty())
             return;
-        const std::string *obdobi = sestava_.Promenna("UcetniObdobi");
-        if (!obdobi)
-            Chyba({}, {}, "šablona čte databázi účetního období, ale proměnná \"UcetniObdobi\" "
-                          "není nastavena");
-        const std::string rok = Vyhodnot(TVyraz::Preloz("UcetniObdobi"), "proměnná UcetniObdobi")
-                                    .JakoText();
-        const std::filesystem::path databaze =
-            std::filesystem::path(sestava_.AdresarProgramu()) / ("BrevantaLux" + rok + ".sqlite");
+        const std::filesystem::path databaze = sestava_.SouborDatabaze();
+        if (databaze.empty())
+            Chyba({}, {}, "šablona čte databázi účetního období, ale žádná není určena");
         std::error_code chyba;
         if (!std::filesystem::is_regular_file(databaze, chyba))
             Chyba({}, {}, "databáze účetního období \"" + databaze.string() + "\" neexistuje");
@@ -324,7 +314,7 @@ private:
         try {
             const auto t = db.GetTable(d.Sql);
             for (const std::string &c : t->Cols())
-                ds.Sloupce.push_back(Male(c));
+                ds.Sloupce.push_back(platform::MalaAscii(c));
             for (; !t->Eof(); t->Next()) {
                 std::vector<THodnota> radek;
                 radek.reserve(ds.Sloupce.size());

@@ -4,14 +4,13 @@
 // A report variable's value is an expression of the template language, exactly as the
 // application hands it over: a text is a string literal in apostrophes with every inner
 // apostrophe doubled ('O''Brien'), a number is a number with a dot as the decimal point
-// (1234.5, -10, 2.5e3). The period database is the file
-//     program folder + "BrevantaLux" + value of the variable UcetniObdobi + ".sqlite"
-// opened read-only, and only when the template has a dataset.
+// (1234.5, -10, 2.5e3). The period database is the file the application names, opened
+// read-only, and only when the template has a dataset.
 //
-// Typical use (the report data module):
+// Typical use (the report data module and the print commands):
 //     report::TSestava s;
-//     s.NastavAdresarProgramu(adresar);                 // the executable's folder
 //     s.NastavSouborNastaveni(adresar + "FastReport.ini");
+//     s.NastavSouborDatabaze(adresar + "BrevantaLux2025.sqlite");
 //     s.NactiZeSouboru(adresar + "Ses/PokladniKniha1.fr3");   // false: no such file
 //     s.SmazPromenne();
 //     s.NastavPromennou("Nazev", "'Obec Horní Dolní'");
@@ -43,7 +42,7 @@ struct TPromenna {
     std::string Vyraz;
 };
 
-class TSablona;  // the parsed template (report/sablona.h)
+struct TSablona; // the parsed template (report/sablona.h)
 
 class TSestava {
 public:
@@ -52,9 +51,9 @@ public:
     TSestava(const TSestava &) = delete;
     TSestava &operator=(const TSestava &) = delete;
 
-    // The program folder: where the period databases lie.
-    void NastavAdresarProgramu(const std::string &adresar);
-    const std::string &AdresarProgramu() const { return adresarProgramu_; }
+    // The period database that the template's datasets read.
+    void NastavSouborDatabaze(const std::string &soubor);
+    const std::string &SouborDatabaze() const { return souborDatabaze_; }
 
     // The engine's own settings file ("FastReport.ini" in the program folder); the preview,
     // the designer and the export keep their settings there.
@@ -71,8 +70,6 @@ public:
 
     const std::string &Soubor() const { return soubor_; }   // empty before the first load
     const std::string &Zdroj() const { return zdroj_; }     // the loaded XML source
-    // The reason the loaded source is no valid template; empty when it is one.
-    const std::string &ChybaSablony() const { return chybaSablony_; }
 
     // Variables, kept in the order in which they were first set. Names match without regard
     // to (ASCII) case.
@@ -88,11 +85,11 @@ public:
     TPripravenaSestava Priprav() const;
 
 private:
-    std::string adresarProgramu_;
+    std::string souborDatabaze_;
     std::string souborNastaveni_;
     std::string soubor_;
     std::string zdroj_;
-    std::string chybaSablony_;
+    std::string chybaSablony_;   // why the loaded source is no valid template
     std::shared_ptr<const TSablona> sablona_;   // null when nothing valid is loaded
     std::vector<TPromenna> promenne_;
 };

@@ -1,6 +1,7 @@
 #include "report/vyraz.h"
 
 #include "platform/format.h"
+#include "platform/pismena.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,8 +10,6 @@
 namespace report {
 
 namespace {
-
-char MaleAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
 
 bool JePismeno(char c)
 {
@@ -26,9 +25,7 @@ std::string Uvozeny(const std::string &s) { return "\"" + s + "\""; }
 
 bool StejnaJmena(const std::string &a, const std::string &b)
 {
-    return a.size() == b.size()
-           && std::equal(a.begin(), a.end(), b.begin(),
-                         [](char x, char y) { return MaleAscii(x) == MaleAscii(y); });
+    return platform::StejneBezVelikosti(a, b);
 }
 
 std::string THodnota::JakoText() const

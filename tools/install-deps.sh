@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
+    # the second compiler the tests build everything with
+    clang
     qt6-base-dev
     # Qt's Czech translation, its SVG picture plugin and the fallback icon theme
     qt6-translations-l10n libqt6svg6 adwaita-icon-theme

@@ -1,22 +1,12 @@
 #include "ciselniky.h"
 
+#include "platform/pismena.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 namespace ciselniky {
-
-namespace {
-
-std::string MalaPismena(std::string s)
-{
-    for (char &c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
-} // namespace
 
 std::string NazevSouboru(const std::string &nazev)
 {
@@ -51,7 +41,7 @@ bool FiltrZapnuty(const std::string &filtr)
 
 bool PolozkaOdpovida(const std::string &polozka, const std::string &filtr)
 {
-    return MalaPismena(polozka).find(MalaPismena(filtr)) != std::string::npos;
+    return platform::MalaAscii(polozka).find(platform::MalaAscii(filtr)) != std::string::npos;
 }
 
 } // namespace ciselniky

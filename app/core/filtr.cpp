@@ -1,5 +1,6 @@
 #include "filtr.h"
 
+#include "common/funkce.h"
 #include "platform/format.h"
 
 namespace filtr {
@@ -56,18 +57,6 @@ std::string NahradJednou(const std::string &text, const std::string &co, const s
 
 } // namespace
 
-std::string OrezanyVyraz(const std::string &vyraz)
-{
-    const auto bily = [](char ch) { return static_cast<unsigned char>(ch) <= 32; };
-    std::size_t zacatek = 0;
-    std::size_t konec = vyraz.size();
-    while (zacatek < konec && bily(vyraz[zacatek]))
-        ++zacatek;
-    while (konec > zacatek && bily(vyraz[konec - 1]))
-        --konec;
-    return vyraz.substr(zacatek, konec - zacatek);
-}
-
 TChyba Over(const TVolby &volby)
 {
     if (volby.PodleData && volby.Do < volby.Od)
@@ -75,7 +64,7 @@ TChyba Over(const TVolby &volby)
     if (volby.PodlePole) {
         if (volby.Pole < 0 || volby.Pole >= int(NazvyPoli.size()))
             return TChyba::NeniPole;
-        if (OrezanyVyraz(volby.Vyraz).empty())
+        if (funkce::Orizni(volby.Vyraz).empty())
             return TChyba::NeniVyraz;
     }
     return TChyba::Zadna;
@@ -90,7 +79,7 @@ std::string SestavDotaz(const TVolby &volby, TVystup vystup)
     std::string c;
     if (volby.PodlePole)
         c = std::string(" ") + NazvyPoli[std::size_t(volby.Pole)] + " LIKE '%" +
-            BezpecnyText(OrezanyVyraz(volby.Vyraz)) + "%' ";
+            BezpecnyText(std::string(funkce::Orizni(volby.Vyraz))) + "%' ";
 
     std::string sloupce = VsechnySloupce;
     if (volby.Pohyb != TPohyb::PrijemIVydaj) {

@@ -35,9 +35,6 @@ struct TVolby {
 // The first thing that keeps the choices from forming a statement.
 enum class TChyba { Zadna, KonecPredZacatkem, NeniPole, NeniVyraz };
 
-// The expression without the characters of code 32 or below at both ends.
-std::string OrezanyVyraz(const std::string &vyraz);
-
 // Checks the choices in the order the dialog reports them.
 TChyba Over(const TVolby &volby);
 

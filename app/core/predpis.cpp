@@ -7,6 +7,23 @@
 
 namespace predpis {
 
+std::vector<TKus> KusyPredpisu(const std::string &text)
+{
+    std::vector<std::string> texty;
+    funkce::RozdelText(text, texty);
+    if (texty.size() > std::size_t(PocetRadku))
+        texty.resize(std::size_t(PocetRadku));
+    std::vector<TKus> kusy;
+    for (const std::string &kus : texty) {
+        const std::size_t rovnitko = kus.find('=');
+        if (rovnitko == std::string::npos)
+            kusy.push_back({{}, kus});
+        else
+            kusy.push_back({kus.substr(0, rovnitko), kus.substr(rovnitko + 1)});
+    }
+    return kusy;
+}
+
 TRadky NactiPredpis(const std::string &text, double celkovaCastka)
 {
     TRadky radky{};
@@ -16,18 +33,9 @@ TRadky NactiPredpis(const std::string &text, double celkovaCastka)
         radky[0] = {text, celkovaCastka};
         return radky;
     }
-    std::vector<std::string> kusy;
-    funkce::RozdelText(text, kusy);
-    for (std::size_t k = 0; k < kusy.size() && k < radky.size(); ++k) {
-        const std::string &kus = kusy[k];
-        const std::size_t rovnitko = kus.find('=');
-        if (rovnitko == std::string::npos) {
-            radky[k].Castka = funkce::TextNaCislo(kus);
-        } else {
-            radky[k].Ucet = kus.substr(0, rovnitko);
-            radky[k].Castka = funkce::TextNaCislo(kus.substr(rovnitko + 1));
-        }
-    }
+    const std::vector<TKus> kusy = KusyPredpisu(text);
+    for (std::size_t k = 0; k < kusy.size(); ++k)
+        radky[k] = {kusy[k].Ucet, funkce::TextNaCislo(kusy[k].Castka)};
     return radky;
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace predpis {
 
@@ -15,6 +16,14 @@ struct TRadek {
     double Castka = 0;
 };
 using TRadky = std::array<TRadek, PocetRadku>;
+
+// The pieces of a text with "=" between "|", at most four: the account before the piece's
+// first "=" and the amount text after it; a piece without "=" is all amount.
+struct TKus {
+    std::string Ucet;
+    std::string Castka;
+};
+std::vector<TKus> KusyPredpisu(const std::string &text);
 
 // The rows that the text describes. Free text fills row 1 with itself and the whole amount;
 // otherwise piece k fills row k: the account before the first "=", the amount after it (the

@@ -1,4 +1,5 @@
 #include "promenne_tisku.h"
+#include "predpis.h"
 
 #include "common/funkce.h"
 #include "platform/format.h"
@@ -57,16 +58,10 @@ TRozpis RozpisPredpisu(const std::string &predpis, const std::string &castka)
         r.Castka[0] = castka;
         return r;
     }
-    std::vector<std::string> kusy;
-    funkce::RozdelText(predpis, kusy);
-    for (std::size_t i = 0; i < kusy.size() && i < r.Ucet.size(); ++i) {
-        const std::size_t rovnitko = kusy[i].find('=');
-        if (rovnitko == std::string::npos) {
-            r.Castka[i] = kusy[i];
-        } else {
-            r.Ucet[i] = kusy[i].substr(0, rovnitko);
-            r.Castka[i] = kusy[i].substr(rovnitko + 1);
-        }
+    const std::vector<predpis::TKus> kusy = predpis::KusyPredpisu(predpis);
+    for (std::size_t i = 0; i < kusy.size(); ++i) {
+        r.Ucet[i] = kusy[i].Ucet;
+        r.Castka[i] = kusy[i].Castka;
     }
     return r;
 }

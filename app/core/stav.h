@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace stav {
 
@@ -19,6 +20,13 @@ using TSirkySloupcu = std::array<std::int32_t, databaze::sloupec::Pocet>;
 inline constexpr TSirkySloupcu VychoziSirkySloupcu = {50, 80, 80, 150, 150, 100, 100, 70, 70};
 // Index of the accounting-entry column among the nine.
 inline constexpr int IndexUctovacihoPredpisu = databaze::sloupec::UctovaciPredpis;
+
+// A period's database file is named "BrevantaLux" + the year's four characters + ".sqlite".
+std::string NazevSouboruObdobi(std::int32_t rok);
+bool JeSouborObdobi(const std::string &nazev);
+// The year of a period database file's name, its four characters read tolerantly; 0 for a
+// name of another form.
+std::int32_t RokSouboruObdobi(const std::string &nazev);
 
 // The main window's stored place and size and the column widths (section Formular and Grid).
 struct TUlozeneOkno {
@@ -34,6 +42,9 @@ inline constexpr std::int32_t VychoziStrankaLimit = 20;
 
 class TStav {
 public:
+    // Every setting at its default.
+    TStav();
+
     // The folder of the executable, ending with the path separator.
     std::string AdresarProgramu;
 
@@ -41,19 +52,19 @@ public:
     std::string Nazev, Ulice, PSC, Mesto, ICO, Tel, Email, WEB;
     std::string PrikazceOperace, SpravceRozpoctu, Pokladnik;
 
-    // Settings (section Nastaveni).
+    // Settings (section Nastaveni); their defaults stand in the table of keys (stav.cpp).
     std::int32_t UcetniObdobi = 0;
-    std::string JednotkaMeny = "CZK";
-    std::string Jazyk = "Czech";
+    std::string JednotkaMeny;
+    std::string Jazyk;
     std::int32_t VychoziDatum = 0;
-    std::int32_t RezimVkladaniCislaDokladu = 1;
-    std::string PrefixPrijemVydaj = "PoD_";
-    std::string PrefixPrijem = "PPD_";
-    std::string PrefixVydaj = "VPD_";
-    bool CislovaniProKazdouRadu = true;
+    std::int32_t RezimVkladaniCislaDokladu = 0;
+    std::string PrefixPrijemVydaj;
+    std::string PrefixPrijem;
+    std::string PrefixVydaj;
+    bool CislovaniProKazdouRadu = false;
     bool PouzivatUctovaciPredpis = false;
     bool UvadetPznNaDoklad = false;
-    std::int32_t PocetDokladu = 1;
+    std::int32_t PocetDokladu = 0;
     bool UkladatFormular = false;
 
     // The open period and the record list.
@@ -102,6 +113,12 @@ public:
     databaze::TUdajeVypisu UdajeVypisu() const { return {Nazev, JednotkaMeny}; }
 
 private:
+    // One key of the settings file that the state reads and its writers write (stav.cpp).
+    struct TKlic;
+    static const std::vector<TKlic> &Klice();
+    // Writes the section's keys of the table.
+    void UlozSekci(const char *sekce) const;
+
     std::int32_t strankaLimit_ = VychoziStrankaLimit;
 };
 

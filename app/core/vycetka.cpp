@@ -1,6 +1,7 @@
 #include "vycetka.h"
 
 #include "platform/format.h"
+#include "platform/pismena.h"
 
 #include <cmath>
 #include <limits>
@@ -89,11 +90,7 @@ TPohyb PohybVycetky(double prijem, double vydaj)
     // The absolute value before the whole part, so that the lowest 32-bit value cannot occur.
     p.Castka = CelaCast32(std::fabs(prijem - vydaj));
     p.Text = prijem > vydaj ? "Výběr hotovosti z banky" : "Vklad hotovosti do banky";
-    std::string maly = p.Text;
-    for (char &c : maly)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    p.Titulek = "Výčetka - " + maly;
+    p.Titulek = "Výčetka - " + platform::MalaAscii(p.Text);
     return p;
 }
 

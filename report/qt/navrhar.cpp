@@ -68,7 +68,7 @@ void TNavrhar::Obnov()
 {
     casovac_.stop();
     TSestava zkouska;
-    zkouska.NastavAdresarProgramu(sestava_.AdresarProgramu());
+    zkouska.NastavSouborDatabaze(sestava_.SouborDatabaze());
     for (const TPromenna &p : sestava_.Promenne())
         zkouska.NastavPromennou(p.Nazev, p.Vyraz);
     zkouska.NactiZTextu(ui_->Ed_Zdroj->toPlainText().toStdString(), sestava_.Soubor());

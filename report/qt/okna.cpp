@@ -33,8 +33,7 @@ void TRozhraniSestavy::Nahled(const TPripravenaSestava &pripravena, const TSesta
     nahled.exec();
 }
 
-void TRozhraniSestavy::Navrhar(TSestava &sestava, const TExportPdf &, const TLokalizace &lokalizace,
-                               QWidget *rodic)
+void TRozhraniSestavy::Navrhar(TSestava &sestava, const TLokalizace &lokalizace, QWidget *rodic)
 {
     TNavrhar navrhar(sestava, lokalizace, rodic);
     navrhar.exec();
@@ -75,10 +74,9 @@ void ZobrazSestavu(TSestava &sestava, const TExportPdf &exportPdf, const TLokali
     RozhraniSestavy().Nahled(pripravena, sestava, exportPdf, lokalizace, rodic);
 }
 
-void OtevriNavrhar(TSestava &sestava, const TExportPdf &exportPdf, const TLokalizace &lokalizace,
-                   QWidget *rodic)
+void OtevriNavrhar(TSestava &sestava, const TLokalizace &lokalizace, QWidget *rodic)
 {
-    RozhraniSestavy().Navrhar(sestava, exportPdf, lokalizace, rodic);
+    RozhraniSestavy().Navrhar(sestava, lokalizace, rodic);
 }
 
 } // namespace report::qt

@@ -7,7 +7,7 @@
 //     report::qt::TLokalizace lokalizace;                // Czech until a file is loaded
 //     lokalizace.NactiSoubor(adresar + "Lokalizace/Slovak.xml");   // false: not loaded
 //     report::qt::ZobrazSestavu(sestava, exportPdf, lokalizace, okno);  // print mode 0
-//     report::qt::OtevriNavrhar(sestava, exportPdf, lokalizace, okno);  // print mode 3
+//     report::qt::OtevriNavrhar(sestava, lokalizace, okno);             // print mode 3
 //
 // Tests install their own TRozhraniSestavy through TRozhraniSestavyGuard: it receives the
 // prepared report with the variables instead of the preview window, learns that the designer
@@ -72,8 +72,7 @@ void ZobrazSestavu(TSestava &sestava, const TExportPdf &exportPdf, const TLokali
 
 // Opens the designer modally on the loaded template with the report's current variables.
 // The designer may save the template file and then reloads it into the report object.
-void OtevriNavrhar(TSestava &sestava, const TExportPdf &exportPdf, const TLokalizace &lokalizace,
-                   QWidget *rodic = nullptr);
+void OtevriNavrhar(TSestava &sestava, const TLokalizace &lokalizace, QWidget *rodic = nullptr);
 
 // A save dialog as the export asks for it.
 struct TDialogUlozeni {
@@ -93,8 +92,7 @@ public:
                         const TExportPdf &exportPdf, const TLokalizace &lokalizace,
                         QWidget *rodic);
     // Opens the modal designer.
-    virtual void Navrhar(TSestava &sestava, const TExportPdf &exportPdf,
-                         const TLokalizace &lokalizace, QWidget *rodic);
+    virtual void Navrhar(TSestava &sestava, const TLokalizace &lokalizace, QWidget *rodic);
     // The chosen file's full path; empty when cancelled.
     virtual QString UlozitSoubor(const TDialogUlozeni &dialog, QWidget *rodic);
     // The system's print dialog on the printer; true when the user chose to print.

@@ -78,6 +78,7 @@ int main(int argc, char **argv)
     report::qt::TRozhraniSestavyGuard guard(strana);
     Thlavni okno(slozka.Adresar());
     Tmodul_fr modul(okno.Stav.AdresarProgramu, okno.Stav.Jazyk);
+    okno.PripojModulTisku(modul);
     okno.show();
 
     // The voucher of the last expenditure, then the cash book.

@@ -63,7 +63,6 @@ const std::vector<int> VychoziSirky = {50, 80, 80, 150, 150, 100, 100, 70, 70};
 TEST_F(Start, PrvniSpusteniVPrazdneSlozce)
 {
     Thlavni okno(slozka_.Adresar());
-    EXPECT_EQ(hlavni, &okno);
     EXPECT_FALSE(okno.UkonceniPozadovano());
 
     const std::string db = slozka_.Databaze();
@@ -131,7 +130,8 @@ TEST_F(Start, VypisHtmlBereNazevAMenuZOkna)
     slozka_.ZapisNastaveni("[Subjekt]\nNazev=Obec Lhota\n[Nastaveni]\nJednotkaMeny=EUR\n");
     Thlavni okno(slozka_.Adresar());
     const std::string vystup = slozka_.Soubor("report.html");
-    databaze::ExportujHTML(okno.SouborDatabaze(), "SELECT * FROM Data", vystup);
+    databaze::ExportujHTML(okno.SouborDatabaze(), "SELECT * FROM Data", vystup,
+                           okno.Stav.UdajeVypisu());
     const std::string html = slozka_.CtiSoubor("report.html");
     EXPECT_NE(html.find("<h2>Obec Lhota</h2>"), std::string::npos) << html;
     EXPECT_NE(html.find("EUR"), std::string::npos) << html;

@@ -90,6 +90,7 @@ protected:
     {
         okno = std::make_unique<Thlavni>(slozka.Adresar());
         modul = std::make_unique<Tmodul_fr>(okno->Stav.AdresarProgramu, okno->Stav.Jazyk);
+        okno->PripojModulTisku(*modul);
         okno->show();
     }
 
@@ -172,20 +173,18 @@ TEST_F(Tisk, ModulNastaviSestavuAExportPdf)
 {
     Priprav("", {});
     Spust();
-    ASSERT_EQ(modul_fr, modul.get());
     const std::string adresar = okno->Stav.AdresarProgramu;
-    EXPECT_EQ(modul_fr->frxReport1.SouborNastaveni(), adresar + "FastReport.ini");
-    EXPECT_EQ(modul_fr->frxReport1.AdresarProgramu(), adresar);
-    const report::qt::TExportPdf &pdf = modul_fr->frxPDFExport1;
+    EXPECT_EQ(modul->frxReport1.SouborNastaveni(), adresar + "FastReport.ini");
+    okno->NastavPromenneTisku();
+    EXPECT_EQ(modul->frxReport1.SouborDatabaze(), okno->SouborDatabaze());
+    const report::qt::TExportPdf &pdf = modul->frxPDFExport1;
     EXPECT_EQ(pdf.Titulek, "test_app_tisk");
     EXPECT_EQ(pdf.Autor, "");
     EXPECT_EQ(pdf.Producent, BREVANTALUX_WEB_HOST);
     EXPECT_EQ(pdf.VychoziNazevSouboru, "nový soubor");
     EXPECT_TRUE(pdf.DotazNaPrepsani);
-    EXPECT_EQ(modul_fr->frLocalizationController1.Jazyk(), "Czech");
+    EXPECT_EQ(modul->frLocalizationController1.Jazyk(), "Czech");
     EXPECT_TRUE(rozhrani.Zpravy.empty());
-    modul.reset();
-    EXPECT_EQ(modul_fr, nullptr);
 }
 
 struct TJazyk {
@@ -219,7 +218,7 @@ TEST_P(JazykModulu, PrekladNeboJednaZprava)
     if (j.smazany)
         std::filesystem::remove(slozka.Soubor("Lokalizace/" + std::string(j.smazany)));
     Spust();
-    EXPECT_EQ(modul_fr->frLocalizationController1.Jazyk(), j.nactenyJazyk);
+    EXPECT_EQ(modul->frLocalizationController1.Jazyk(), j.nactenyJazyk);
     if (!j.zprava) {
         EXPECT_TRUE(rozhrani.Zpravy.empty());
         return;
@@ -495,7 +494,7 @@ TEST_F(Tisk, DokladBezVybranehoZaznamu)
               U("Není dostupná identifikace záznamu. Tisk bude přerušen."));
     EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Information);
     EXPECT_TRUE(zachyceni.Nahledy.empty());
-    EXPECT_TRUE(modul_fr->frxReport1.Soubor().empty());
+    EXPECT_TRUE(modul->frxReport1.Soubor().empty());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -577,6 +576,22 @@ TEST_P(SestavaObdobi, StranyZDatabazeObdobi)
 
 INSTANTIATE_TEST_SUITE_P(Tisk, SestavaObdobi, ::testing::ValuesIn(SestavyObdobi),
                          [](const auto &i) { return std::string(i.param.nazev); });
+
+// A print command called directly, not through its action, prints the variant it is given.
+TEST_F(Tisk, PrimeVolaniPrikazuTiskneZadanouVolbu)
+{
+    Priprav("[Subjekt]\nNazev=Obec Lhota\n", MalaKniha, 5000);
+    Spust();
+    okno->Akce_TiskPokladniKnihyExecute(3);
+    okno->Akce_TiskPrijmyVydajeZaObdobiExecute(2);
+    ASSERT_EQ(zachyceni.Nahledy.size(), 2u);
+    EXPECT_EQ(zachyceni.Nahledy[0].Sablona, Sablona("PokladniKniha3.fr3"));
+    EXPECT_EQ(zachyceni.Nahledy[1].Sablona, Sablona("Prehled2.fr3"));
+    EXPECT_EQ(Hodnota(zachyceni.Nahledy[1].Promenne, "TypSestavy"), "2");
+    okno->AkceTiskovehoModulu(3);
+    EXPECT_EQ(okno->Stav.RezimTisku, 3);
+    EXPECT_TRUE(rozhrani.Zpravy.empty());
+}
 
 TEST_F(Tisk, KnihaNaViceStranachPrevadiSoucty)
 {
@@ -910,7 +925,7 @@ TEST_P(ChybejiciSablona, HlaseniANicSeNetiskne)
     // An earlier print leaves its template and variables in the report object.
     Akce("Akce_TiskPrijmyZaObdobi")->trigger();
     ASSERT_EQ(zachyceni.Nahledy.size(), 1u);
-    const std::vector<report::TPromenna> predtim = modul_fr->frxReport1.Promenne();
+    const std::vector<report::TPromenna> predtim = modul->frxReport1.Promenne();
 
     std::filesystem::remove(Sablona(c.soubor));
     Najdi<QTableWidget>(*okno, "SGrid")->setCurrentCell(0, 1);
@@ -927,8 +942,8 @@ TEST_P(ChybejiciSablona, HlaseniANicSeNetiskne)
     EXPECT_EQ(z.Titulek, c.titulek ? U(c.titulek) : QStringLiteral("test_app_tisk"));
     EXPECT_EQ(z.Ikona, c.ikona);
     EXPECT_EQ(zachyceni.Nahledy.size(), 1u);
-    EXPECT_EQ(modul_fr->frxReport1.Soubor(), Sablona("Prehled2.fr3"));
-    const std::vector<report::TPromenna> potom = modul_fr->frxReport1.Promenne();
+    EXPECT_EQ(modul->frxReport1.Soubor(), Sablona("Prehled2.fr3"));
+    const std::vector<report::TPromenna> potom = modul->frxReport1.Promenne();
     ASSERT_EQ(potom.size(), predtim.size());
     for (std::size_t i = 0; i < potom.size(); ++i)
         EXPECT_EQ(potom[i].Vyraz, predtim[i].Vyraz) << potom[i].Nazev;
@@ -999,7 +1014,7 @@ TEST_F(Tisk, NecitelnaSablonaNetiskneJinou)
     EXPECT_EQ(rozhrani.Zpravy[0].Text,
               U("Soubor předlohy \"") + QString::fromStdString(kniha) + U("\" nelze přečíst."));
     EXPECT_EQ(zachyceni.Nahledy.size(), 1u);
-    EXPECT_EQ(modul_fr->frxReport1.Soubor(), Sablona("Prehled.fr3"));
+    EXPECT_EQ(modul->frxReport1.Soubor(), Sablona("Prehled.fr3"));
 }
 
 } // namespace

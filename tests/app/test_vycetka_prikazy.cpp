@@ -80,6 +80,7 @@ protected:
         }
         okno = std::make_unique<Thlavni>(slozka.Adresar());
         modul = std::make_unique<Tmodul_fr>(okno->Stav.AdresarProgramu, okno->Stav.Jazyk);
+        okno->PripojModulTisku(*modul);
         okno->show();
     }
 

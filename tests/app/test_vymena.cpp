@@ -102,6 +102,8 @@ protected:
     {
         stav.AdresarProgramu = slozka.Adresar().toStdString() + "/";
         stav.UcetniObdobi = testpodpora::Rok;
+        // The listing closes its totals with the currency code; none unless a test sets it.
+        stav.JednotkaMeny.clear();
     }
 
     template <class T>
@@ -416,9 +418,9 @@ TEST_F(Filtr, VypisJeTabulkaZaznamuSeSoucty)
 {
     slozka.VytvorObdobi(3);
     PridejZvlastniZaznamy(stav.SouborDatabaze());
-    databaze::NastavZdrojUdajuVypisu([] { return databaze::TUdajeVypisu{"Obec <Lhota>", "CZK"}; });
+    stav.Nazev = "Obec <Lhota>";
+    stav.JednotkaMeny = "CZK";
     Zobrazit();
-    databaze::NastavZdrojUdajuVypisu({});
 
     const TPrecteny p = PrectiVypis(CtiSoubor(Vypis()));
     ASSERT_EQ(p.Radky.size(), 6u);

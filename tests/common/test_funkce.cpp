@@ -155,6 +155,14 @@ TEST_F(Funkce, BoolNaZnak)
     EXPECT_EQ(funkce::BoolNaZnak(false), '0');
 }
 
+TEST_F(Funkce, OrizniOdebereZnakyDoKodu32NaObouKoncich)
+{
+    EXPECT_EQ(funkce::Orizni(" \t\r\n\x01" "a b\x1f \x7f\x20"), "a b\x1f \x7f");
+    EXPECT_EQ(funkce::Orizni("\xC2\xA0ř\xC2\xA0"), "\xC2\xA0ř\xC2\xA0");   // no-break spaces stay
+    EXPECT_EQ(funkce::Orizni(" \x01 "), "");
+    EXPECT_EQ(funkce::Orizni(""), "");
+}
+
 // TextNaCislo
 
 struct CisloCase {

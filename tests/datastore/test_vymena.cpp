@@ -135,16 +135,12 @@ protected:
         platform::NastavHodiny([] {
             return platform::TDatumCas(year{2025} / 3 / 5, 14, 7, 9);
         });
-        databaze::NastavZdrojUdajuVypisu([] {
-            return databaze::TUdajeVypisu{"Spolek Brevanta & syn", "CZK"};
-        });
     }
 
     void TearDown() override
     {
         TObdobiFixture::TearDown();
         platform::NastavHodiny({});
-        databaze::NastavZdrojUdajuVypisu({});
     }
 
     static void Vloz(const std::string &db, year_month_day datum, const std::string &cislo,
@@ -192,6 +188,18 @@ protected:
         databaze::ImportujXML(soubor_, xml_, 2025);
     }
 
+    // Both exports, as functions of the period database, the statement and the output file.
+    using TExport = std::function<void(const std::string &, const std::string &,
+                                       const std::string &)>;
+    std::vector<TExport> Exporty() const
+    {
+        return {databaze::ExportujXML,
+                [this](const std::string &db, const std::string &sql, const std::string &cil) {
+                    databaze::ExportujHTML(db, sql, cil, udaje_);
+                }};
+    }
+
+    const databaze::TUdajeVypisu udaje_{"Spolek Brevanta & syn", "CZK"};
     const std::string xml_ = slozka_.Soubor("zaznamy.xml");
     const std::string html_ = slozka_.Soubor("report.html");
 };
@@ -234,7 +242,7 @@ TEST_F(Vymena, ExportujXMLOdmitnutehoPrikazuVyvolaChybuANezapiseSoubor)
 TEST_F(Vymena, ExportDoNeexistujiciSlozkyVyvolaChybuSeJmenemSouboru)
 {
     const std::string soubor = slozka_.Soubor("neni/zaznamy.xml");
-    for (auto exportuj : {databaze::ExportujXML, databaze::ExportujHTML}) {
+    for (const TExport &exportuj : Exporty()) {
         try {
             exportuj(soubor_, "SELECT * FROM Data", soubor);
             ADD_FAILURE() << "no error";
@@ -280,7 +288,7 @@ TEST_F(Vymena, ExportNechaSouborIOdkazStarehoDocasnehoJmena)
         {"a link", [&](const std::string &f) { fs::create_symlink(obet, f); }},
     };
     for (const auto &p : pripady) {
-        for (auto exportuj : {databaze::ExportujXML, databaze::ExportujHTML}) {
+        for (const TExport &exportuj : Exporty()) {
             const fs::path slozka = slozka_.Cesta() / "vystup";
             fs::create_directory(slozka);
             const std::string cil = (slozka / "report").string();
@@ -305,7 +313,7 @@ TEST_F(Vymena, ExportNahradiOdkazVCiliNeSouborNaKteryUkazuje)
 {
     const std::string obet = slozka_.Soubor("obet.txt");
     ZapisSoubor(obet, "cizí soubor");
-    for (auto exportuj : {databaze::ExportujXML, databaze::ExportujHTML}) {
+    for (const TExport &exportuj : Exporty()) {
         fs::create_symlink(obet, xml_);
         exportuj(soubor_, "SELECT * FROM Data", xml_);
         EXPECT_FALSE(fs::is_symlink(xml_));
@@ -319,7 +327,7 @@ TEST_F(Vymena, ExportZachovaPravaNahrazovanehoSouboru)
 {
     const mode_t maska = umask(0);
     umask(maska);
-    for (auto exportuj : {databaze::ExportujXML, databaze::ExportujHTML}) {
+    for (const TExport &exportuj : Exporty()) {
         ZapisSoubor(xml_, "starý obsah");
         ASSERT_EQ(chmod(xml_.c_str(), 0640), 0);
         exportuj(soubor_, "SELECT * FROM Data", xml_);
@@ -341,13 +349,13 @@ TEST_F(Vymena, ExportZachovaPravaNahrazovanehoSouboru)
 TEST_F(Vymena, VypisOdpovidaVzoru)
 {
     VlozDvaZaznamy();
-    databaze::ExportujHTML(soubor_, "SELECT * FROM Data", html_);
+    databaze::ExportujHTML(soubor_, "SELECT * FROM Data", html_, udaje_);
     EXPECT_EQ(CtiSoubor(html_), Vzor("vypis.html"));
 }
 
 TEST_F(Vymena, VypisPrazdnehoVysledkuUkazeNuloveSoucty)
 {
-    databaze::ExportujHTML(soubor_, "SELECT * FROM Data", html_);
+    databaze::ExportujHTML(soubor_, "SELECT * FROM Data", html_, udaje_);
     const std::string text = CtiSoubor(html_);
     EXPECT_NE(text.find("<thead>\r\n  <tr>\r\n    <th>id</th>\r\n"), std::string::npos);
     EXPECT_NE(text.find("  <tbody>\r\n  </tbody>\r\n</table>\r\n<p>Celkem záznamů: 0</p>\r\n"
@@ -358,7 +366,7 @@ TEST_F(Vymena, VypisPrazdnehoVysledkuUkazeNuloveSoucty)
 TEST_F(Vymena, VypisBezSloupcuCastekNemaTridyAniSoucty)
 {
     VlozDvaZaznamy();
-    databaze::ExportujHTML(soubor_, "SELECT Id, Popis FROM Data WHERE Id = 1", html_);
+    databaze::ExportujHTML(soubor_, "SELECT Id, Popis FROM Data WHERE Id = 1", html_, udaje_);
     const std::string text = CtiSoubor(html_);
     EXPECT_NE(text.find("  <tr>\r\n    <td>1</td>\r\n    <td>Tržba</td>\r\n  </tr>\r\n"),
               std::string::npos) << text;
@@ -370,7 +378,7 @@ TEST_F(Vymena, VypisBezSloupcuCastekNemaTridyAniSoucty)
 TEST_F(Vymena, VypisOznaciSloupceCastekBezOhleduNaVelikostPismenASecteJeVPoradiSloupcu)
 {
     VlozDvaZaznamy();
-    databaze::ExportujHTML(soubor_, "SELECT Vydaj AS VYDAJ, Prijem FROM Data", html_);
+    databaze::ExportujHTML(soubor_, "SELECT Vydaj AS VYDAJ, Prijem FROM Data", html_, udaje_);
     const std::string text = CtiSoubor(html_);
     EXPECT_NE(text.find("    <th>vydaj</th>\r\n    <th>prijem</th>\r\n"), std::string::npos);
     EXPECT_NE(text.find("    <td class=\"doprava\">99.5</td>\r\n"), std::string::npos) << text;
@@ -384,7 +392,7 @@ TEST_F(Vymena, VypisBunkySloupcuStejnehoJmenaUkazujiPrvniASouctySectouKazdy)
     databaze::ExportujHTML(soubor_,
                            "SELECT Popis AS x, CisloDokladu AS X, Prijem AS prijem, "
                            "Vydaj AS PRIJEM FROM Data WHERE Id = 2",
-                           html_);
+                           html_, udaje_);
     const std::string text = CtiSoubor(html_);
     EXPECT_NE(text.find("  <tr>\r\n    <td>  Nákup &lt;papír&gt; &amp; obálky  </td>\r\n"
                         "    <td>  Nákup &lt;papír&gt; &amp; obálky  </td>\r\n"
@@ -398,7 +406,8 @@ TEST_F(Vymena, VypisBunkySloupcuStejnehoJmenaUkazujiPrvniASouctySectouKazdy)
 TEST_F(Vymena, VypisUkazeNullAPrazdneBunkyJakoPevneMezery)
 {
     VlozDvaZaznamy();
-    databaze::ExportujHTML(soubor_, "SELECT NULL AS a, ' ' AS b, '' AS c FROM Data LIMIT 1", html_);
+    databaze::ExportujHTML(soubor_, "SELECT NULL AS a, ' ' AS b, '' AS c FROM Data LIMIT 1", html_,
+                           udaje_);
     const std::string text = CtiSoubor(html_);
     EXPECT_NE(text.find("  <tr>\r\n    <td>&nbsp;</td>\r\n    <td>&nbsp;</td>\r\n"
                         "    <td>&nbsp;</td>\r\n  </tr>\r\n"),
@@ -407,12 +416,10 @@ TEST_F(Vymena, VypisUkazeNullAPrazdneBunkyJakoPevneMezery)
 
 TEST_F(Vymena, DoVypisuNelzeVnestZnackyJmenemMenouPrikazemAniDaty)
 {
-    databaze::NastavZdrojUdajuVypisu([] {
-        return databaze::TUdajeVypisu{"<script>alert(1)</script> & Co", "<b>"};
-    });
     Vloz(soubor_, year{2025} / 3 / 5, "PPD_0001", "<img src=x onerror=alert(1)>", 5, 0);
     databaze::ExportujHTML(
-        soubor_, "SELECT Popis AS \"<i>\", Prijem FROM Data WHERE Popis <> '<u>' AND 1 > 0", html_);
+        soubor_, "SELECT Popis AS \"<i>\", Prijem FROM Data WHERE Popis <> '<u>' AND 1 > 0", html_,
+        {"<script>alert(1)</script> & Co", "<b>"});
 
     const std::string text = CtiSoubor(html_);
     EXPECT_NE(text.find("<h2>&lt;script&gt;alert(1)&lt;/script&gt; &amp; Co</h2>"),
@@ -427,10 +434,9 @@ TEST_F(Vymena, DoVypisuNelzeVnestZnackyJmenemMenouPrikazemAniDaty)
         EXPECT_EQ(text.find(znacka), std::string::npos) << znacka;
 }
 
-TEST_F(Vymena, VypisBezNastavenehoZdrojeMaPrazdneJmenoAMenu)
+TEST_F(Vymena, VypisBezUdajuMaPrazdneJmenoAMenu)
 {
-    databaze::NastavZdrojUdajuVypisu({});
-    databaze::ExportujHTML(soubor_, "SELECT * FROM Data", html_);
+    databaze::ExportujHTML(soubor_, "SELECT * FROM Data", html_, {});
     const std::string text = CtiSoubor(html_);
     EXPECT_NE(text.find("<h2></h2>"), std::string::npos);
     EXPECT_NE(text.find("<p>Celkem příjem: 0,00 </p>"), std::string::npos);
@@ -438,7 +444,7 @@ TEST_F(Vymena, VypisBezNastavenehoZdrojeMaPrazdneJmenoAMenu)
 
 TEST_F(Vymena, VypisOdmitnutehoPrikazuVyvolaChybuANezapiseSoubor)
 {
-    EXPECT_THROW(databaze::ExportujHTML(soubor_, "SELEC * FROM Data", html_),
+    EXPECT_THROW(databaze::ExportujHTML(soubor_, "SELEC * FROM Data", html_, udaje_),
                  sqlitewrap::ESQLiteException);
     EXPECT_FALSE(fs::exists(html_));
 }

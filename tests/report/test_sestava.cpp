@@ -39,7 +39,7 @@ protected:
     void SetUp() override
     {
         testreport::VytvorObdobi(Databaze());
-        sestava.NastavAdresarProgramu(slozka.Cesta().string() + "/");
+        sestava.NastavSouborDatabaze(Databaze());
         sestava.NastavPromennou("Nazev", "'Obec Horní Dolní'");
         sestava.NastavPromennou("UcetniObdobi", "'2025'");
         sestava.NastavPromennou("JednotkaMeny", "'CZK'");
@@ -486,6 +486,7 @@ TEST_F(Sestava, ChybejiciDatabazeObdobiSeNevytvori)
     ASSERT_TRUE(sestava.NactiZeSouboru(Sablona("kniha.xml")));
     sestava.NastavPromennou("UcetniObdobi", "'2031'");
     const std::string databaze = slozka.Soubor("BrevantaLux2031.sqlite");
+    sestava.NastavSouborDatabaze(databaze);
     try {
         sestava.Priprav();
         FAIL() << "žádná chyba";

@@ -1,7 +1,7 @@
-// tisk_sablony TEMPLATE PROGRAM_FOLDER OUT.pdf [NAME=VALUE ...]
+// tisk_sablony TEMPLATE PERIOD_DATABASE OUT.pdf [NAME=VALUE ...]
 // Renders a template to PDF as the preview shows it. Each NAME=VALUE sets a report variable;
-// VALUE is expression text, as the application hands it over ('text', 1234.5). The period
-// database is found in PROGRAM_FOLDER through the variable UcetniObdobi.
+// VALUE is expression text, as the application hands it over ('text', 1234.5). The template's
+// datasets read PERIOD_DATABASE; the engine's settings file lies beside it.
 #include "report/pdf.h"
 #include "report/sestava.h"
 
@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string>
 
 int main(int argc, char **argv)
@@ -18,17 +19,15 @@ int main(int argc, char **argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QGuiApplication app(argc, argv);
     if (argc < 4) {
-        std::fprintf(stderr, "použití: tisk_sablony ŠABLONA SLOŽKA_PROGRAMU VÝSTUP.pdf "
+        std::fprintf(stderr, "použití: tisk_sablony ŠABLONA DATABÁZE_OBDOBÍ VÝSTUP.pdf "
                              "[NÁZEV=HODNOTA ...]\n");
         return 2;
     }
     try {
         report::TSestava sestava;
-        std::string slozka = argv[2];
-        if (!slozka.empty() && slozka.back() != '/')
-            slozka += '/';
-        sestava.NastavAdresarProgramu(slozka);
-        sestava.NastavSouborNastaveni(slozka + "FastReport.ini");
+        const std::filesystem::path databaze = argv[2];
+        sestava.NastavSouborDatabaze(databaze.string());
+        sestava.NastavSouborNastaveni((databaze.parent_path() / "FastReport.ini").string());
         if (!sestava.NactiZeSouboru(argv[1])) {
             std::fprintf(stderr, "Šablona \"%s\" neexistuje nebo ji nelze přečíst.\n", argv[1]);
             return 1;

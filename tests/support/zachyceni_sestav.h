@@ -31,8 +31,7 @@ public:
     {
         Nahledy.push_back({sestava.Soubor(), sestava.Promenne(), pripravena});
     }
-    void Navrhar(report::TSestava &sestava, const report::qt::TExportPdf &,
-                 const report::qt::TLokalizace &, QWidget *) override
+    void Navrhar(report::TSestava &sestava, const report::qt::TLokalizace &, QWidget *) override
     {
         Navrhare.push_back({sestava.Soubor(), sestava.Promenne(), {}});
     }

@@ -50,6 +50,14 @@ INSTANTIATE_TEST_SUITE_P(
         TCteni{"DruheRovnitkoPatriKCastce", "5=0=1,5", 10, "[5|1,50][|0,00][|0,00][|0,00]"}),
     [](const auto &info) { return std::string(info.param.nazev); });
 
+TEST(Predpis, KusyPredpisuBezPrevoduCastek)
+{
+    std::string popis;
+    for (const predpis::TKus &k : predpis::KusyPredpisu("501=1 234,50|=7|602|a=b=c|5=1|6=2"))
+        popis += "[" + k.Ucet + "|" + k.Castka + "]";
+    EXPECT_EQ(popis, "[501|1 234,50][|7][|602][a|b=c]");
+}
+
 TEST(Predpis, SestaveniANovePrecteni)
 {
     struct {
@@ -95,6 +103,7 @@ TEST(Predpis, Kontroly)
         {"VsePrazdne", {{{"", 0}, {"", 0}, {"", 0}, {"", 0}}}, 5, TChyba::Soucet, 0},
         {"SoucetNesedi", {{{"a", 1}, {"b", 1}, {"", 0}, {"", 0}}}, 5, TChyba::Soucet, 0},
         {"HaleroveSoucty", {{{"a", 0.10}, {"b", 0.20}, {"", 0}, {"", 0}}}, 0.30, TChyba::Zadna, 0},
+        {"SoucetOHalerVedle", {{{"a", 0.10}, {"b", 0.21}, {"", 0}, {"", 0}}}, 0.30, TChyba::Soucet, 0},
         {"PrvniPrazdnyDruhyPlny", {{{"", 0}, {"b", 5}, {"", 0}, {"", 0}}}, 5, TChyba::Zadna, 0},
     };
     for (auto p : pripady) {

@@ -170,6 +170,20 @@ TEST_F(Stav, NazvySouboru)
     EXPECT_EQ(stav_.SouborNastaveni(), "/opt/pokladna/BrevantaLux.ini");
 }
 
+TEST_F(Stav, NazevSouboruObdobiTamAZpet)
+{
+    EXPECT_EQ(stav::NazevSouboruObdobi(2024), "BrevantaLux2024.sqlite");
+    EXPECT_TRUE(stav::JeSouborObdobi("BrevantaLux2024.sqlite"));
+    EXPECT_EQ(stav::RokSouboruObdobi("BrevantaLux2024.sqlite"), 2024);
+    EXPECT_TRUE(stav::JeSouborObdobi("BrevantaLuxabcd.sqlite"));   // four characters of any kind
+    EXPECT_EQ(stav::RokSouboruObdobi("BrevantaLux20a5.sqlite"), 205);
+    for (const char *jiny : {"BrevantaLux12345.sqlite", "BrevantaLux.sqlite", "BrevantaLux2024.db",
+                             "Brevanta2024.sqlite", "brevantalux2024.sqlite", ""}) {
+        EXPECT_FALSE(stav::JeSouborObdobi(jiny)) << jiny;
+        EXPECT_EQ(stav::RokSouboruObdobi(jiny), 0) << jiny;
+    }
+}
+
 // What the file held before each writer: another section, a comment, a key of Nastaveni that
 // the program-settings writer does not own.
 const char *const CiziObsah =

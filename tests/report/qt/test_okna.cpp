@@ -96,11 +96,10 @@ public:
         promenne = s.Promenne();
         ++nahledu;
     }
-    void Navrhar(report::TSestava &s, const TExportPdf &e, const TLokalizace &l,
-                 QWidget *rodic) override
+    void Navrhar(report::TSestava &s, const TLokalizace &l, QWidget *rodic) override
     {
         if (skutecnyNavrhar) {
-            TRozhraniSestavy::Navrhar(s, e, l, rodic);
+            TRozhraniSestavy::Navrhar(s, l, rodic);
             return;
         }
         ++navrharu;
@@ -134,7 +133,7 @@ protected:
     void SetUp() override
     {
         testreport::VytvorObdobi(slozka.Soubor("BrevantaLux2025.sqlite"));
-        sestava.NastavAdresarProgramu(slozka.Cesta().string() + "/");
+        sestava.NastavSouborDatabaze(slozka.Soubor("BrevantaLux2025.sqlite"));
         sestava.NastavSouborNastaveni(slozka.Soubor("FastReport.ini"));
         fs::copy_file(std::string(SABLONY_TESTU) + "/kniha.xml", Sablona());
         ASSERT_TRUE(sestava.NactiZeSouboru(Sablona()));
@@ -165,11 +164,12 @@ TEST_F(Okna, HakDostanePripravenouSestavuSPromennymi)
     EXPECT_EQ(zaznam.promenne[0].Nazev, "Nazev");
     EXPECT_EQ(zaznam.promenne[3].Vyraz, "1234.5");
 
-    OtevriNavrhar(sestava, exportPdf, lokalizace);
+    OtevriNavrhar(sestava, lokalizace);
     EXPECT_EQ(zaznam.navrharu, 1);
 
     // A failing report raises and shows nothing.
     sestava.NastavPromennou("UcetniObdobi", "'2024'");
+    sestava.NastavSouborDatabaze(slozka.Soubor("BrevantaLux2024.sqlite"));
     EXPECT_THROW(ZobrazSestavu(sestava, exportPdf, lokalizace), report::EChybaSestavy);
     EXPECT_EQ(zaznam.nahledu, 1);
 }
@@ -245,7 +245,7 @@ TEST_F(Okna, NavrharUkazeChybuAUlozi)
         EXPECT_EQ(chyba.text(), "Šablona je uložena.");
         Prvek<QPushButton>(okno, "Tl_Zavrit").click();
     });
-    OtevriNavrhar(sestava, exportPdf, lokalizace);
+    OtevriNavrhar(sestava, lokalizace);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_NE(testpodpora::ObsahSouboru(Sablona()).find("Kniha [UcetniObdobi]"), std::string::npos);
     EXPECT_NE(sestava.Zdroj().find("Kniha [UcetniObdobi]"), std::string::npos);
@@ -265,7 +265,7 @@ TEST_F(Okna, NavrharSeNaNeulozeneZmenyZepta)
         });
         okno.reject();
     });
-    OtevriNavrhar(sestava, exportPdf, lokalizace);
+    OtevriNavrhar(sestava, lokalizace);
     EXPECT_EQ(testpodpora::ObsahSouboru(Sablona()), puvodni);
 }
 
@@ -353,7 +353,7 @@ TEST_F(Okna, NavrharOtevreSablonuSPrilisVnorenymVyrazem)
         EXPECT_TRUE(chyba.contains("výraz je vnořený příliš hluboko")) << chyba.toStdString();
         okno.reject();
     });
-    OtevriNavrhar(sestava, exportPdf, lokalizace);
+    OtevriNavrhar(sestava, lokalizace);
 }
 
 TEST_F(Okna, SlovenskeTextyObrazovek)
