@@ -1,6 +1,7 @@
 #include "report/qt/navrhar.h"
 
 #include "report/qt/spolecne.h"
+#include "report/sablona.h"
 #include "platform/zapis_souboru.h"
 #include "ui_navrhar.h"
 
@@ -101,15 +102,16 @@ void TNavrhar::ZobrazStranu()
 bool TNavrhar::Uloz()
 {
     const std::string zdroj = ui_->Ed_Zdroj->toPlainText().toStdString();
-    TSestava zkouska;
-    zkouska.NactiZTextu(zdroj, sestava_.Soubor());
-    if (!zkouska.ChybaSablony().empty()
-        && QMessageBox::question(this, windowTitle(),
-                                 lokalizace_.Text("Navrhar.Neplatna")
-                                     .arg(QString::fromStdString(zkouska.ChybaSablony())),
-                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-               != QMessageBox::Yes)
-        return false;
+    try {
+        NactiSablonu(zdroj, sestava_.Soubor());
+    } catch (const EChybaSestavy &e) {
+        if (QMessageBox::question(
+                this, windowTitle(),
+                lokalizace_.Text("Navrhar.Neplatna").arg(QString::fromUtf8(e.what())),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+            return false;
+    }
     try {
         platform::ZapisSoubor(sestava_.Soubor(), zdroj);
     } catch (const platform::EChybaSouboru &e) {

@@ -1,6 +1,7 @@
 // The engine's screens: the hook that receives the prepared report, the preview window with
 // its pages, zoom, PDF export and printing, the designer, and their Czech and Slovak texts.
 #include "report/qt/okna.h"
+#include "report/sablona.h"
 
 #include "docasna_slozka.h"
 #include "prikaz.h"
@@ -288,7 +289,7 @@ TEST_F(Okna, NavrharPriPlnemDiskuNechaSablonuAOznamiChybu)
         TOdpovedi odpovedi({QMessageBox::No});
         okno.reject();
     });
-    OtevriNavrhar(sestava, exportPdf, lokalizace);
+    OtevriNavrhar(sestava, lokalizace);
     EXPECT_EQ(testpodpora::ObsahSouboru(Sablona()), puvodni);
     ASSERT_EQ(texty.size(), 1);
     EXPECT_TRUE(texty[0].startsWith("Šablonu nelze uložit: ")) << texty[0].toStdString();
@@ -325,14 +326,19 @@ TEST_F(Okna, NavrharNeplatnouSablonuUloziJenPoPotvrzeni)
         }
         okno.reject();
     });
-    OtevriNavrhar(sestava, exportPdf, lokalizace);
+    OtevriNavrhar(sestava, lokalizace);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(poOdmitnuti, puvodni);
     EXPECT_EQ(testpodpora::ObsahSouboru(Sablona()), neplatna.toStdString());
 
-    sestava.NactiZTextu(neplatna.toStdString(), Sablona());
-    const QString dotaz = "Šablona není platná:\n" + QString::fromStdString(sestava.ChybaSablony())
-                          + "\n\nPřesto ji uložit?";
+    QString chyba;
+    try {
+        report::NactiSablonu(neplatna.toStdString(), Sablona());
+    } catch (const report::EChybaSestavy &e) {
+        chyba = QString::fromUtf8(e.what());
+    }
+    ASSERT_FALSE(chyba.isEmpty());
+    const QString dotaz = "Šablona není platná:\n" + chyba + "\n\nPřesto ji uložit?";
     ASSERT_EQ(texty.size(), 3u);
     EXPECT_EQ(texty[0], QStringList{dotaz});
     EXPECT_EQ(texty[1], (QStringList{"Šablona byla změněna. Uložit změny?", dotaz}));
