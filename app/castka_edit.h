@@ -1,10 +1,11 @@
 #pragma once
 // A decimal spin edit for amounts: two decimals written with the program's decimal separator
-// and no thousands separator, right-aligned, no negative values.
+// and no thousands separator, right-aligned, no negative values. Typing takes an amount as
+// people write it (TCisloEdit).
 
-#include <QDoubleSpinBox>
+#include "common/qt/cislo_edit.h"
 
-class TCastkaEdit : public QDoubleSpinBox {
+class TCastkaEdit : public TCisloEdit {
     Q_OBJECT
 
 public:
@@ -12,7 +13,4 @@ public:
 
 protected:
     QString textFromValue(double value) const override;
-    double valueFromText(const QString &text) const override;
-    QValidator::State validate(QString &text, int &pos) const override;
-    void fixup(QString &text) const override;
 };

@@ -1,6 +1,8 @@
 #include "ciselnik_f.h"
 #include "ui_ciselnik_f.h"
 
+#include "formular.h"
+
 #include "aplikace.h"
 
 #include "app/core/ciselniky.h"
@@ -11,6 +13,7 @@
 #include <QCollator>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
 #include <QTextDocument>
@@ -49,8 +52,7 @@ QString TextMema(const QPlainTextEdit &memo)
 } // namespace
 
 Tciselnik::Tciselnik(const std::string &adresarProgramu, const QString &titulek, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, formular::PevnyDialog),
       ui(std::make_unique<Ui::Tciselnik>()), adresarProgramu_(adresarProgramu)
 {
     ui->setupUi(this);
@@ -62,13 +64,10 @@ Tciselnik::Tciselnik(const std::string &adresarProgramu, const QString &titulek,
     ui->Tl_Ulozit->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     ui->Tl_Ukoncit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
-    const auto prikaz = [this](auto obsluha) {
-        return [this, obsluha] { aplikace::Proved([this, obsluha] { (this->*obsluha)(); }); };
-    };
-    connect(ui->CBox1, &QComboBox::activated, this, prikaz(&Tciselnik::CBox1Select));
-    connect(ui->Memo1, &QPlainTextEdit::textChanged, this, prikaz(&Tciselnik::Memo1Change));
-    connect(ui->Tl_Setridit, &QPushButton::clicked, this, prikaz(&Tciselnik::Tl_SetriditClick));
-    connect(ui->Tl_Ulozit, &QPushButton::clicked, this, prikaz(&Tciselnik::Tl_UlozitClick));
+    formular::Prikaz(ui->CBox1, &QComboBox::activated, this, [this] { CBox1Select(); });
+    formular::Prikaz(ui->Memo1, &QPlainTextEdit::textChanged, this, [this] { Memo1Change(); });
+    formular::Prikaz(ui->Tl_Setridit, &QPushButton::clicked, this, [this] { Tl_SetriditClick(); });
+    formular::Prikaz(ui->Tl_Ulozit, &QPushButton::clicked, this, [this] { Tl_UlozitClick(); });
     connect(ui->Tl_Ukoncit, &QPushButton::clicked, this, &QDialog::close);
     FormCreate(titulek);
 }
@@ -179,4 +178,13 @@ void Tciselnik::reject()
     aplikace::Proved([this, &zavrit] { zavrit = FormCloseQuery(); });
     if (zavrit)
         QDialog::reject();
+}
+
+void Tciselnik::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -23,6 +23,10 @@ public:
     // Every way of closing (Ukončit, the close box, Esc) asks about a changed list first.
     void reject() override;
 
+protected:
+    // No button is the default: Enter presses only a button that has the focus.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void FormCreate(const QString &titulek);
     void CBox1Select();

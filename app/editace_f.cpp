@@ -1,10 +1,11 @@
 #include "editace_f.h"
 #include "ui_editace_f.h"
 
+#include "formular.h"
+
 #include "aplikace.h"
 #include "omezeni_delky.h"
 #include "updialog_f.h"
-#include "common/qt/dialogy.h"
 #include "vyberpolozky_f.h"
 
 #include "app/core/ciselniky.h"
@@ -37,8 +38,7 @@ qsizetype PocetZnaku(const QString &s)
 } // namespace
 
 Teditace::Teditace(stav::TStav &stav, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, formular::PevnyDialog),
       ui(std::make_unique<Ui::Teditace>()), stav_(stav)
 {
     ui->setupUi(this);
@@ -51,26 +51,23 @@ Teditace::Teditace(stav::TStav &stav, QWidget *parent)
                                                    ui->SB_Cis_Pzn_kod,
                                                    ui->SB_Cis_UctovaciPredpis};
 
-    const auto prikaz = [](auto obsluha) {
-        return [obsluha] { aplikace::Proved([obsluha] { obsluha(); }); };
-    };
     for (int i = 0; i < 4; ++i) {
         editySCiselnikem_[std::size_t(i)]->installEventFilter(this);
-        connect(tlacitka[std::size_t(i)], &QToolButton::clicked, this,
-                prikaz([this, i] { VyberZCiselniku(i); }));
+        formular::Prikaz(tlacitka[std::size_t(i)], &QToolButton::clicked, this,
+                         [this, i] { VyberZCiselniku(i); });
     }
-    connect(ui->SB_UctovaciPredpis, &QToolButton::clicked, this,
-            prikaz([this] { SB_UctovaciPredpisClick(); }));
-    connect(ui->Akce_Ciselnik, &QAction::triggered, this,
-            prikaz([this] { Akce_CiselnikExecute(); }));
-    connect(ui->Akce_DialogUP, &QAction::triggered, this,
-            prikaz([this] { Akce_DialogUPExecute(); }));
+    formular::Prikaz(ui->SB_UctovaciPredpis, &QToolButton::clicked, this,
+                     [this] { SB_UctovaciPredpisClick(); });
+    formular::Prikaz(ui->Akce_Ciselnik, &QAction::triggered, this,
+                     [this] { Akce_CiselnikExecute(); });
+    formular::Prikaz(ui->Akce_DialogUP, &QAction::triggered, this,
+                     [this] { Akce_DialogUPExecute(); });
     // F1 does nothing while the dialog is active: Akce_Help only takes the key.
     connect(ui->Tl_Ulozit, &QPushButton::clicked, this, &Teditace::accept);
     connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
 
     FormCreate();
-    dialogy::VyberTextPriVstupu(this);
+    formular::PripravEdity(*this);
 }
 
 Teditace::~Teditace() = default;
@@ -141,6 +138,7 @@ databaze::TZazn Teditace::Zaznam() const
 void Teditace::NastavCisloJenProCteni()
 {
     ui->Ed_CisloDokladu->setReadOnly(true);
+    ui->Ed_CisloDokladu->setFocusPolicy(Qt::ClickFocus);
     QPalette paleta = ui->Ed_CisloDokladu->palette();
     paleta.setColor(QPalette::Base, QColor(220, 220, 220));
     ui->Ed_CisloDokladu->setPalette(paleta);
@@ -155,6 +153,8 @@ bool Teditace::FormCloseQuery()
         return false;
     };
 
+    if (!ui->DT_Datum->DatumExistuje())
+        return odmitni("Zadané datum neexistuje!", ui->DT_Datum);
     if (stav_.RezimVkladaniCislaDokladu == cislovani::Rucne) {
         const QString cislo = ui->Ed_CisloDokladu->text();
         if (cislo.isEmpty())
@@ -241,10 +241,10 @@ void Teditace::VyberZCiselniku(int cislo)
         return;
     }
     Tvyberpolozky vyber(stav_.AdresarProgramu, this);
-    vyber.NazevCiselniku = Q(nazev);
-    vyber.setWindowTitle(vyber.NazevCiselniku);
+    vyber.NastavNazevCiselniku(Q(nazev));
+    vyber.setWindowTitle(Q(nazev));
     if (vyber.exec() == QDialog::Accepted)
-        omezenidelky::VlozText(*editySCiselnikem_[std::size_t(cislo)], vyber.VybranaPolozka);
+        omezenidelky::VlozText(*editySCiselnikem_[std::size_t(cislo)], vyber.VybranaPolozka());
 }
 
 void Teditace::SB_UctovaciPredpisClick()
@@ -256,12 +256,12 @@ void Teditace::SB_UctovaciPredpisClick()
         return;
     }
     Tupdialog rozpis(stav_, this);
-    rozpis.TextPredpisu = ui->Ed_UctovaciPredpis->text().toStdString();
-    rozpis.CelkovaCastka = celkem;
+    rozpis.NastavTextPredpisu(ui->Ed_UctovaciPredpis->text().toStdString());
+    rozpis.NastavCelkovouCastku(celkem);
     rozpis.setWindowTitle(QStringLiteral("Účtovací předpis pro doklad - %1 na částku %2  %3")
                               .arg(ui->Ed_CisloDokladu->text(),
                                    Q(platform::FormatFloat("0.00", celkem)),
                                    Q(stav_.JednotkaMeny)));
     if (rozpis.exec() == QDialog::Accepted)
-        omezenidelky::VlozText(*ui->Ed_UctovaciPredpis, Q(rozpis.TextPredpisu));
+        omezenidelky::VlozText(*ui->Ed_UctovaciPredpis, Q(rozpis.TextPredpisu()));
 }

@@ -30,7 +30,7 @@ public:
     void NastavZaznam(const databaze::TZazn &z);
     // The entry as the dialog holds it; Id 0.
     databaze::TZazn Zaznam() const;
-    // The number is generated: it cannot be typed and shows grey.
+    // The number is generated: it cannot be typed, shows grey and is left out by Tab.
     void NastavCisloJenProCteni();
     // The number the dialog starts with (empty for a new record); a typed number that
     // differs from it must be free.

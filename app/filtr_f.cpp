@@ -1,6 +1,8 @@
 #include "filtr_f.h"
 #include "ui_filtr_f.h"
 
+#include "formular.h"
+
 #include "aplikace.h"
 #include "soubor_exportu.h"
 #include "core/filtr.h"
@@ -27,6 +29,7 @@
 namespace {
 
 constexpr int DelkaHistorie = 20;
+constexpr int PrvniRokDvoucifernych = 1941;   // two-digit years read as 1941 to 2040
 
 // The locale's short date with day and month of two digits and a four-digit year.
 QString FormatData()
@@ -54,18 +57,19 @@ QString FormatData()
 } // namespace
 
 Tfiltr::Tfiltr(const stav::TStav &stav, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, formular::PevnyDialog),
       ui(std::make_unique<Ui::Tfiltr>()), stav_(stav)
 {
     ui->setupUi(this);
-    dialogy::VyberTextPriVstupu(this);
+    formular::PripravEdity(*this);
     // The typed expression is searched as typed: the history is not completed into it.
     ui->CBox_PoleVyraz->setCompleter(nullptr);
 
     const QString formatData = FormatData();
     ui->Date_od->setDisplayFormat(formatData);
     ui->Date_do->setDisplayFormat(formatData);
+    ui->Date_od->NastavDvoucifernyRok(PrvniRokDvoucifernych);
+    ui->Date_do->NastavDvoucifernyRok(PrvniRokDvoucifernych);
 
     ui->Tl_Mesic->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     ui->Tl_Filtr->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
@@ -79,14 +83,10 @@ Tfiltr::Tfiltr(const stav::TStav &stav, QWidget *parent)
     pohyb_->addButton(ui->RB_PouzePrijem, int(filtr::TPohyb::PouzePrijem));
     pohyb_->addButton(ui->RB_PouzeVydaj, int(filtr::TPohyb::PouzeVydaj));
 
-    const auto prikaz = [this](QAbstractButton *tlacitko, void (Tfiltr::*obsluha)()) {
-        connect(tlacitko, &QAbstractButton::clicked, this, [this, obsluha] {
-            aplikace::Proved([&] { (this->*obsluha)(); });
-        });
-    };
-    prikaz(ui->Tl_Mesic, &Tfiltr::Tl_MesicClick);
-    prikaz(ui->Tl_Filtr, &Tfiltr::Tl_FiltrClick);
-    prikaz(ui->TL_UlozitXML, &Tfiltr::TL_UlozitXMLClick);
+    formular::Prikaz(ui->Tl_Mesic, &QToolButton::clicked, this, [this] { Tl_MesicClick(); });
+    formular::Prikaz(ui->Tl_Filtr, &QPushButton::clicked, this, [this] { Tl_FiltrClick(); });
+    formular::Prikaz(ui->TL_UlozitXML, &QPushButton::clicked, this,
+                     [this] { TL_UlozitXMLClick(); });
     connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->ChBox_PouzitDatumy, &QCheckBox::toggled, this, &Tfiltr::ChBox_PouzitDatumyChange);
     connect(ui->ChBox_PouzitPole, &QCheckBox::toggled, this, &Tfiltr::ChBox_PouzitPoleChange);
@@ -161,6 +161,14 @@ void Tfiltr::TL_UlozitXMLClick()
 
 void Tfiltr::SestavFiltr(int rezim)
 {
+    if (ui->ChBox_PouzitDatumy->isChecked())
+        for (TDatumEdit *datum : {ui->Date_od, ui->Date_do})
+            if (!datum->DatumExistuje()) {
+                funkce::Informace(QStringLiteral("Zadané datum neexistuje!"));
+                datum->setFocus();
+                return;
+            }
+
     filtr::TVolby volby;
     volby.PodleData = ui->ChBox_PouzitDatumy->isChecked();
     volby.Od = funkce::NaDatum(ui->Date_od->date());

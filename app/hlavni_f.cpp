@@ -255,12 +255,6 @@ void Thlavni::FormCreate(stav::TUlozeneOkno okno)
 
     if (!nacteni_)
         nacteni_.emplace(SouborDatabaze(), Stav.StrankaLimit());
-    const nacteni::TObsahObdobi obsah = nacteni_->Obsah();
-    Stav.PocetZaznamu = obsah.PocetZaznamu;
-    Stav.AktualniStrana = obsah.Strana;
-    Stav.PocatecniStav = obsah.PocatecniStav;
-    databaze::VyprazdniMrizku(*mrizka_);
-    databaze::PridejStranku(obsah.Stranka, *mrizka_);
 
     NastavNapovedy();
 
@@ -277,9 +271,7 @@ void Thlavni::FormCreate(stav::TUlozeneOkno okno)
     Stav.RezimTisku = 0;
     Stav.DatumPoslednihoZaznamu = platform::Dnes();
 
-    const nacteni::TSoucty soucty = nacteni_->Soucty();
-    ZobrazSoucty(soucty.Prijmy, soucty.Vydaje);
-    ui->La_Obdobi->setText(QString::number(Stav.UcetniObdobi));
+    ZobrazObdobi(nacteni_->Obsah(), nacteni_->Soucty());
 }
 
 void Thlavni::UkonciStart(const QString &zprava)
@@ -463,40 +455,95 @@ void Thlavni::ZobrazSoucty(double prijmy, double vydaje)
     ui->La_Zustatek->setText(Q(platform::FormatFloat(maska, zustatek)));
 }
 
-void Thlavni::NactiAktualniStranu()
+void Thlavni::ZobrazObdobi(nacteni::TObsahObdobi obsah, const nacteni::TSoucty &soucty)
 {
-    databaze::NactiStranku(SouborDatabaze(), Stav.AktualniStrana, Stav.StrankaLimit(), *mrizka_);
+    Stav.PocetZaznamu = obsah.PocetZaznamu;
+    Stav.AktualniStrana = obsah.Strana;
+    Stav.PocatecniStav = obsah.PocatecniStav;
+    ZobrazStranku(std::move(obsah.Stranka));
+    ZobrazSoucty(soucty.Prijmy, soucty.Vydaje);
+    ui->La_Obdobi->setText(QString::number(Stav.UcetniObdobi));
     AktualizujPocitadla();
+}
+
+void Thlavni::NactiObdobi()
+{
+    nacteni::TNacteniObdobi nacteni(SouborDatabaze(), Stav.StrankaLimit());
+    ZobrazObdobi(nacteni.Obsah(), nacteni.Soucty());
+}
+
+void Thlavni::NactiStranu(std::int32_t strana)
+{
+    std::vector<databaze::TZazn> zaznamy =
+        databaze::CtiStranku(SouborDatabaze(), strana, Stav.StrankaLimit());
+    Stav.AktualniStrana = strana;
+    ZobrazStranku(std::move(zaznamy));
+    AktualizujPocitadla();
+}
+
+void Thlavni::ZobrazStranku(std::vector<databaze::TZazn> zaznamy)
+{
+    stranka_ = std::move(zaznamy);
+    databaze::VyprazdniMrizku(*mrizka_);
+    databaze::PridejStranku(stranka_, *mrizka_);
+}
+
+void Thlavni::PridejRadek(const databaze::TZazn &z)
+{
+    stranka_.push_back(z);
+    const int radek = mrizka_->RowCount();
+    mrizka_->SetRowCount(radek + 1);
+    databaze::ZapisRadek(*mrizka_, radek, z);
+}
+
+void Thlavni::PrepisRadek(int radek, const databaze::TZazn &z)
+{
+    // Only the row that still shows that record.
+    const int i = radek - mrizka_->FixedRows();
+    if (i < 0 || i >= int(stranka_.size()) || stranka_[std::size_t(i)].Id != z.Id)
+        return;
+    stranka_[std::size_t(i)] = z;
+    databaze::ZapisRadek(*mrizka_, radek, z);
+}
+
+void Thlavni::OdeberRadek(int radek)
+{
+    const int i = radek - mrizka_->FixedRows();
+    if (i < 0 || i >= int(stranka_.size()))
+        return;
+    stranka_.erase(stranka_.begin() + i);
+    ui->SGrid->removeRow(i);
+}
+
+std::optional<databaze::TZazn> Thlavni::VybranyZaznam() const
+{
+    const int i = mrizka_->Row() - mrizka_->FixedRows();
+    if (i < 0 || i >= int(stranka_.size()))
+        return std::nullopt;
+    return stranka_[std::size_t(i)];
 }
 
 void Thlavni::Akce_NaZacatekExecute()
 {
-    if (Stav.AktualniStrana == 1)
-        return;
-    Stav.AktualniStrana = 1;
-    NactiAktualniStranu();
+    if (Stav.AktualniStrana != 1)
+        NactiStranu(1);
 }
 
 void Thlavni::Akce_VzadExecute()
 {
-    if (Stav.AktualniStrana > 1)
-        --Stav.AktualniStrana;
-    NactiAktualniStranu();
+    NactiStranu(Stav.AktualniStrana > 1 ? Stav.AktualniStrana - 1 : Stav.AktualniStrana);
 }
 
 void Thlavni::Akce_VpredExecute()
 {
-    if (Stav.AktualniStrana < databaze::PocetStranek(Stav.PocetZaznamu, Stav.StrankaLimit()))
-        ++Stav.AktualniStrana;
-    NactiAktualniStranu();
+    const std::int32_t n = databaze::PocetStranek(Stav.PocetZaznamu, Stav.StrankaLimit());
+    NactiStranu(Stav.AktualniStrana < n ? Stav.AktualniStrana + 1 : Stav.AktualniStrana);
 }
 
 void Thlavni::Akce_NaKonecExecute()
 {
     const std::int32_t n = databaze::PocetStranek(Stav.PocetZaznamu, Stav.StrankaLimit());
-    if (n > Stav.AktualniStrana)
-        Stav.AktualniStrana = n;
-    NactiAktualniStranu();
+    NactiStranu(std::max(n, Stav.AktualniStrana));
 }
 
 void Thlavni::Akce_SkokExecute()
@@ -506,8 +553,7 @@ void Thlavni::Akce_SkokExecute()
     if (!dialogy::ZadejCeleCislo(strana, 1, n, QStringLiteral("Skok na stránku"),
                                  QStringLiteral("Zadejte číslo stránky od 1 do %1").arg(n)))
         return;
-    Stav.AktualniStrana = strana;
-    NactiAktualniStranu();
+    NactiStranu(strana);
 }
 
 void Thlavni::Akce_KonecExecute()

@@ -121,8 +121,25 @@ private:
     void PrevezmiStaryCiselnik();
     void ZalozCiselniky();
     void UkonciStart(const QString &zprava);
-    void NactiAktualniStranu();
     void ZobrazSoucty(double prijmy, double vydaje);
+
+    // Showing a period: its record count, the page on show with its records, the opening
+    // balance, the totals, the period label and the counters, all from what was read.
+    void ZobrazObdobi(nacteni::TObsahObdobi obsah, const nacteni::TSoucty &soucty);
+    // Reads the open period and shows it.
+    void NactiObdobi();
+    // Reads page strana and shows it. A page that cannot be read leaves the page on show, its
+    // number and the status line as they were.
+    void NactiStranu(std::int32_t strana);
+
+    // The records of the page on show, kept beside the grid: the grid is their view, and the
+    // commands read the stored values from here.
+    void ZobrazStranku(std::vector<databaze::TZazn> zaznamy);
+    void PridejRadek(const databaze::TZazn &z);
+    void PrepisRadek(int radek, const databaze::TZazn &z);
+    void OdeberRadek(int radek);
+    // The record of the selected grid row; nothing when no record row is selected.
+    std::optional<databaze::TZazn> VybranyZaznam() const;
 
     // Printing
     void NastavObrazkyTisku();
@@ -133,6 +150,7 @@ private:
 
     std::unique_ptr<Ui::Thlavni> ui;
     std::unique_ptr<TMrizkaSGrid> mrizka_;
+    std::vector<databaze::TZazn> stranka_;
     // The period being read at start-up.
     std::optional<nacteni::TNacteniObdobi> nacteni_;
     Tmodul_fr *modulTisku_ = nullptr;

@@ -56,8 +56,7 @@ void Thlavni::Akce_Nastav_ProgramuExecute()
     if (Stav.Jazyk != staryJazyk)
         funkce::Informace(QStringLiteral("Změna jazyku se projeví po restartu programu."));
     if (Stav.StrankaLimit() != staryLimit) {
-        Stav.AktualniStrana = 1;
-        NactiAktualniStranu();
+        NactiStranu(1);
     }
     if (Stav.PouzivatUctovaciPredpis != stareUcto) {
         QTableWidget *g = ui->SGrid;

@@ -3,7 +3,6 @@
 #include "hlavni_f.h"
 #include "ui_hlavni_f.h"
 
-#include "mrizka_sgrid.h"
 #include "otevrit_f.h"
 
 #include "common/funkce.h"
@@ -46,15 +45,8 @@ void Thlavni::Akce_NoveObdobiExecute()
         return;
     }
     databaze::VlozPocatecniStav(SouborDatabaze());
-    Stav.PocatecniStav = 0;
-    Stav.PocetZaznamu = 0;
-    Stav.AktualniStrana = 0;
-    mrizka_->SetRowCount(mrizka_->FixedRows());
-    ui->La_Obdobi->setText(QString::number(Stav.UcetniObdobi));
-    const QString nula = QStringLiteral("0,00 ") + Q(Stav.JednotkaMeny);
-    for (QLabel *l : {ui->La_PocatecnyStav, ui->La_Prijem, ui->La_Vydaj, ui->La_Zustatek})
-        l->setText(nula);
-    AktualizujPocitadla();
+    // A new period holds nothing yet.
+    ZobrazObdobi({}, {});
 }
 
 void Thlavni::Akce_VybratObdobiExecute()
@@ -81,13 +73,7 @@ void Thlavni::Akce_VybratObdobiExecute()
     }
 
     Stav.ZmenUcetniObdobi(rok);
-    Stav.PocetZaznamu = databaze::SpoctiZaznamy(SouborDatabaze());
-    Stav.AktualniStrana = databaze::PocetStranek(Stav.PocetZaznamu, Stav.StrankaLimit());
-    Stav.PocatecniStav = databaze::NactiPocatecniStav(SouborDatabaze());
-    databaze::NactiStranku(SouborDatabaze(), Stav.AktualniStrana, Stav.StrankaLimit(), *mrizka_);
-    ui->La_Obdobi->setText(QString::number(Stav.UcetniObdobi));
-    AktualizujSoucty();
-    AktualizujPocitadla();
+    NactiObdobi();
 }
 
 void Thlavni::Akce_NastavPocStavuExecute()

@@ -4,7 +4,6 @@
 #include "ui_hlavni_f.h"
 
 #include "modul_fr_dm.h"
-#include "mrizka_sgrid.h"
 
 #include "common/qt/obrazky.h"
 #include "common/qt/prevody.h"
@@ -13,7 +12,6 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
 #include <filesystem>
 #include <stdexcept>
 
@@ -22,12 +20,6 @@ namespace {
 const int RezimNavrhar = 3;
 
 using funkce::Q;
-
-// Whether the text holds anything but blanks and control characters.
-bool JenMezery(const std::string &s)
-{
-    return std::all_of(s.begin(), s.end(), [](char c) { return (unsigned char)c <= ' '; });
-}
 
 } // namespace
 
@@ -103,17 +95,14 @@ void Thlavni::Tiskni(const std::string &sablona, const std::vector<tisk::TPromen
 
 void Thlavni::Akce_TiskDokladuExecute()
 {
-    const int radek = mrizka_->Row();
-    if (JenMezery(mrizka_->Cell(1, radek))) {
+    const std::optional<databaze::TZazn> zaznam = VybranyZaznam();
+    if (!zaznam) {
         funkce::Informace(
             QStringLiteral("Není dostupná identifikace záznamu. Tisk bude přerušen."));
         return;
     }
-    const auto bunka = [&](int sloupec) { return mrizka_->Cell(sloupec, radek); };
-    const tisk::TRadekZaznamu zaznam{bunka(2), bunka(3), bunka(4), bunka(5),
-                                     bunka(6), bunka(7), bunka(8), bunka(9)};
     const std::vector<tisk::TPromenna> promenne =
-        tisk::PromenneDokladu(zaznam, Stav.UvadetPznNaDoklad, Stav.PocetDokladu);
+        tisk::PromenneDokladu(*zaznam, Stav.UvadetPznNaDoklad, Stav.PocetDokladu);
 
     const std::string sablona = CestaSablony(Stav.PouzivatUctovaciPredpis
                                                  ? "DokladUcto.fr3"

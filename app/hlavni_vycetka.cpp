@@ -2,7 +2,6 @@
 // of the selected record, both counted on the cash-count sheet.
 #include "hlavni_f.h"
 
-#include "mrizka_sgrid.h"
 #include "vycetka_f.h"
 
 #include "common/funkce.h"
@@ -10,18 +9,6 @@
 #include "core/vycetka.h"
 #include "datastore/databaze.h"
 #include "platform/hodiny.h"
-
-#include <algorithm>
-
-namespace {
-
-// Whether the text holds nothing but blanks and control characters.
-bool Prazdny(const std::string &s)
-{
-    return std::all_of(s.begin(), s.end(), [](char c) { return (unsigned char)c <= ' '; });
-}
-
-} // namespace
 
 void Thlavni::Akce_InventarizacniZapisExecute()
 {
@@ -52,8 +39,8 @@ void Thlavni::Akce_InventarizacniZapisExecute()
 
 void Thlavni::Akce_VycetkaExecute()
 {
-    const int radek = mrizka_->Row();
-    if (Prazdny(mrizka_->Cell(1, radek))) {
+    const std::optional<databaze::TZazn> zaznam = VybranyZaznam();
+    if (!zaznam) {
         funkce::Informace(
             QStringLiteral("Není dostupná identifikace záznamu. Záznam nelze opravit."));
         return;
@@ -62,8 +49,7 @@ void Thlavni::Akce_VycetkaExecute()
     if (!SablonaExistuje(sablona))
         return;
 
-    const vycetka::TPohyb pohyb = vycetka::PohybVycetky(
-        funkce::TextNaCislo(mrizka_->Cell(8, radek)), funkce::TextNaCislo(mrizka_->Cell(9, radek)));
+    const vycetka::TPohyb pohyb = vycetka::PohybVycetky(zaznam->Prijem, zaznam->Vydaj);
 
     std::vector<tisk::TPromenna> promenne;
     {

@@ -3,7 +3,6 @@
 #include "hlavni_f.h"
 #include "ui_hlavni_f.h"
 
-#include "mrizka_sgrid.h"
 #include "soubor_exportu.h"
 
 #include "common/funkce.h"
@@ -52,7 +51,8 @@ std::string Nahrad(std::string text, char co, char cim)
 
 void Thlavni::Akce_ImportExecute()
 {
-    if (mrizka_->RowCount() > mrizka_->FixedRows()) {
+    // The database decides, not the grid: a page that could not be read shows no rows.
+    if (databaze::SpoctiZaznamy(SouborDatabaze()) > 0) {
         funkce::Zprava(QStringLiteral("Tabulka není prázdná. Importovat data je možné pouze do "
                                       "prázdné tabulky."));
         return;
@@ -63,18 +63,21 @@ void Thlavni::Akce_ImportExecute()
 
     funkce::Zprava(QStringLiteral("Program se pokusí naimportovat záznamy z XML dokumentu. "
                                   "Chvíli to potrvá..."));
+    std::int32_t nevlozeno = 0;
     {
         TPresypaciHodiny hodiny;
-        databaze::ImportujXML(SouborDatabaze(), soubor.toStdString(), Stav.UcetniObdobi);
+        nevlozeno = databaze::ImportujXML(SouborDatabaze(), soubor.toStdString(), Stav.UcetniObdobi);
     }
-    Stav.PocetZaznamu = databaze::SpoctiZaznamy(SouborDatabaze());
-    Stav.AktualniStrana = databaze::PocetStranek(Stav.PocetZaznamu, Stav.StrankaLimit());
-    Stav.PocatecniStav = databaze::NactiPocatecniStav(SouborDatabaze());
-    databaze::NactiStranku(SouborDatabaze(), Stav.AktualniStrana, Stav.StrankaLimit(), *mrizka_);
-    AktualizujSoucty();
-    AktualizujPocitadla();
+    NactiObdobi();
     QCoreApplication::processEvents();
-    funkce::InformaceTitulek(QStringLiteral("Import XML"), QStringLiteral("Import dat byl dokončen."));
+    if (nevlozeno == 0)
+        funkce::InformaceTitulek(QStringLiteral("Import XML"),
+                                 QStringLiteral("Import dat byl dokončen."));
+    else
+        funkce::Upozorneni(QStringLiteral("Import XML"),
+                           QStringLiteral("Import dat byl dokončen jen zčásti. Počet záznamů, "
+                                          "které nebyly naimportovány: %1.")
+                               .arg(nevlozeno));
 }
 
 void Thlavni::Akce_ExportExecute()

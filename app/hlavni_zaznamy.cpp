@@ -13,46 +13,15 @@
 #include "common/qt/prevody.h"
 #include "common/qt/zpravy.h"
 #include "datastore/databaze.h"
-#include "platform/format.h"
 #include "platform/hodiny.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 using funkce::Q;
-
-// The text without the control characters and spaces at its ends.
-std::string Orez(const std::string &s)
-{
-    const auto jeBily = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    std::size_t od = 0;
-    std::size_t po = s.size();
-    while (od < po && jeBily(s[od]))
-        ++od;
-    while (po > od && jeBily(s[po - 1]))
-        --po;
-    return s.substr(od, po - od);
-}
-
-std::string Castka(double x)
-{
-    return platform::FormatFloat("#,##0.00", x);
-}
-
-// Columns 2 to 9 of a grid row from the entry; the number only when asked to.
-void ZapisRadek(databaze::TMrizka &mrizka, int radek, const databaze::TZazn &z, bool sCislem)
-{
-    mrizka.SetCell(2, radek, platform::FormatDateTime("yyyy-mm-dd", platform::TDatumCas(z.Datum)));
-    if (sCislem)
-        mrizka.SetCell(3, radek, z.CisloDokladu);
-    mrizka.SetCell(4, radek, z.Popis);
-    mrizka.SetCell(5, radek, z.Platce_prijemce);
-    mrizka.SetCell(6, radek, z.Pzn_kod);
-    mrizka.SetCell(7, radek, z.UctovaciPredpis);
-    mrizka.SetCell(8, radek, Castka(z.Prijem));
-    mrizka.SetCell(9, radek, Castka(z.Vydaj));
-}
 
 void VycerpanaRada()
 {
@@ -118,7 +87,6 @@ void Thlavni::Akce_NovyZaznamExecute()
             return;
 
         // A failed insert shows its error and opens the dialog again with what was typed.
-        std::int32_t vlozeno = 0;
         try {
             const auto cislo = cislovani::CisloKUlozeni(Stav, zaznam);
             if (!cislo) {
@@ -128,13 +96,13 @@ void Thlavni::Akce_NovyZaznamExecute()
             }
             ulozeny = zaznam;
             ulozeny.CisloDokladu = *cislo;
-            vlozeno = databaze::VlozZaznam(SouborDatabaze(), ulozeny);
+            ulozeny.Id = databaze::VlozZaznam(SouborDatabaze(), ulozeny);
         } catch (const std::exception &e) {
             aplikace::ZobrazChybu(e);
             znovu = true;
             continue;
         }
-        if (vlozeno != 1) {
+        if (ulozeny.Id == 0) {
             funkce::Upozorneni(QStringLiteral("Chyba"),
                                QStringLiteral("Nový záznam se nepodařilo založit!"));
             return;
@@ -145,10 +113,9 @@ void Thlavni::Akce_NovyZaznamExecute()
     QCoreApplication::processEvents();
     ++Stav.PocetZaznamu;
     if (mrizka_->RowCount() - mrizka_->FixedRows() < Stav.StrankaLimit()) {
-        const int radek = mrizka_->RowCount();
-        mrizka_->SetRowCount(radek + 1);
-        mrizka_->SetCell(1, radek, std::to_string(databaze::PosledniId(SouborDatabaze())));
-        ZapisRadek(*mrizka_, radek, ulozeny, true);
+        PridejRadek(ulozeny);
+        // The first records of an empty period are on its first page.
+        Stav.AktualniStrana = std::max(Stav.AktualniStrana, 1);
         AktualizujPocitadla();
     } else {
         ui->Akce_NaKonec->setEnabled(true);
@@ -163,22 +130,15 @@ void Thlavni::Akce_NovyZaznamExecute()
 void Thlavni::Akce_OpravaZaznamuExecute()
 {
     const int radek = mrizka_->Row();
-    if (Orez(mrizka_->Cell(1, radek)).empty()) {
+    const std::optional<databaze::TZazn> vybrany = VybranyZaznam();
+    if (!vybrany) {
         funkce::Informace(
             QStringLiteral("Není dostupná identifikace záznamu. Záznam nelze opravit."));
         return;
     }
-    const std::int32_t id = funkce::TextNaCeleCislo(mrizka_->Cell(1, radek));
-
-    databaze::TZazn zaznam;
-    zaznam.Datum = funkce::ISONaDatum(mrizka_->Cell(2, radek));
-    zaznam.CisloDokladu = mrizka_->Cell(3, radek);
-    zaznam.Popis = mrizka_->Cell(4, radek);
-    zaznam.Platce_prijemce = mrizka_->Cell(5, radek);
-    zaznam.Pzn_kod = mrizka_->Cell(6, radek);
-    zaznam.UctovaciPredpis = mrizka_->Cell(7, radek);
-    zaznam.Prijem = funkce::TextNaCislo(mrizka_->Cell(8, radek));
-    zaznam.Vydaj = funkce::TextNaCislo(mrizka_->Cell(9, radek));
+    // A stored date that is no calendar date ends the command before the dialog.
+    funkce::PlatneDatum(vybrany->Datum);
+    databaze::TZazn zaznam = *vybrany;
     const std::string puvodniCislo = zaznam.CisloDokladu;
     const bool rucne = Stav.RezimVkladaniCislaDokladu == cislovani::Rucne;
 
@@ -189,8 +149,8 @@ void Thlavni::Akce_OpravaZaznamuExecute()
         // A failed update shows its error and opens the dialog again with what was typed.
         try {
             opraveno = rucne && zaznam.CisloDokladu != puvodniCislo
-                           ? databaze::OpravZaznamSCislem(SouborDatabaze(), zaznam, id)
-                           : databaze::OpravZaznam(SouborDatabaze(), zaznam, id);
+                           ? databaze::OpravZaznamSCislem(SouborDatabaze(), zaznam, vybrany->Id)
+                           : databaze::OpravZaznam(SouborDatabaze(), zaznam, vybrany->Id);
         } catch (const std::exception &e) {
             aplikace::ZobrazChybu(e);
             continue;
@@ -202,38 +162,47 @@ void Thlavni::Akce_OpravaZaznamuExecute()
         return;
     }
     QCoreApplication::processEvents();
-    ZapisRadek(*mrizka_, radek, zaznam, rucne);
+    // The record as stored: the number changes only when typed in manual numbering.
+    zaznam.Id = vybrany->Id;
+    if (!rucne)
+        zaznam.CisloDokladu = puvodniCislo;
+    PrepisRadek(radek, zaznam);
     AktualizujSoucty();
 }
 
 void Thlavni::Akce_SmazatZaznamExecute()
 {
     const int radek = mrizka_->Row();
-    if (Orez(mrizka_->Cell(1, radek)).empty()) {
+    const std::optional<databaze::TZazn> vybrany = VybranyZaznam();
+    if (!vybrany) {
         funkce::Informace(
             QStringLiteral("Není dostupná identifikace záznamu. Záznam nelze smazat."));
         return;
     }
-    const std::int32_t id = funkce::TextNaCeleCislo(mrizka_->Cell(1, radek));
     if (funkce::Dotaz(QStringLiteral("Varování"),
                       QStringLiteral("Opravdu chcete odstranit záznam \"%1\" ?")
-                          .arg(Q(mrizka_->Cell(3, radek))),
+                          .arg(Q(vybrany->CisloDokladu)),
                       2)
         != funkce::OdpovedAno)
         return;
 
-    if (databaze::SmazZaznam(SouborDatabaze(), id) != 1) {
+    if (databaze::SmazZaznam(SouborDatabaze(), vybrany->Id) != 1) {
         funkce::Upozorneni(QStringLiteral("Chyba"), QStringLiteral("Záznam se nepodařilo smazat!"));
         return;
     }
     --Stav.PocetZaznamu;
+    // The row now standing at the deleted one's place becomes the chosen one; the last row
+    // when the deleted one was the last.
+    int naMiste = radek - mrizka_->FixedRows();
     if (mrizka_->RowCount() > mrizka_->FixedRows() + 1) {
-        ui->SGrid->removeRow(radek - mrizka_->FixedRows());
+        OdeberRadek(radek);
     } else {
-        Stav.AktualniStrana = Stav.AktualniStrana > 1 ? Stav.AktualniStrana - 1 : 1;
-        databaze::NactiStranku(SouborDatabaze(), Stav.AktualniStrana, Stav.StrankaLimit(),
-                               *mrizka_);
+        NactiStranu(Stav.AktualniStrana > 1 ? Stav.AktualniStrana - 1 : 1);
+        naMiste = ui->SGrid->rowCount();
     }
+    if (ui->SGrid->rowCount() > 0)
+        ui->SGrid->setCurrentCell(std::min(naMiste, ui->SGrid->rowCount() - 1),
+                                  std::max(ui->SGrid->currentColumn(), 1));
     AktualizujPocitadla();
     AktualizujSoucty();
 }

@@ -1,9 +1,9 @@
 #include "nastav_programu_f.h"
 #include "ui_nastav_programu_f.h"
 
+#include "formular.h"
 
 #include "common/funkce.h"
-#include "common/qt/dialogy.h"
 #include "common/qt/prevody.h"
 #include "common/qt/zpravy.h"
 
@@ -23,7 +23,7 @@ Tnastav_programu::Tnastav_programu(stav::TStav &stav, QWidget *parent)
       pocetDokladu_(new QButtonGroup(this))
 {
     ui->setupUi(this);
-    dialogy::VyberTextPriVstupu(this);
+    formular::PripravEdity(*this);
     // The page size is chosen with the arrows only.
     ui->SE_StrankaLimit->findChild<QLineEdit *>()->setReadOnly(true);
 
@@ -75,9 +75,12 @@ void Tnastav_programu::NactiZeStavu()
     ui->Ed_JednotkaMeny->setText(Q(stav_.JednotkaMeny));
     ui->CBox_Jazyk->setCurrentIndex(ui->CBox_Jazyk->findText(Q(stav_.Jazyk)));
     ui->SE_StrankaLimit->setValue(stav_.StrankaLimit());
-    // Checking the mode's button runs the enabling rule; another mode checks none.
-    if (QAbstractButton *r = rezim_->button(stav_.RezimVkladaniCislaDokladu))
-        r->setChecked(true);
+    // Checking the mode's button runs the enabling rule. A value outside a list shows its
+    // default, so that confirming never stores a choice of none.
+    const auto platna = [this](std::int32_t stav::TStav::*pole) {
+        return stav::TStav::PlatnaHodnota(pole, stav_.*pole);
+    };
+    rezim_->button(platna(&stav::TStav::RezimVkladaniCislaDokladu))->setChecked(true);
     ui->Ed_PrefixPrijemVydaj->setText(Q(stav_.PrefixPrijemVydaj));
     ui->Ed_PrefixPrijem->setText(Q(stav_.PrefixPrijem));
     ui->Ed_PrefixVydaj->setText(Q(stav_.PrefixVydaj));
@@ -85,10 +88,8 @@ void Tnastav_programu::NactiZeStavu()
     ui->ChBox_PouzivatUctovaciPredpis->setChecked(stav_.PouzivatUctovaciPredpis);
     ui->ChBox_UvadetPznNaDoklad->setChecked(stav_.UvadetPznNaDoklad);
     ui->ChBox_UkladatFormular->setChecked(stav_.UkladatFormular);
-    if (QAbstractButton *r = vychoziDatum_->button(stav_.VychoziDatum))
-        r->setChecked(true);
-    if (QAbstractButton *r = pocetDokladu_->button(stav_.PocetDokladu))
-        r->setChecked(true);
+    vychoziDatum_->button(platna(&stav::TStav::VychoziDatum))->setChecked(true);
+    pocetDokladu_->button(platna(&stav::TStav::PocetDokladu))->setChecked(true);
 }
 
 void Tnastav_programu::RB_AutoJednaRadaClick()

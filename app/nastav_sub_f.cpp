@@ -1,9 +1,9 @@
 #include "nastav_sub_f.h"
 #include "ui_nastav_sub_f.h"
 
-#include "common/qt/dialogy.h"
-#include "common/qt/prevody.h"
+#include "formular.h"
 
+#include "common/qt/prevody.h"
 
 #include <QKeyEvent>
 
@@ -20,7 +20,7 @@ Tnastav_sub::Tnastav_sub(stav::TStav &stav, QWidget *parent)
     : QDialog(parent), ui(std::make_unique<Ui::Tnastav_sub>()), stav_(stav)
 {
     ui->setupUi(this);
-    dialogy::VyberTextPriVstupu(this);
+    formular::PripravEdity(*this);
     for (QLineEdit *e : {ui->Ed_Nazev, ui->Ed_Ulice, ui->Ed_PSC, ui->Ed_Mesto, ui->Ed_ICO,
                          ui->Ed_Tel, ui->Ed_Email, ui->Ed_WEB, ui->Ed_PrikazceOperace,
                          ui->Ed_SpravceRozpoctu, ui->Ed_Pokladnik})

@@ -23,7 +23,8 @@ public:
     void accept() override;
 
 protected:
-    // Neither button is the default or the cancel button: Enter and Esc press nothing.
+    // Neither button is the default or the cancel button: Enter presses only a button that has
+    // the focus, Esc nothing.
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

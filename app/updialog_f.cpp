@@ -1,9 +1,10 @@
 #include "updialog_f.h"
 #include "ui_updialog_f.h"
 
+#include "formular.h"
+
 #include "aplikace.h"
 #include "omezeni_delky.h"
-#include "common/qt/dialogy.h"
 #include "vyberpolozky_f.h"
 
 #include "app/core/ciselniky.h"
@@ -13,23 +14,28 @@
 #include "common/qt/zpravy.h"
 #include "platform/format.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QFontMetrics>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int DelkaUctu = 9;
+constexpr int RezervaTitulku = 140;   // the title bar's icon, its three buttons and margins
 
 using funkce::Q;
 
 } // namespace
 
 Tupdialog::Tupdialog(const stav::TStav &stav, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, formular::PevnyDialog),
       ui(std::make_unique<Ui::Tupdialog>()), stav_(stav)
 {
     ui->setupUi(this);
     setFixedSize(size());
+    sirkaNavrhu_ = width();
     ucty_ = {ui->Ed_Ucet1, ui->Ed_Ucet2, ui->Ed_Ucet3, ui->Ed_Ucet4};
     castky_ = {ui->Ed_Castka1, ui->Ed_Castka2, ui->Ed_Castka3, ui->Ed_Castka4};
     const std::array<QToolButton *, 4> tlacitka = {ui->Tl_Cis1, ui->Tl_Cis2, ui->Tl_Cis3,
@@ -39,15 +45,28 @@ Tupdialog::Tupdialog(const stav::TStav &stav, QWidget *parent)
         castky_[std::size_t(i)]->setSingleStep(1);
         connect(castky_[std::size_t(i)], &QDoubleSpinBox::valueChanged, this,
                 [this] { Ed_Castka1Change(); });
-        connect(tlacitka[std::size_t(i)], &QToolButton::clicked, this,
-                [this, i] { aplikace::Proved([this, i] { Tl_Cis1Click(i + 1); }); });
+        formular::Prikaz(tlacitka[std::size_t(i)], &QToolButton::clicked, this,
+                         [this, i] { Tl_Cis1Click(i + 1); });
     }
     connect(ui->Tl_Ok, &QPushButton::clicked, this, &Tupdialog::accept);
     connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
-    dialogy::VyberTextPriVstupu(this);
+    formular::PripravEdity(*this);
 }
 
 Tupdialog::~Tupdialog() = default;
+
+void Tupdialog::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::WindowTitleChange)
+        return;
+    // The caller's caption names the document and the amount: the dialog widens until the
+    // title bar (in the desktop's bold font, beside its icon and buttons) shows it whole.
+    QFont pismo = QApplication::font();
+    pismo.setBold(true);
+    const int potreba = QFontMetrics(pismo).horizontalAdvance(windowTitle()) + RezervaTitulku;
+    setFixedWidth(std::max(sirkaNavrhu_, potreba));
+}
 
 void Tupdialog::showEvent(QShowEvent *event)
 {
@@ -60,7 +79,7 @@ void Tupdialog::showEvent(QShowEvent *event)
 
 void Tupdialog::FormActivate()
 {
-    const predpis::TRadky radky = predpis::NactiPredpis(TextPredpisu, CelkovaCastka);
+    const predpis::TRadky radky = predpis::NactiPredpis(textPredpisu_, celkovaCastka_);
     for (std::size_t i = 0; i < radky.size(); ++i) {
         omezenidelky::VlozText(*ucty_[i], Q(radky[i].Ucet));
         castky_[i]->setValue(radky[i].Castka);
@@ -73,9 +92,9 @@ void Tupdialog::Ed_Castka1Change()
     const double soucet =
         ((castky_[0]->value() + castky_[1]->value()) + castky_[2]->value()) + castky_[3]->value();
     ui->La_Soucet->setText(Q(platform::FormatFloat("0.00", soucet)));
-    ui->La_Rozdil->setText(Q(platform::FormatFloat("0.00", soucet - CelkovaCastka)));
+    ui->La_Rozdil->setText(Q(platform::FormatFloat("0.00", soucet - celkovaCastka_)));
     QPalette paleta = ui->La_Rozdil->palette();
-    paleta.setColor(QPalette::WindowText, predpis::SoucetOdpovida(soucet, CelkovaCastka)
+    paleta.setColor(QPalette::WindowText, predpis::SoucetOdpovida(soucet, celkovaCastka_)
                                               ? QColor(0, 128, 0)
                                               : QColor(255, 0, 0));
     ui->La_Rozdil->setPalette(paleta);
@@ -90,10 +109,11 @@ void Tupdialog::Tl_Cis1Click(int radek)
         return;
     }
     Tvyberpolozky vyber(stav_.AdresarProgramu, this);
-    vyber.NazevCiselniku = QString::fromLatin1(ciselniky::NazvySeznamu[ciselniky::SeznamUctu]);
-    vyber.setWindowTitle(vyber.NazevCiselniku);
+    const QString nazev = QString::fromLatin1(ciselniky::NazvySeznamu[ciselniky::SeznamUctu]);
+    vyber.NastavNazevCiselniku(nazev);
+    vyber.setWindowTitle(nazev);
     if (vyber.exec() == QDialog::Accepted)
-        omezenidelky::VlozText(*ucty_[std::size_t(radek - 1)], vyber.VybranaPolozka);
+        omezenidelky::VlozText(*ucty_[std::size_t(radek - 1)], vyber.VybranaPolozka());
 }
 
 bool Tupdialog::FormCloseQuery()
@@ -102,7 +122,7 @@ bool Tupdialog::FormCloseQuery()
     for (std::size_t i = 0; i < radky.size(); ++i)
         radky[i] = {ucty_[i]->text().toStdString(), castky_[i]->value()};
 
-    const predpis::TKontrola k = predpis::Zkontroluj(radky, CelkovaCastka);
+    const predpis::TKontrola k = predpis::Zkontroluj(radky, celkovaCastka_);
     const std::size_t r = std::size_t(k.Radek > 0 ? k.Radek - 1 : 0);
     switch (k.Chyba) {
     case predpis::TChyba::CastkaBezUctu:
@@ -118,7 +138,7 @@ bool Tupdialog::FormCloseQuery()
     case predpis::TChyba::Soucet:
         funkce::Zprava(QStringLiteral("Chyba v v uvedených částkách. Jejich součet neodpovídá. "
                                       "Rozdíl činí %1 %2.")
-                           .arg(Q(platform::FormatFloat("0.00", CelkovaCastka
+                           .arg(Q(platform::FormatFloat("0.00", celkovaCastka_
                                                                     - predpis::Soucet(radky))),
                                 Q(stav_.JednotkaMeny)));
         castky_[3]->setFocus();
@@ -127,7 +147,7 @@ bool Tupdialog::FormCloseQuery()
         break;
     }
     castky_[0]->setValue(radky[0].Castka);
-    TextPredpisu = predpis::SestavPredpis(radky);
+    textPredpisu_ = predpis::SestavPredpis(radky);
     return true;
 }
 

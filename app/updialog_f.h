@@ -24,15 +24,18 @@ public:
     Tupdialog(const stav::TStav &stav, QWidget *parent);
     ~Tupdialog() override;
 
-    // The record's amount (receipt plus expenditure); set before showing.
-    double CelkovaCastka = 0;
-    // The breakdown text; set before showing, rebuilt when the user confirms.
-    std::string TextPredpisu;
+    // The record's amount (receipt plus expenditure) and the breakdown text; set before
+    // showing.
+    void NastavCelkovouCastku(double castka) { celkovaCastka_ = castka; }
+    void NastavTextPredpisu(const std::string &text) { textPredpisu_ = text; }
+    // The breakdown text, rebuilt when the user confirmed.
+    const std::string &TextPredpisu() const { return textPredpisu_; }
 
     // Confirms only when the rows pass every check.
     void accept() override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
 private:
@@ -45,5 +48,8 @@ private:
     const stav::TStav &stav_;
     std::array<QLineEdit *, 4> ucty_;
     std::array<TCastkaEdit *, 4> castky_;
+    double celkovaCastka_ = 0;
+    std::string textPredpisu_;
     bool vyplneno_ = false;
+    int sirkaNavrhu_ = 0;
 };

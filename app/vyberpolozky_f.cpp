@@ -1,8 +1,9 @@
 #include "vyberpolozky_f.h"
 #include "ui_vyberpolozky_f.h"
 
+#include "formular.h"
+
 #include "aplikace.h"
-#include "common/qt/dialogy.h"
 
 #include "app/core/ciselniky.h"
 #include "platform/oddeleny_text.h"
@@ -10,6 +11,7 @@
 #include <QAbstractListModel>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QShowEvent>
 #include <QSortFilterProxyModel>
 
@@ -99,11 +101,11 @@ Tvyberpolozky::Tvyberpolozky(const std::string &adresarProgramu, QWidget *parent
     connect(ui->Tl_Vlozit, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
     connect(ui->DBGrid1, &QTableView::doubleClicked, ui->Tl_Vlozit, &QPushButton::click);
-    connect(ui->Ed_Filtr, &QLineEdit::textChanged, this,
-            [this] { aplikace::Proved([this] { Ed_FiltrChange(); }); });
+    formular::Prikaz(ui->Ed_Filtr, &QLineEdit::textChanged, this, [this] { Ed_FiltrChange(); });
     connect(ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { DataSource1DataChange(); });
-    dialogy::VyberTextPriVstupu(this);
+    ui->DBGrid1->installEventFilter(this);
+    formular::PripravEdity(*this);
 }
 
 Tvyberpolozky::~Tvyberpolozky() = default;
@@ -114,12 +116,28 @@ void Tvyberpolozky::showEvent(QShowEvent *event)
     aplikace::Proved([this] { FormActivate(); });
 }
 
+bool Tvyberpolozky::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->DBGrid1 && event->type() == QEvent::KeyPress) {
+        auto *klavesa = static_cast<QKeyEvent *>(event);
+        const QString text = klavesa->text();
+        if (!text.isEmpty() && text.front().isPrint()
+            && !(klavesa->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            ui->Ed_Filtr->setFocus(Qt::ShortcutFocusReason);
+            ui->Ed_Filtr->end(false);
+            QCoreApplication::sendEvent(ui->Ed_Filtr, klavesa);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void Tvyberpolozky::FormActivate()
 {
     if (!otevreno_) {
         otevreno_ = true;
         polozky_->Nacti(platform::PrvniPoleSouboru(
-            ciselniky::SouborCiselniku(adresarProgramu_, NazevCiselniku.toStdString())));
+            ciselniky::SouborCiselniku(adresarProgramu_, nazevCiselniku_.toStdString())));
         if (filtr_->rowCount() > 0)
             ui->DBGrid1->setCurrentIndex(filtr_->index(0, 0));
         DataSource1DataChange();
@@ -133,7 +151,7 @@ void Tvyberpolozky::DataSource1DataChange()
     const QModelIndex zdroj = filtr_->mapToSource(aktualni);
     const int poradi = zdroj.isValid() ? zdroj.row() + 1 : 0;
     ui->La_Pocitadlo->setText(QStringLiteral("%1 z %2").arg(poradi).arg(polozky_->rowCount()));
-    VybranaPolozka = zdroj.isValid() ? QString::fromStdString(polozky_->Polozka(zdroj.row()))
+    vybranaPolozka_ = zdroj.isValid() ? QString::fromStdString(polozky_->Polozka(zdroj.row()))
                                      : QString();
 }
 

@@ -23,12 +23,14 @@ public:
     ~Tvyberpolozky() override;
 
     // The list shown: "Popis", "PlatcePrijemce", "PznKod" or "Ucto"; set before showing.
-    QString NazevCiselniku;
+    void NastavNazevCiselniku(const QString &nazev) { nazevCiselniku_ = nazev; }
     // The current item; empty when no item is current.
-    QString VybranaPolozka;
+    const QString &VybranaPolozka() const { return vybranaPolozka_; }
 
 protected:
     void showEvent(QShowEvent *event) override;
+    // A character typed in the list goes to the filter edit.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormActivate();
@@ -39,5 +41,7 @@ private:
     std::string adresarProgramu_;
     TPolozkyCiselniku *polozky_;
     TFiltrPolozek *filtr_;
+    QString nazevCiselniku_;
+    QString vybranaPolozka_;
     bool otevreno_ = false;
 };

@@ -1,10 +1,9 @@
 #include "vycetka_f.h"
 #include "ui_vycetka_f.h"
 
-#include "aplikace.h"
+#include "formular.h"
 #include "omezeni_delky.h"
 
-#include "common/qt/dialogy.h"
 #include "common/qt/prevody.h"
 #include "common/qt/rozhrani.h"
 #include "common/qt/zpravy.h"
@@ -33,7 +32,7 @@ Tvycetka::Tvycetka(const std::string &mena, std::int64_t prenos, const funkce::T
     castky_ = {ui->Ed_Castka_5000, ui->Ed_Castka_2000, ui->Ed_Castka_1000, ui->Ed_Castka_500,
                ui->Ed_Castka_200,  ui->Ed_Castka_100,  ui->Ed_Castka_50,   ui->Ed_Castka_20,
                ui->Ed_Castka_10,   ui->Ed_Castka_5,    ui->Ed_Castka_2,    ui->Ed_Castka_1};
-    dialogy::VyberTextPriVstupu(this);
+    formular::PripravEdity(*this);
     omezenidelky::NastavLimit(*ui->Ed_BankaUcet, ui->Ed_BankaUcet->maxLength());
 
     ui->La_Mena->setText(QString::fromStdString(mena));
@@ -43,8 +42,7 @@ Tvycetka::Tvycetka(const std::string &mena, std::int64_t prenos, const funkce::T
     for (QSpinBox *s : pocty_)
         connect(s, &QSpinBox::valueChanged, this, &Tvycetka::SE_5000Change);
     connect(ui->Tl_Reset, &QPushButton::clicked, this, &Tvycetka::Tl_ResetClick);
-    connect(ui->Tl_Export, &QPushButton::clicked, this,
-            [this] { aplikace::Proved([this] { Tl_ExportClick(); }); });
+    formular::Prikaz(ui->Tl_Export, &QPushButton::clicked, this, [this] { Tl_ExportClick(); });
     connect(ui->Tl_Tisk, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
     SE_5000Change();

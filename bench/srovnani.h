@@ -3,7 +3,8 @@
 // Every repetition times both sides back to back (in alternating order) over the same number
 // of runs and takes their ratio; a case's result is the median of those ratios, so one slow
 // moment of the machine cannot decide it. A case whose median ratio reaches its goal fails,
-// and so does the benchmark program.
+// and so does the benchmark program. Peak memory is compared the same way, each side run as a
+// process of its own so that the two never share a peak.
 
 #include <algorithm>
 #include <chrono>
@@ -11,9 +12,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <system_error>
 #include <vector>
+
+extern char **environ;
 
 namespace srovnani {
 
@@ -31,6 +37,15 @@ struct TPripad {
     int Opakovani = 15;     // repetitions
     double MinDavka = 0.05; // seconds that one side's runs of a repetition take at least
 };
+
+// Stops the benchmark when a precondition of a fair comparison does not hold.
+inline void Over(bool podminka, const std::string &co)
+{
+    if (!podminka) {
+        std::fprintf(stderr, "benchmark not valid: %s\n", co.c_str());
+        std::exit(2);
+    }
+}
 
 namespace detail {
 
@@ -97,6 +112,103 @@ inline int Porovnej(const std::vector<TPripad> &pripady)
     return neuspechu;
 }
 
+// One case of peak memory: each side returns the peak resident memory (kB) of one run.
+struct TPripadPameti {
+    std::string Nazev;
+    std::function<long()> Nase;
+    std::function<long()> Hola;
+    double Cil = 1.5;       // the median ratio must stay below this
+    int Opakovani = 1;
+};
+
+// Runs the cases in alternating order, prints a table and returns how many failed their goal.
+inline int PorovnejPamet(const std::vector<TPripadPameti> &pripady)
+{
+    int neuspechu = 0;
+    std::printf("%-28s %12s %12s %8s %17s %6s\n", "case", "ours [MB]", "bare [MB]", "ratio",
+                "(min .. max)", "goal");
+    for (const TPripadPameti &p : pripady) {
+        std::vector<double> pomery, nase, hole;
+        for (int r = 0; r < p.Opakovani; ++r) {
+            long kbNase = 0, kbHola = 0;
+            if (r % 2 == 0) {
+                kbNase = p.Nase();
+                kbHola = p.Hola();
+            } else {
+                kbHola = p.Hola();
+                kbNase = p.Nase();
+            }
+            pomery.push_back(double(kbNase) / double(std::max(kbHola, 1L)));
+            nase.push_back(double(kbNase) / 1024);
+            hole.push_back(double(kbHola) / 1024);
+        }
+        const double pomer = detail::Median(pomery);
+        const bool neuspech = !(pomer < p.Cil);
+        neuspechu += neuspech;
+        std::printf("%-28s %12.1f %12.1f %8.2f   (%5.2f .. %5.2f) %6.2f%s\n", p.Nazev.c_str(),
+                    detail::Median(nase), detail::Median(hole), pomer,
+                    *std::min_element(pomery.begin(), pomery.end()),
+                    *std::max_element(pomery.begin(), pomery.end()), p.Cil,
+                    neuspech ? "  OVER THE GOAL" : "");
+        std::fflush(stdout);
+    }
+    return neuspechu;
+}
+
+// The peak resident memory (kB) of this process since it started its program: VmHWM of
+// /proc/self/status. The ru_maxrss of getrusage is no measure for a spawned process: it also
+// holds the memory that the process shared with its parent until it started its program.
+inline long PametTohotoProcesu()
+{
+    FILE *f = std::fopen("/proc/self/status", "r");
+    long kb = 0;
+    char radek[256];
+    while (f && std::fgets(radek, sizeof radek, f))
+        if (std::sscanf(radek, "VmHWM: %ld", &kb) == 1)
+            break;
+    if (f)
+        std::fclose(f);
+    return kb;
+}
+
+// Runs the program with its arguments (the first one names the program) as a process of its
+// own, which must end by printing its PametTohotoProcesu; returns that, in kB. A program that
+// fails stops the benchmark.
+inline long PametProcesu(std::vector<std::string> argumenty)
+{
+    std::vector<char *> argv;
+    for (std::string &a : argumenty)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int roura[2];
+    posix_spawn_file_actions_t akce;
+    posix_spawn_file_actions_init(&akce);
+    pid_t pid = 0;
+    if (pipe(roura) != 0 || posix_spawn_file_actions_adddup2(&akce, roura[1], 1) != 0
+        || posix_spawn_file_actions_addclose(&akce, roura[0]) != 0
+        || posix_spawn(&pid, argv[0], &akce, nullptr, argv.data(), environ) != 0) {
+        std::perror("posix_spawn");
+        std::exit(2);
+    }
+    posix_spawn_file_actions_destroy(&akce);
+    close(roura[1]);
+    std::string vystup;
+    char buf[256];
+    for (ssize_t n; (n = read(roura[0], buf, sizeof buf)) > 0;)
+        vystup.append(buf, std::size_t(n));
+    close(roura[0]);
+    int stav = 0;
+    if (waitpid(pid, &stav, 0) != pid || !WIFEXITED(stav) || WEXITSTATUS(stav) != 0) {
+        std::fprintf(stderr, "benchmark not valid: %s failed\n", argv[0]);
+        std::exit(2);
+    }
+    const long kb = std::atol(vystup.c_str() + (vystup.find_last_of(' ') == std::string::npos
+                                                     ? 0
+                                                     : vystup.find_last_of(' ') + 1));
+    Over(kb > 0, std::string(argv[0]) + " did not say its peak memory");
+    return kb;
+}
+
 // A folder of its own for one benchmark run, in memory (/dev/shm) where the system has one,
 // removed with everything in it at the end.
 class TSlozka {
@@ -129,14 +241,5 @@ public:
 private:
     std::filesystem::path cesta_;
 };
-
-// Stops the benchmark when a precondition of a fair comparison does not hold.
-inline void Over(bool podminka, const std::string &co)
-{
-    if (!podminka) {
-        std::fprintf(stderr, "benchmark not valid: %s\n", co.c_str());
-        std::exit(2);
-    }
-}
 
 } // namespace srovnani

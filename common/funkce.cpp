@@ -3,8 +3,10 @@
 #include "platform/hodiny.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 
 namespace funkce {
 
@@ -180,6 +182,89 @@ std::int32_t TextNaCeleCislo(const std::string &s)
     }
 }
 
+namespace {
+
+// The length of the blank at the start of the text: a byte up to the space, a no-break space
+// (U+00A0) or a narrow no-break space (U+202F); 0 for anything else.
+std::size_t Mezera(std::string_view s)
+{
+    if (!s.empty() && static_cast<unsigned char>(s[0]) <= ' ')
+        return 1;
+    if (s.substr(0, 2) == "\xC2\xA0")
+        return 2;
+    if (s.substr(0, 3) == "\xE2\x80\xAF")
+        return 3;
+    return 0;
+}
+
+} // namespace
+
+std::optional<TPsanaCastka> RozeberCastku(std::string_view text)
+{
+    while (const std::size_t n = Mezera(text))
+        text.remove_prefix(n);
+    // Trailing blanks: the last byte of each kind of blank is unique to it.
+    for (bool dal = true; dal && !text.empty();) {
+        dal = false;
+        for (std::string_view konec : {" ", "\xC2\xA0", "\xE2\x80\xAF"})
+            if (text.size() >= konec.size() && text.substr(text.size() - konec.size()) == konec) {
+                text.remove_suffix(konec.size());
+                dal = true;
+            }
+        if (!text.empty() && static_cast<unsigned char>(text.back()) < ' ') {
+            text.remove_suffix(1);
+            dal = true;
+        }
+    }
+
+    TPsanaCastka c;
+    std::string cislo;
+    if (!text.empty() && text[0] == '-') {
+        c.Zaporna = true;
+        cislo += '-';
+        text.remove_prefix(1);
+    }
+    // The whole part: blanks only between two digits.
+    while (!text.empty() && JeCislice(text[0])) {
+        cislo += text[0];
+        text.remove_prefix(1);
+        c.Cislice = true;
+        std::size_t blank = 0;
+        while (const std::size_t n = Mezera(text.substr(blank)))
+            blank += n;
+        if (blank > 0 && blank < text.size() && JeCislice(text[blank]))
+            text.remove_prefix(blank);
+    }
+    if (!text.empty() && (text[0] == ',' || text[0] == '.')) {
+        cislo += '.';
+        text.remove_prefix(1);
+        while (!text.empty() && JeCislice(text[0])) {
+            cislo += text[0];
+            text.remove_prefix(1);
+            ++c.Desetin;
+            c.Cislice = true;
+        }
+    }
+    if (!text.empty())
+        return std::nullopt;
+    if (c.Cislice) {
+        const std::string s = (c.Zaporna ? "-0" : "0") + cislo.substr(c.Zaporna ? 1 : 0);
+        const auto [konec, chyba] = std::from_chars(s.data(), s.data() + s.size(), c.Hodnota,
+                                                    std::chars_format::fixed);
+        if (chyba != std::errc{} || konec != s.data() + s.size())
+            return std::nullopt;
+    }
+    return c;
+}
+
+std::optional<double> TextNaCastku(std::string_view text)
+{
+    const std::optional<TPsanaCastka> c = RozeberCastku(text);
+    if (!c || !c->Cislice)
+        return std::nullopt;
+    return c->Hodnota;
+}
+
 double Zaokrouhli(double x, int digit)
 {
     // The default floating-point rounding mode sends ties to the even neighbour.
@@ -206,6 +291,21 @@ TDatum ISONaDatum(const std::string &s)
     if (casti.size() < 3)
         throw EConvertError("'" + s + "' is not a valid date");
     return SestavDatum(s, casti[0], casti[1], casti[2]);
+}
+
+std::string DatumNaTextISO(const TDatum &d)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(d.year()),
+                  static_cast<unsigned>(d.month()), static_cast<unsigned>(d.day()));
+    return text;
+}
+
+TDatum PlatneDatum(const TDatum &d)
+{
+    if (d.ok())
+        return d;
+    throw EConvertError("'" + DatumNaTextISO(d) + "' is not a valid date");
 }
 
 std::uint16_t CastData(const TDatum &d, char part)

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,9 +32,27 @@ double TextNaCislo(const std::string &s);
 std::int32_t TextNaCeleCislo(const std::string &s);
 double Zaokrouhli(double x, int digit);
 
+// An amount as people write it, whatever the locale: blanks at either end, an optional minus,
+// digits with spaces or no-break spaces between their groups, then a decimal comma or point and
+// the decimals ("1 234,50", "4999.99", ",5"). RozeberCastku also takes what may still become
+// one as it is typed ("", "-", "12,"); nothing when the text cannot.
+struct TPsanaCastka {
+    double Hodnota = 0;
+    int Desetin = 0;        // digits after the separator
+    bool Cislice = false;   // whether it has a digit at all
+    bool Zaporna = false;
+};
+std::optional<TPsanaCastka> RozeberCastku(std::string_view text);
+// The amount of a complete text; nothing when the text is no amount.
+std::optional<double> TextNaCastku(std::string_view text);
+
 // Dates
 TDatum TextNaDatum(const std::string &s);   // raises EConvertError
 TDatum ISONaDatum(const std::string &s);    // raises EConvertError
+// "yyyy-mm-dd" from the date's numbers, also when they form no calendar date.
+std::string DatumNaTextISO(const TDatum &d);
+// The date itself when it is a calendar date; raises EConvertError naming it otherwise.
+TDatum PlatneDatum(const TDatum &d);
 std::uint16_t CastData(const TDatum &d, char part);
 int AktualniRok();
 

@@ -266,6 +266,20 @@ TSQLiteDatabase::~TSQLiteDatabase()
     }
 }
 
+void TSQLiteDatabase::NastavPreruseni(std::function<bool()> prerusit)
+{
+    m_preruseni = std::move(prerusit);
+    // Every thousand virtual machine instructions: often enough to stop within milliseconds.
+    constexpr int krokuMeziOtazkami = 1000;
+    if (m_preruseni)
+        sqlite3_progress_handler(
+            m_handle, krokuMeziOtazkami,
+            [](void *db) { return static_cast<TSQLiteDatabase *>(db)->m_preruseni() ? 1 : 0; },
+            this);
+    else
+        sqlite3_progress_handler(m_handle, 0, nullptr, nullptr);
+}
+
 void TSQLiteDatabase::ParamsClear()
 {
     m_params.clear();
@@ -363,6 +377,11 @@ std::int64_t TSQLiteDatabase::GetTableValue(const std::string &sql)
 std::int32_t TSQLiteDatabase::RowsChanged() const
 {
     return sqlite3_changes(m_handle);
+}
+
+std::int64_t TSQLiteDatabase::LastInsertRowId() const
+{
+    return sqlite3_last_insert_rowid(m_handle);
 }
 
 // ---------------------------------------------------------------------------------------------

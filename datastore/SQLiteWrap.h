@@ -3,6 +3,7 @@
 // result, named statement parameters, and the data store's one exception type.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -88,6 +89,12 @@ public:
     std::int64_t GetTableValue(const std::string &sql);
     // Rows changed by the most recent INSERT, UPDATE or DELETE on this connection.
     std::int32_t RowsChanged() const;
+    // The rowid of the most recent successful INSERT on this connection; 0 before any.
+    std::int64_t LastInsertRowId() const;
+
+    // Asks `prerusit` now and then while this connection's statements run; once it answers
+    // true, the running statement ends with SQLITE_INTERRUPT. An empty function stops asking.
+    void NastavPreruseni(std::function<bool()> prerusit);
 
     // Raises the exception that reports the connection's last error, unless there is none.
     void RaiseError(const std::string &description, const std::string &sql) const;
@@ -110,6 +117,7 @@ private:
     bool m_jenCteni = false;
     bool m_odmitnuto = false;   // set by the authorizer of a connection for reading only
     std::vector<TSQliteParam> m_params;
+    std::function<bool()> m_preruseni;
 };
 
 class TSQLiteTable {

@@ -3,6 +3,9 @@
 #include "SQLiteWrap.h"
 #include "platform/format.h"
 
+#include <algorithm>
+#include <charconv>
+
 using sqlitewrap::ESQLiteException;
 using sqlitewrap::TSQLiteDatabase;
 
@@ -34,21 +37,44 @@ constexpr bool VlozeniOdpovidaSloupcum()
 }
 static_assert(VlozeniOdpovidaSloupcum());
 
-const char *const sqlDalsiCislo = "SELECT SUBSTR(Data.CisloDokladu, -4) AS NoveCislo FROM Data ";
+// The greatest sequence part among the numbers that end in four digits; a number typed with
+// letters or fewer digits at its end takes no part, as it would sort above every digit.
+const char *const sqlDalsiCislo = "SELECT SUBSTR(Data.CisloDokladu, -4) AS NoveCislo FROM Data WHERE ";
+const char *const sqlCtyriCislice = "NoveCislo GLOB '[0-9][0-9][0-9][0-9]'";
 const char *const sqlDalsiCisloKonec = " ORDER BY NoveCislo DESC LIMIT 1";
 
 // The sequence part of a document number has four digits.
 constexpr std::int64_t nejvyssiPoradi = 9999;
 
-std::string DatumNaText(const funkce::TDatum &d)
+// The date of a stored text. A text that is no calendar date keeps the numbers it has (an
+// unreadable part reads as 0), so that the grid shows them and a command can refuse it.
+funkce::TDatum DatumZDatabaze(const std::string &text)
 {
-    return platform::FormatDateTime("yyyy-mm-dd", platform::TDatumCas(d));
+    try {
+        return funkce::ISONaDatum(text);
+    } catch (const funkce::EConvertError &) {
+        int casti[3] = {};
+        std::size_t od = 0;
+        for (int &cast : casti) {
+            const std::size_t po = std::min(text.find('-', od), text.size());
+            std::from_chars(text.data() + od, text.data() + po, cast);
+            od = std::min(po + 1, text.size());
+        }
+        return funkce::TDatum{std::chrono::year{std::clamp(casti[0], -32767, 32767)},
+                              std::chrono::month(unsigned(std::clamp(casti[1], 0, 255))),
+                              std::chrono::day(unsigned(std::clamp(casti[2], 0, 255)))};
+    }
+}
+
+std::string Castka(double x)
+{
+    return platform::FormatFloat("#,##0.00", x);
 }
 
 // The parameters that the insert and both updates share.
 void PridejPolozkyZaznamu(TSQLiteDatabase &db, const TZazn &z)
 {
-    db.AddParamText(":Datum", DatumNaText(z.Datum));
+    db.AddParamText(":Datum", funkce::DatumNaTextISO(z.Datum));
     db.AddParamText(":Popis", z.Popis);
     db.AddParamText(":Platce_prijemce", z.Platce_prijemce);
     db.AddParamText(":Pzn_kod", z.Pzn_kod);
@@ -151,8 +177,8 @@ void NactiHodnotyPole(const std::string &soubor, const std::string &pole,
         seznam.push_back(t->FieldAsString(0));
 }
 
-std::vector<std::string> CtiStranku(const std::string &soubor, std::int32_t strana,
-                                    std::int32_t velikostStrany)
+std::vector<TZazn> CtiStranku(const std::string &soubor, std::int32_t strana,
+                              std::int32_t velikostStrany)
 {
     // 32-bit wrap-around as the page arithmetic has always had; SQLite reads a negative
     // offset as 0.
@@ -164,12 +190,21 @@ std::vector<std::string> CtiStranku(const std::string &soubor, std::int32_t stra
     db.AddParamInt(":offset", offset);
     db.AddParamInt(":max", velikostStrany);
     const auto t = db.GetTable("SELECT * FROM Data LIMIT :max OFFSET :offset");
-    std::vector<std::string> bunky;
-    for (; !t->Eof(); t->Next())
-        for (int s = 0; s < sloupec::Pocet; ++s)
-            bunky.push_back(JeCastka(s) ? platform::FormatFloat("#,##0.00", t->FieldAsDouble(s))
-                                        : t->FieldAsString(s));
-    return bunky;
+    std::vector<TZazn> zaznamy;
+    for (; !t->Eof(); t->Next()) {
+        TZazn z;
+        z.Id = std::int32_t(t->FieldAsInteger(sloupec::Id));
+        z.Datum = DatumZDatabaze(t->FieldAsString(sloupec::Datum));
+        z.CisloDokladu = t->FieldAsString(sloupec::CisloDokladu);
+        z.Popis = t->FieldAsString(sloupec::Popis);
+        z.Platce_prijemce = t->FieldAsString(sloupec::Platce_prijemce);
+        z.Pzn_kod = t->FieldAsString(sloupec::Pzn_kod);
+        z.UctovaciPredpis = t->FieldAsString(sloupec::UctovaciPredpis);
+        z.Prijem = t->FieldAsDouble(sloupec::Prijem);
+        z.Vydaj = t->FieldAsDouble(sloupec::Vydaj);
+        zaznamy.push_back(std::move(z));
+    }
+    return zaznamy;
 }
 
 void VyprazdniMrizku(TMrizka &mrizka)
@@ -181,17 +216,30 @@ void VyprazdniMrizku(TMrizka &mrizka)
     mrizka.SetRowCount(mrizka.FixedRows());
 }
 
-void PridejStranku(const std::vector<std::string> &bunky, TMrizka &mrizka)
+void PridejStranku(const std::vector<TZazn> &zaznamy, TMrizka &mrizka)
 {
     // The grid grows by all the rows at once, since a grid grows faster by many rows than by
     // one row many times.
     const int prvni = mrizka.RowCount();
-    const int radku = int(bunky.size() / sloupec::Pocet);
-    mrizka.SetRowCount(prvni + radku);
-    for (int r = 0; r < radku; ++r)
-        for (int s = 0; s < sloupec::Pocet; ++s)
-            mrizka.SetCell(SloupecMrizky(s), prvni + r,
-                           bunky[std::size_t(r * sloupec::Pocet + s)]);
+    mrizka.SetRowCount(prvni + int(zaznamy.size()));
+    for (std::size_t r = 0; r < zaznamy.size(); ++r)
+        ZapisRadek(mrizka, prvni + int(r), zaznamy[r]);
+}
+
+void ZapisRadek(TMrizka &mrizka, int radek, const TZazn &z)
+{
+    const auto bunka = [&](int s, const std::string &text) {
+        mrizka.SetCell(SloupecMrizky(s), radek, text);
+    };
+    bunka(sloupec::Id, std::to_string(z.Id));
+    bunka(sloupec::Datum, funkce::DatumNaTextISO(z.Datum));
+    bunka(sloupec::CisloDokladu, z.CisloDokladu);
+    bunka(sloupec::Popis, z.Popis);
+    bunka(sloupec::Platce_prijemce, z.Platce_prijemce);
+    bunka(sloupec::Pzn_kod, z.Pzn_kod);
+    bunka(sloupec::UctovaciPredpis, z.UctovaciPredpis);
+    bunka(sloupec::Prijem, Castka(z.Prijem));
+    bunka(sloupec::Vydaj, Castka(z.Vydaj));
 }
 
 void NactiStranku(const std::string &soubor, std::int32_t strana, std::int32_t velikostStrany,
@@ -221,7 +269,7 @@ std::int32_t VlozZaznam(const std::string &soubor, const TZazn &z)
     PridejPolozkyZaznamu(db, z);
     db.AddParamText(":CisloDokladu", z.CisloDokladu);
     db.ExecSQL(std::string(SqlVlozZaznam));
-    return db.RowsChanged();
+    return db.RowsChanged() == 1 ? std::int32_t(db.LastInsertRowId()) : 0;
 }
 
 std::int32_t OpravZaznam(const std::string &soubor, const TZazn &z, std::int32_t id)
@@ -265,18 +313,18 @@ std::int32_t SmazZaznam(const std::string &soubor, std::int32_t id)
 
 std::optional<std::string> DalsiCisloDokladu(const std::string &soubor)
 {
-    return DalsiCislo(soubor, "SELECT SUBSTR(Data.CisloDokladu, -4) AS NoveCislo FROM Data ORDER "
-                              "BY NoveCislo DESC LIMIT 1");
+    return DalsiCislo(soubor,
+                      std::string(sqlDalsiCislo) + sqlCtyriCislice + sqlDalsiCisloKonec);
 }
 
 std::optional<std::string> DalsiCisloDokladuDleTypu(const std::string &soubor, int typ)
 {
     std::string podminka;
     if (typ == 0)
-        podminka = "WHERE (Prijem < Vydaj)";
+        podminka = "(Prijem < Vydaj) AND ";
     else if (typ == 1)
-        podminka = "WHERE (Prijem > Vydaj)";
-    return DalsiCislo(soubor, sqlDalsiCislo + podminka + sqlDalsiCisloKonec);
+        podminka = "(Prijem > Vydaj) AND ";
+    return DalsiCislo(soubor, sqlDalsiCislo + podminka + sqlCtyriCislice + sqlDalsiCisloKonec);
 }
 
 bool CisloDokladuExistuje(const std::string &soubor, const std::string &doklad)

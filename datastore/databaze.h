@@ -54,7 +54,8 @@ inline constexpr std::string_view SqlVlozZaznam =
     "Prijem, Vydaj) VALUES(:Datum, :CisloDokladu, :Popis, :Platce_prijemce, :Pzn_kod, "
     ":UctovaciPredpis, :Prijem, :Vydaj);";
 
-// One cash-book entry as the application hands it to the store.
+// One cash-book entry as the application hands it to the store and as a page reads it back.
+// A stored date text that is no calendar date reads as a Datum that is not ok().
 struct TZazn {
     std::int32_t Id = 0;
     funkce::TDatum Datum{};
@@ -78,24 +79,29 @@ void SoucetPrijmuVydaju(const std::string &soubor, double &prijmy, double &vydaj
 void NactiHodnotyPole(const std::string &soubor, const std::string &pole,
                       std::vector<std::string> &seznam);
 // A page of the records in the grid: the grid emptied, then the page's rows added. The two
-// halves apart let the page be read where no grid is (a worker thread): the page's cells row
-// after row, nine to a record, amounts formatted as the grid shows them.
+// halves apart let the page be read where no grid is (a worker thread) and shown only once it
+// was read whole: the page's records in table order.
 void NactiStranku(const std::string &soubor, std::int32_t strana, std::int32_t velikostStrany,
                   TMrizka &mrizka);
-std::vector<std::string> CtiStranku(const std::string &soubor, std::int32_t strana,
-                                    std::int32_t velikostStrany);
+std::vector<TZazn> CtiStranku(const std::string &soubor, std::int32_t strana,
+                              std::int32_t velikostStrany);
 void VyprazdniMrizku(TMrizka &mrizka);
-void PridejStranku(const std::vector<std::string> &bunky, TMrizka &mrizka);
+void PridejStranku(const std::vector<TZazn> &zaznamy, TMrizka &mrizka);
+// Columns 1 to 9 of a grid row from the record: the one place the grid is formatted. The date
+// as "yyyy-mm-dd" (a stored text that is no calendar date keeps its numbers), the amounts with
+// the mask "#,##0.00".
+void ZapisRadek(TMrizka &mrizka, int radek, const TZazn &z);
 std::int32_t PocetStranek(std::int32_t pocetZaznamu, std::int32_t velikostStrany);
 
-// Record changes and document numbers
+// Record changes and document numbers. VlozZaznam gives the new record's Id, 0 when no row was
+// inserted; the others the number of rows changed.
 std::int32_t VlozZaznam(const std::string &soubor, const TZazn &z);
 std::int32_t OpravZaznam(const std::string &soubor, const TZazn &z, std::int32_t id);
 std::int32_t OpravZaznamSCislem(const std::string &soubor, const TZazn &z, std::int32_t id);
 std::int32_t SmazZaznam(const std::string &soubor, std::int32_t id);
 
-// The next four-digit sequence number, or nothing when the series has reached 9999
-// and no four-digit number is left.
+// The next four-digit sequence number: one above the greatest of the numbers that end in four
+// digits (others take no part), or nothing when the series has reached 9999.
 std::optional<std::string> DalsiCisloDokladu(const std::string &soubor);
 // Kind 0: expenditures, 1: receipts, anything else: all records.
 std::optional<std::string> DalsiCisloDokladuDleTypu(const std::string &soubor, int typ);

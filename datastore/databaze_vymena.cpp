@@ -13,7 +13,6 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
-#include <cmath>
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
@@ -267,21 +266,6 @@ void PatickaVypisu(std::string &text, const TUdajeVypisu &udaje,
     PridejRadek(text, "</html>");
 }
 
-// An amount of the import: a decimal number with a comma or a full stop as its separator.
-std::optional<double> CtiCastku(std::string_view text)
-{
-    std::string s(funkce::Orizni(text));
-    for (char &ch : s)
-        if (ch == ',')
-            ch = '.';
-    double x = 0;
-    const auto [konec, chyba] = std::from_chars(s.data(), s.data() + s.size(), x,
-                                                std::chars_format::fixed);
-    if (s.empty() || chyba != std::errc{} || konec != s.data() + s.size() || !std::isfinite(x))
-        return std::nullopt;
-    return x;
-}
-
 // "yyyy-m-d" with a four-digit year and a calendar date, alone or before a time part (after
 // a space or a "T"), written as "yyyy-mm-dd".
 std::optional<std::string> PomlckoveDatum(const std::string &text)
@@ -331,7 +315,7 @@ void PrevezmiPolozku(TSQLiteDatabase &db, std::string_view nazev, bool obsah,
     } else if (nazev == NazvySloupcu[sloupec::Prijem] || nazev == NazvySloupcu[sloupec::Vydaj]) {
         // An amount of white space alone reads as 0, like an empty element.
         const std::optional<double> castka =
-            obsah && !funkce::Orizni(hodnota).empty() ? CtiCastku(hodnota) : 0.0;
+            obsah && !funkce::Orizni(hodnota).empty() ? funkce::TextNaCastku(hodnota) : 0.0;
         (nazev == NazvySloupcu[sloupec::Prijem] ? zaznam.ChybnyPrijem : zaznam.ChybnyVydaj) =
             !castka;
         if (castka)
@@ -396,13 +380,14 @@ std::string DatumNaISO(const std::string &text)
 std::int32_t RokZData(const std::string &text)
 {
     if (funkce::PocetZnaku('-', text) == 2)
-        return PomlckoveDatum(text) ? funkce::TextNaCeleCislo(text.substr(0, 4)) : 9999;
+        return PomlckoveDatum(text) ? funkce::TextNaCeleCislo(text.substr(0, 4)) : RokBezData;
     if (funkce::PocetZnaku('.', text) == 2)
         return static_cast<int>(funkce::TextNaDatum(text).year());
-    return 9999;
+    return RokBezData;
 }
 
-void ImportujXML(const std::string &soubor, const std::string &souborXML, std::int32_t rok)
+std::int32_t ImportujXML(const std::string &soubor, const std::string &souborXML,
+                         std::int32_t rok)
 {
     TSQLiteDatabase db(soubor);
     const TVstup vstup(souborXML);
@@ -425,17 +410,26 @@ void ImportujXML(const std::string &soubor, const std::string &souborXML, std::i
     std::string hodnota;
 
     const std::string insert(SqlVlozZaznam);
+    std::int32_t nevlozeno = 0;
     const auto ukonciZaznam = [&] {
-        if (zaznam.Rok != rok || zaznam.ChybnyPrijem || zaznam.ChybnyVydaj)
+        // A record with a date of another year belongs elsewhere; one without a date that
+        // can be read, or with an amount that cannot, is counted as not imported.
+        const bool datum = zaznam.Rok != 0 && zaznam.Rok != RokBezData;
+        if (datum && zaznam.Rok != rok)
             return;
+        if (!datum || zaznam.ChybnyPrijem || zaznam.ChybnyVydaj) {
+            ++nevlozeno;
+            return;
+        }
         try {
             db.ExecSQL(insert);
         } catch (const sqlitewrap::ESQLiteException &e) {
             // A record that breaks a rule of the table (a document number the period already
-            // has, a missing number, description or amount) is skipped; any other failure
-            // (a full disk, a read-only or locked file) ends the import.
+            // has, a missing number, description or amount) is skipped and counted; any other
+            // failure (a full disk, a read-only or locked file) ends the import.
             if (e.Kod() != sqlitewrap::KodPorusenePodminky)
                 throw;
+            ++nevlozeno;
         }
     };
 
@@ -484,6 +478,7 @@ void ImportujXML(const std::string &soubor, const std::string &souborXML, std::i
             break;
         }
     }
+    return nevlozeno;
 }
 
 void ExportujXML(const std::string &soubor, const std::string &sql, const std::string &vystup)

@@ -18,12 +18,15 @@ struct TUdajeVypisu {
     std::string JednotkaMeny;
 };
 
-// Inserts the records of the file that belong to the year rok. A record whose date is no date
-// or whose insert breaks a rule of table Data (a document number the period already has, a
-// missing field) is skipped. Raises EChybaSouboru, before any insert, when the file cannot be
-// read or is no well-formed XML; EConvertError for a dotted date that is no calendar date and
-// ESQLiteException for any other failure of an insert, keeping the records stored before.
-void ImportujXML(const std::string &soubor, const std::string &souborXML, std::int32_t rok);
+// Inserts the records of the file that belong to the year rok, and returns how many records
+// were not imported: those whose date or amount cannot be read ("1 250,00" and "1250.00" can)
+// and those whose insert breaks a rule of table Data (a document number the period already
+// has, a missing field). Records of another year are passed over without being counted.
+// Raises EChybaSouboru, before any insert, when the file cannot be read or is no well-formed
+// XML; EConvertError for a dotted date that is no calendar date and ESQLiteException for any
+// other failure of an insert, keeping the records stored before.
+std::int32_t ImportujXML(const std::string &soubor, const std::string &souborXML,
+                         std::int32_t rok);
 
 // Writes the rows of the statement as a records XML file (its columns those of table Data).
 void ExportujXML(const std::string &soubor, const std::string &sql, const std::string &vystup);
@@ -36,8 +39,9 @@ void ExportujHTML(const std::string &soubor, const std::string &sql, const std::
 // The import's date text in the database's form "yyyy-mm-dd" ("2000-01-01" for texts that are
 // no date): a dashed "yyyy-m-d" (a time part after it is dropped) or a dotted "d. m. yyyy".
 std::string DatumNaISO(const std::string &text);
-// The year of the import's date text; 9999 when the text is no date, so that its record is
-// never inserted.
+// The year of the import's date text; RokBezData when the text is no date, so that its record
+// is never inserted.
+inline constexpr std::int32_t RokBezData = 9999;
 std::int32_t RokZData(const std::string &text);
 
 } // namespace databaze

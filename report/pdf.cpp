@@ -5,16 +5,17 @@
 #include "platform/zapis_souboru.h"
 
 #include <algorithm>
-#include <QBuffer>
 #include <QDateTime>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextLayout>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,14 +39,15 @@ QByteArray TextPdf(const std::string &s)
 
 // Qt's PDF writer sets neither the author nor the producer. They are added as an incremental
 // update: a new information dictionary, a cross-reference section for it and a trailer that
-// points to it and to the previous cross-reference section.
-std::optional<QByteArray> SVlastnostmi(QByteArray pdf, const TVlastnostiPdf &v)
+// points to it and to the previous cross-reference section. konec holds the document's last
+// bytes, delka is the length of the whole document; returns the bytes to append.
+std::optional<QByteArray> Dodatek(const QByteArray &konec, qint64 delka, const TVlastnostiPdf &v)
 {
-    const qsizetype trailer = pdf.lastIndexOf("trailer");
-    const qsizetype startxref = pdf.lastIndexOf("startxref");
+    const qsizetype trailer = konec.lastIndexOf("trailer");
+    const qsizetype startxref = konec.lastIndexOf("startxref");
     if (trailer < 0 || startxref < trailer)
         return std::nullopt;
-    const QByteArray slovnik = pdf.mid(trailer, startxref - trailer);
+    const QByteArray slovnik = konec.mid(trailer, startxref - trailer);
     auto hodnota = [&](const char *klic) -> QByteArray {
         const qsizetype i = slovnik.indexOf(klic);
         if (i < 0)
@@ -62,26 +64,177 @@ std::optional<QByteArray> SVlastnostmi(QByteArray pdf, const TVlastnostiPdf &v)
     bool ok = false;
     const int velikost = hodnota("/Size").toInt(&ok);
     const QByteArray koren = hodnota("/Root");
-    const QByteArray predchozi = pdf.mid(startxref + 9).trimmed().split('\n').value(0).trimmed();
+    const QByteArray predchozi =
+        konec.mid(startxref + 9).trimmed().split('\n').value(0).trimmed();
     if (!ok || koren.isEmpty() || predchozi.isEmpty())
         return std::nullopt;
 
-    if (!pdf.endsWith('\n'))
-        pdf += '\n';
-    const qsizetype objekt = pdf.size();
-    pdf += QByteArray::number(velikost) + " 0 obj\n<<\n/Title " + TextPdf(v.Titulek)
+    QByteArray out;
+    if (!konec.endsWith('\n'))
+        out += '\n';
+    const qint64 objekt = delka + out.size();
+    out += QByteArray::number(velikost) + " 0 obj\n<<\n/Title " + TextPdf(v.Titulek)
            + "\n/Author " + TextPdf(v.Autor) + "\n/Producer " + TextPdf(v.Producent)
            + "\n/CreationDate (D:"
            + QDateTime::currentDateTime().toString("yyyyMMddHHmmss").toLatin1()
            + ")\n>>\nendobj\n";
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n" + QByteArray::number(velikost) + " 1\n"
+    const qint64 xref = delka + out.size();
+    out += "xref\n" + QByteArray::number(velikost) + " 1\n"
            + QByteArray::number(objekt).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<<\n/Size " + QByteArray::number(velikost + 1) + "\n/Root " + koren
+    out += "trailer\n<<\n/Size " + QByteArray::number(velikost + 1) + "\n/Root " + koren
            + "\n/Info " + QByteArray::number(velikost) + " 0 R\n/Prev " + predchozi
            + "\n>>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
+    return out;
 }
+
+// Hands what Qt's PDF writer produces to the file writer as it comes and keeps the last
+// bytes, where the trailer is. A failed write is kept for later: no exception may pass
+// through Qt's PDF engine.
+class TVystupPdf : public QIODevice {
+public:
+    explicit TVystupPdf(platform::TZapisSouboru &zapis) : zapis_(zapis) {}
+
+    qint64 Delka() const { return delka_; }
+    const QByteArray &Konec() const { return konec_; }
+    const std::optional<std::string> &Chyba() const { return chyba_; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+
+    qint64 writeData(const char *data, qint64 pocet) override
+    {
+        if (chyba_)
+            return -1;
+        try {
+            zapis_.Text().append(data, std::size_t(pocet));
+            zapis_.Prubezne();
+        } catch (const platform::EChybaSouboru &e) {
+            chyba_ = e.what();
+            return -1;
+        }
+        delka_ += pocet;
+        konec_.append(data, pocet);
+        if (konec_.size() > 2 * c_konec)
+            konec_.remove(0, konec_.size() - c_konec);
+        return pocet;
+    }
+
+private:
+    static constexpr qsizetype c_konec = 4096;
+
+    platform::TZapisSouboru &zapis_;
+    qint64 delka_ = 0;
+    QByteArray konec_;
+    std::optional<std::string> chyba_;
+};
+
+// A PDF file drawn page by page, written through a temporary file that takes the file's place
+// in Dokonci; without Dokonci the file stays as it was.
+class TSouborPdf {
+public:
+    TSouborPdf(const std::string &soubor, const TVlastnostiPdf &vlastnosti)
+        : soubor_(soubor), vlastnosti_(vlastnosti), zapis_(Otevri(soubor)), vystup_(*zapis_),
+          pdf_(&vystup_)
+    {
+        vystup_.open(QIODevice::WriteOnly);
+        pdf_.setResolution(c_dpi);
+        pdf_.setTitle(QString::fromStdString(vlastnosti.Titulek));
+        pdf_.setCreator(QString::fromStdString(vlastnosti.Producent));
+    }
+
+    void Strana(const TStrana &s)
+    {
+        pdf_.setPageLayout(QPageLayout(
+            QPageSize(QSizeF(std::min(s.SirkaMm, s.VyskaMm), std::max(s.SirkaMm, s.VyskaMm)),
+                      QPageSize::Millimeter),
+            s.SirkaMm > s.VyskaMm ? QPageLayout::Landscape : QPageLayout::Portrait,
+            QMarginsF(0, 0, 0, 0)));
+        if (!painter_.isActive())
+            Zacni();
+        else
+            pdf_.newPage();
+        VykresliStranu(painter_, s, c_dpi);
+    }
+
+    void Dokonci()
+    {
+        if (!painter_.isActive())
+            Zacni();
+        painter_.end();
+        if (vystup_.Chyba())
+            throw Chyba(QString::fromStdString(*vystup_.Chyba()));
+        const std::optional<QByteArray> dodatek =
+            Dodatek(vystup_.Konec(), vystup_.Delka(), vlastnosti_);
+        if (!dodatek)
+            throw Chyba("nečekaná podoba dokumentu");
+        zapis_->Text().append(dodatek->constData(), std::size_t(dodatek->size()));
+        try {
+            zapis_->Dokonci();
+        } catch (const platform::EChybaSouboru &e) {
+            throw Chyba(QString::fromStdString(e.what()));
+        }
+    }
+
+private:
+    static constexpr int c_dpi = 600;
+
+    EChybaSestavy Chyba(const QString &duvod) const
+    {
+        return EChybaSestavy("Soubor PDF \"" + soubor_ + "\" nelze zapsat: " + duvod.toStdString()
+                             + ".");
+    }
+
+    std::unique_ptr<platform::TZapisSouboru> Otevri(const std::string &soubor) const
+    {
+        try {
+            return std::make_unique<platform::TZapisSouboru>(soubor);
+        } catch (const platform::EChybaSouboru &e) {
+            throw Chyba(QString::fromStdString(e.what()));
+        }
+    }
+
+    void Zacni()
+    {
+        if (!painter_.begin(&pdf_))
+            throw Chyba("nelze vytvořit dokument");
+    }
+
+    std::string soubor_;
+    TVlastnostiPdf vlastnosti_;
+    std::unique_ptr<platform::TZapisSouboru> zapis_;
+    TVystupPdf vystup_;
+    QPdfWriter pdf_;
+    QPainter painter_;   // ended before the writer and the file go
+};
+
+// The pen last given to the painter: a new one only when its colour or width change. A text
+// needs only the colour.
+class TPero {
+public:
+    explicit TPero(QPainter &painter) : painter_(painter) {}
+
+    void Nastav(std::uint32_t barva, double sirka)
+    {
+        if (platne_ && barva == barva_ && sirka == sirka_)
+            return;
+        QPen pero(Barva(barva));
+        pero.setWidthF(sirka);
+        pero.setCapStyle(Qt::FlatCap);
+        pero.setJoinStyle(Qt::MiterJoin);
+        painter_.setPen(pero);
+        platne_ = true;
+        barva_ = barva;
+        sirka_ = sirka;
+    }
+
+    void NastavBarvu(std::uint32_t barva) { Nastav(barva, platne_ ? sirka_ : 0); }
+
+private:
+    QPainter &painter_;
+    bool platne_ = false;
+    std::uint32_t barva_ = 0;
+    double sirka_ = 0;
+};
 
 // A text too long for its box is drawn no smaller than this share of its font size.
 constexpr double NejmensiZmenseni = 0.6;
@@ -225,20 +378,18 @@ void VykresliStranu(QPainter &painter, const TStrana &strana, double dpi)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setBrush(Qt::NoBrush);
+    TPero pero(painter);
     for (const TPrvek &p : strana.Prvky) {
         const QRectF obdelnik(p.X * k, p.Y * k, p.Sirka * k, p.Vyska * k);
-        QPen pero(Barva(p.Barva));
-        pero.setWidthF(p.Tloustka * k);
-        pero.setCapStyle(Qt::FlatCap);
         switch (p.Druh) {
         case TPrvek::TDruh::Cara:
-            painter.setPen(pero);
+            pero.Nastav(p.Barva, p.Tloustka * k);
             painter.drawLine(QPointF(p.X * k, p.Y * k),
                              QPointF((p.X + p.Sirka) * k, (p.Y + p.Vyska) * k));
             break;
         case TPrvek::TDruh::Obdelnik:
-            painter.setPen(pero);
-            painter.setBrush(Qt::NoBrush);
+            pero.Nastav(p.Barva, p.Tloustka * k);
             painter.drawRect(obdelnik);
             break;
         case TPrvek::TDruh::Text: {
@@ -252,14 +403,15 @@ void VykresliStranu(QPainter &painter, const TStrana &strana, double dpi)
                 pismo = p.Pismo;
             }
             if (!p.Text.empty()) {
-                painter.setPen(Barva(p.Barva));
+                pero.NastavBarvu(p.Barva);
                 VykresliText(painter, p, obdelnik, k);
             }
             const TRamecek &r = p.Ramecek;
-            if (r.Levy || r.Horni || r.Pravy || r.Dolni) {
-                QPen ramecek(Barva(p.Barva));
-                ramecek.setWidthF(r.Tloustka * k);
-                painter.setPen(ramecek);
+            if (r.Levy || r.Horni || r.Pravy || r.Dolni)
+                pero.Nastav(p.Barva, r.Tloustka * k);
+            if (r.Levy && r.Horni && r.Pravy && r.Dolni) {
+                painter.drawRect(obdelnik);
+            } else {
                 if (r.Levy)
                     painter.drawLine(obdelnik.topLeft(), obdelnik.bottomLeft());
                 if (r.Horni)
@@ -279,48 +431,18 @@ void VykresliStranu(QPainter &painter, const TStrana &strana, double dpi)
 void UlozPdf(const TPripravenaSestava &sestava, const std::string &soubor,
              const TVlastnostiPdf &vlastnosti)
 {
-    const auto chyba = [&](const QString &duvod) {
-        return EChybaSestavy("Soubor PDF \"" + soubor + "\" nelze zapsat: " + duvod.toStdString()
-                             + ".");
-    };
-    constexpr int dpi = 600;
-    QByteArray data;
-    {
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        QPdfWriter pdf(&buffer);
-        pdf.setResolution(dpi);
-        pdf.setTitle(QString::fromStdString(vlastnosti.Titulek));
-        pdf.setCreator(QString::fromStdString(vlastnosti.Producent));
-        auto rozmer = [&](const TStrana &s) {
-            pdf.setPageLayout(QPageLayout(
-                QPageSize(QSizeF(std::min(s.SirkaMm, s.VyskaMm), std::max(s.SirkaMm, s.VyskaMm)),
-                      QPageSize::Millimeter),
-                s.SirkaMm > s.VyskaMm ? QPageLayout::Landscape : QPageLayout::Portrait,
-                QMarginsF(0, 0, 0, 0)));
-        };
-        if (!sestava.Strany.empty())
-            rozmer(sestava.Strany.front());
-        QPainter painter;
-        if (!painter.begin(&pdf))
-            throw chyba("nelze vytvořit dokument");
-        for (std::size_t i = 0; i < sestava.Strany.size(); ++i) {
-            if (i > 0) {
-                rozmer(sestava.Strany[i]);
-                pdf.newPage();
-            }
-            VykresliStranu(painter, sestava.Strany[i], dpi);
-        }
-        painter.end();
-    }
-    const std::optional<QByteArray> hotovo = SVlastnostmi(std::move(data), vlastnosti);
-    if (!hotovo)
-        throw chyba("nečekaná podoba dokumentu");
-    try {
-        platform::ZapisSoubor(soubor, std::string(hotovo->constData(), std::size_t(hotovo->size())));
-    } catch (const platform::EChybaSouboru &e) {
-        throw chyba(QString::fromUtf8(e.what()));
-    }
+    TSouborPdf pdf(soubor, vlastnosti);
+    for (const TStrana &s : sestava.Strany)
+        pdf.Strana(s);
+    pdf.Dokonci();
+}
+
+void PripravDoPdf(const TSestava &sestava, const std::string &soubor,
+                  const TVlastnostiPdf &vlastnosti, const TPrubeh &prubeh)
+{
+    TSouborPdf pdf(soubor, vlastnosti);
+    sestava.Priprav([&](const TStrana &s) { pdf.Strana(s); }, prubeh);
+    pdf.Dokonci();
 }
 
 } // namespace report

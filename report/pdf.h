@@ -3,6 +3,7 @@
 // PDF, the preview and the printer).
 
 #include "report/pripravena.h"
+#include "report/sestava.h"
 
 #include <string>
 
@@ -21,6 +22,12 @@ struct TVlastnostiPdf {
 // existing file as it was). Raises EChybaSestavy when the file cannot be written.
 void UlozPdf(const TPripravenaSestava &sestava, const std::string &soubor,
              const TVlastnostiPdf &vlastnosti);
+
+// Prepares the report (TSestava::Priprav) and draws each page into the file as soon as it is
+// laid out, so that no more than one page is held at a time. Raises EChybaSestavy and then
+// leaves an existing file as it was.
+void PripravDoPdf(const TSestava &sestava, const std::string &soubor,
+                  const TVlastnostiPdf &vlastnosti, const TPrubeh &prubeh = {});
 
 // Draws the page on a painter whose device has the given resolution in dots per inch;
 // (0, 0) is the page's top left corner. Fonts are given in points, so the device's logical

@@ -81,11 +81,13 @@ const std::string *TSestava::Promenna(const std::string &nazev) const
 
 namespace {
 
+using TRadek = std::vector<THodnota>;
+
 struct TDataset {
     std::string Nazev;
     std::vector<std::string> Sloupce;              // lower case
-    std::vector<std::vector<THodnota>> Radky;
-    std::size_t Radek = 0;                         // the current row
+    TRadek Prvni;                                  // the row of a dataset other than the master's
+    const TRadek *Radek = nullptr;                 // the current row; null when there is none
 
     int Sloupec(const std::string &pole) const
     {
@@ -139,9 +141,14 @@ struct TAkumulator {
 
 class TSazba : public TKontextVyrazu {
 public:
-    TSazba(const TSablona &s, const TSestava &sestava) : s_(s), sestava_(sestava) {}
+    TSazba(const TSablona &s, const TSestava &sestava, const TPrubeh &prubeh)
+        : s_(s), sestava_(sestava), prubeh_(prubeh)
+    {
+    }
 
-    TPripravenaSestava Priprav()
+    // Lays the pages out and hands each to prijemce once it is complete. Where a text needs
+    // the number of pages, a first run lays them out without any text and only counts them.
+    void Priprav(const TPrijemceStran &prijemce)
     {
         Zkontroluj();
         NactiDatasety();
@@ -150,15 +157,11 @@ public:
         bool ctePocet = false;
         for (const TMistoVyrazu &m : s_.Vyrazy())
             ctePocet = ctePocet || m.Vyraz->CtePocetStran();
-        Sazej();
         if (ctePocet) {
-            pocetStran_ = int(vysledek_.Strany.size());
-            Sazej();
+            Sazej(nullptr);
+            pocetStran_ = cisloStrany_;
         }
-        vysledek_.Nazev = s_.Nazev.empty()
-                              ? std::filesystem::path(s_.Soubor).filename().string()
-                              : s_.Nazev;
-        return std::move(vysledek_);
+        Sazej(&prijemce);
     }
 
     // --- TKontextVyrazu
@@ -196,9 +199,9 @@ public:
         const int i = d->Sloupec(pole);
         if (i < 0)
             throw EChybaVyrazu("dotaz \"" + dotaz + "\" nemá pole \"" + pole + "\"");
-        if (d->Radek >= d->Radky.size())
+        if (!d->Radek)
             return THodnota::ZTextu({});
-        return d->Radky[d->Radek][std::size_t(i)];
+        return (*d->Radek)[std::size_t(i)];
     }
 
     double Soucet(const void *klic) const override
@@ -209,7 +212,7 @@ public:
         return 0;
     }
 
-    int Strana() const override { return int(vysledek_.Strany.size()); }
+    int Strana() const override { return cisloStrany_; }
     int PocetStran() const override { return pocetStran_; }
 
 private:
@@ -284,56 +287,107 @@ private:
         if (!std::filesystem::is_regular_file(databaze, chyba))
             Chyba({}, {}, "databáze účetního období \"" + databaze.string() + "\" neexistuje");
         try {
-            sqlitewrap::TSQLiteDatabase db(databaze.string(), sqlitewrap::TSQLiteDatabase::TJenCteni{});
-            for (const TDotaz &d : s_.Dotazy)
-                datasety_.push_back(Spust(db, d));
+            db_ = std::make_unique<sqlitewrap::TSQLiteDatabase>(
+                databaze.string(), sqlitewrap::TSQLiteDatabase::TJenCteni{});
         } catch (const sqlitewrap::ESQLiteException &e) {
             Chyba({}, {}, std::string("databáze \"") + databaze.string() + "\": " + e.what());
         }
+        if (prubeh_.Prerusit)
+            db_->NastavPreruseni([this] { return Prerusit(); });
+        // The rows point into the datasets, which therefore never move.
+        datasety_.reserve(s_.Dotazy.size());
+        for (const TDotaz &d : s_.Dotazy) {
+            auto tabulka = Otevri(d);
+            TDataset &ds = datasety_.emplace_back();
+            ds.Nazev = d.Nazev;
+            for (const std::string &c : tabulka->Cols())
+                ds.Sloupce.push_back(platform::MalaAscii(c));
+            if (!master_ && s_.Data && StejnaJmena(d.Nazev, s_.DataDotaz)) {
+                // The master band's rows are read while the pages are laid out.
+                master_ = &ds;
+                masterDotaz_ = &d;
+                tabulka_ = std::move(tabulka);
+            } else if (!tabulka->Eof()) {
+                // The other datasets are only ever read on their first row.
+                NactiRadek(*tabulka, ds.Prvni);
+                ds.Radek = &ds.Prvni;
+            }
+        }
     }
 
-    TDataset Spust(sqlitewrap::TSQLiteDatabase &db, const TDotaz &d) const
+    static std::string PopisDotazu(const TDotaz &d)
     {
-        const std::string objekt = "dotaz \"" + d.Nazev + "\" (řádek " + std::to_string(d.Radek)
-                                   + ")";
-        db.ParamsClear();
+        return "dotaz \"" + d.Nazev + "\" (řádek " + std::to_string(d.Radek) + ")";
+    }
+
+    // Binds the query's parameters and runs it up to its first row.
+    std::unique_ptr<sqlitewrap::TSQLiteTable> Otevri(const TDotaz &d) const
+    {
+        const std::string objekt = PopisDotazu(d);
+        db_->ParamsClear();
         for (const std::string &p : ParametrySql(d.Sql)) {
             const std::string nazev = p.substr(1);
             if (!sestava_.Promenna(nazev))
                 Chyba(objekt, {}, "parametr \"" + p + "\" nemá proměnnou \"" + nazev + "\"");
             const THodnota h = Vyhodnot(TVyraz::Preloz(nazev), objekt);
             if (h.Druh == THodnota::TDruh::Cislo)
-                db.AddParamFloat(p, h.Cislo);
+                db_->AddParamFloat(p, h.Cislo);
             else if (h.Druh == THodnota::TDruh::Logicka)
-                db.AddParamInt(p, h.Logicka ? 1 : 0);
+                db_->AddParamInt(p, h.Logicka ? 1 : 0);
             else
-                db.AddParamText(p, h.Text);
+                db_->AddParamText(p, h.Text);
         }
-        TDataset ds;
-        ds.Nazev = d.Nazev;
         try {
-            const auto t = db.GetTable(d.Sql);
-            for (const std::string &c : t->Cols())
-                ds.Sloupce.push_back(platform::MalaAscii(c));
-            for (; !t->Eof(); t->Next()) {
-                std::vector<THodnota> radek;
-                radek.reserve(ds.Sloupce.size());
-                for (int i = 0; i < t->ColCount(); ++i) {
-                    if (t->FieldType(i) == sqlitewrap::TSQLiteTable::TTypPole::Cislo)
-                        radek.push_back(THodnota::ZCisla(t->FieldAsDouble(i)));
-                    else
-                        radek.push_back(THodnota::ZTextu(t->FieldAsString(i)));
-                }
-                ds.Radky.push_back(std::move(radek));
-            }
+            return db_->GetTable(d.Sql);
         } catch (const sqlitewrap::ESQLiteException &e) {
-            if (e.Kod() == sqlitewrap::KodOdmitnuto)
-                Chyba(objekt, {},
-                      std::string("dotaz smí data jen číst (SELECT), příkaz byl odmítnut: ")
-                          + e.what());
-            Chyba(objekt, {}, e.what());
+            ChybaDotazu(objekt, e);
         }
-        return ds;
+    }
+
+    // Moves the master dataset's query to its next row.
+    void Dalsi()
+    {
+        try {
+            tabulka_->Next();
+        } catch (const sqlitewrap::ESQLiteException &e) {
+            ChybaDotazu(PopisDotazu(*masterDotaz_), e);
+        }
+    }
+
+    [[noreturn]] void ChybaDotazu(const std::string &objekt,
+                                  const sqlitewrap::ESQLiteException &e) const
+    {
+        if (preruseno_)
+            Preruseno();
+        if (e.Kod() == sqlitewrap::KodOdmitnuto)
+            Chyba(objekt, {},
+                  std::string("dotaz smí data jen číst (SELECT), příkaz byl odmítnut: ")
+                      + e.what());
+        Chyba(objekt, {}, e.what());
+    }
+
+    static void NactiRadek(const sqlitewrap::TSQLiteTable &t, TRadek &radek)
+    {
+        radek.clear();
+        for (int i = 0; i < t.ColCount(); ++i) {
+            if (t.FieldType(i) == sqlitewrap::TSQLiteTable::TTypPole::Cislo)
+                radek.push_back(THodnota::ZCisla(t.FieldAsDouble(i)));
+            else
+                radek.push_back(THodnota::ZTextu(t.FieldAsString(i)));
+        }
+    }
+
+    // Whether the watcher asked to stop; once it has, the answer stays.
+    bool Prerusit() const
+    {
+        if (!preruseno_ && prubeh_.Prerusit && prubeh_.Prerusit())
+            preruseno_ = true;
+        return preruseno_;
+    }
+
+    [[noreturn]] void Preruseno() const
+    {
+        throw EPrerusenaSestava(PopisChyby(s_.Soubor, {}, {}, "příprava sestavy byla přerušena"));
     }
 
     void PripravSoucty()
@@ -373,15 +427,15 @@ private:
 
     void NovaStrana()
     {
-        TStrana strana;
-        strana.SirkaMm = s_.SirkaStrany;
-        strana.VyskaMm = s_.VyskaStrany;
-        vysledek_.Strany.push_back(std::move(strana));
+        ++cisloStrany_;
+        strana_.SirkaMm = s_.SirkaStrany;
+        strana_.VyskaMm = s_.VyskaStrany;
+        strana_.Prvky.clear();
         y_ = s_.OkrajHorni;
         for (TAkumulator &a : akumulatory_)
             if (a.Oblast == TOblastSouctu::Strana)
                 a.Hodnota = 0;
-        if (vysledek_.Strany.size() == 1 && s_.Titul)
+        if (cisloStrany_ == 1 && s_.Titul)
             Vykresli(*s_.Titul);
         if (s_.ZahlaviStranky)
             Vykresli(*s_.ZahlaviStranky);
@@ -396,6 +450,8 @@ private:
             y_ = s_.VyskaStrany - s_.OkrajDolni - s_.PatickaStranky->Vyska;
             Vykresli(*s_.PatickaStranky);
         }
+        if (prijemce_)
+            (*prijemce_)(strana_);
     }
 
     double Spodek() const
@@ -407,7 +463,7 @@ private:
     // Places a body band; moves to a new page first when it does not fit. predRadkem runs
     // once the band's place is settled (the master row's sums are added there).
     template <typename F>
-    void Umisti(const TPas &pas, std::size_t radekKontextu, std::size_t predchoziRadek,
+    void Umisti(const TPas &pas, const TRadek *radekKontextu, const TRadek *predchoziRadek,
                 F &&predRadkem)
     {
         if (!Viditelny(pas.Viditelny, "pás " + pas.Popis))
@@ -424,28 +480,32 @@ private:
         Vykresli(pas);
     }
 
-    void Umisti(const TPas &pas, std::size_t radek)
+    void Umisti(const TPas &pas, const TRadek *radek)
     {
         Umisti(pas, radek, radek, [] {});
     }
 
+    // Places the band's objects at the current height; the run that only counts pages
+    // places nothing and evaluates no text.
     void Vykresli(const TPas &pas)
     {
         const std::string popisPasu = "pás " + pas.Popis;
         if (!Viditelny(pas.Viditelny, popisPasu))
             return;
-        TStrana &strana = vysledek_.Strany.back();
+        y_ += pas.Vyska;
+        if (!prijemce_)
+            return;
+        const double y = y_ - pas.Vyska;
         for (const TObjekt &o : pas.Objekty) {
             if (!Viditelny(o.Viditelny, o.Popis))
                 continue;
             TPrvek p = o.Vzor;
             p.X += s_.OkrajLevy;
-            p.Y += y_;
+            p.Y += y;
             if (p.Druh == TPrvek::TDruh::Text)
                 p.Text = Text(o);
-            strana.Prvky.push_back(std::move(p));
+            strana_.Prvky.push_back(std::move(p));
         }
-        y_ += pas.Vyska;
     }
 
     std::string Text(const TObjekt &o) const
@@ -487,70 +547,88 @@ private:
         }
     }
 
-    void Sazej()
+    // One run of the layout over the master dataset's rows; prijemce null: only count pages.
+    void Sazej(const TPrijemceStran *prijemce)
     {
-        vysledek_.Strany.clear();
+        prijemce_ = prijemce;
+        cisloStrany_ = 0;
         for (TAkumulator &a : akumulatory_)
             a.Hodnota = 0;
-        master_ = nullptr;
-        for (TDataset &d : datasety_)
-            if (s_.Data && StejnaJmena(d.Nazev, s_.DataDotaz))
-                master_ = &d;
-        if (master_)
-            master_->Radek = 0;
+        if (master_) {
+            if (!tabulka_)
+                tabulka_ = Otevri(*masterDotaz_);
+            master_->Radek = nullptr;
+        }
         NovaStrana();
         if (master_) {
-            const std::size_t n = master_->Radky.size();
             const std::size_t urovni = s_.Skupiny.size();
             std::vector<std::string> klice(urovni);
-            for (std::size_t r = 0; r < n; ++r) {
-                master_->Radek = r;
+            bool prvni = true;
+            for (; !tabulka_->Eof(); Dalsi()) {
+                if (Prerusit())
+                    Preruseno();
+                std::swap(aktualni_, predchozi_);
+                NactiRadek(*tabulka_, aktualni_);
+                // Before the first row, the row before is the first row itself.
+                const TRadek *predchozi = prvni ? &aktualni_ : &predchozi_;
+                master_->Radek = &aktualni_;
                 std::vector<std::string> nove(urovni);
                 std::size_t zmena = urovni;
                 for (std::size_t u = 0; u < urovni; ++u) {
                     const THodnota h =
                         Vyhodnot(*s_.Skupiny[u].Podle, "skupina " + std::to_string(u + 1));
                     nove[u] = std::to_string(int(h.Druh)) + h.JakoText();
-                    if (zmena == urovni && (r == 0 || nove[u] != klice[u]))
+                    if (zmena == urovni && (prvni || nove[u] != klice[u]))
                         zmena = u;
                 }
-                if (r > 0 && zmena < urovni) {
-                    master_->Radek = r - 1;
+                if (!prvni && zmena < urovni) {
+                    master_->Radek = &predchozi_;
                     for (std::size_t u = urovni; u-- > zmena;)
                         if (s_.Skupiny[u].Paticka)
-                            Umisti(*s_.Skupiny[u].Paticka, r - 1);
-                    master_->Radek = r;
+                            Umisti(*s_.Skupiny[u].Paticka, &predchozi_);
+                    master_->Radek = &aktualni_;
                 }
                 for (std::size_t u = zmena; u < urovni; ++u) {
                     for (TAkumulator &a : akumulatory_)
                         if (a.Oblast == TOblastSouctu::Skupina && a.Uroven >= int(u))
                             a.Hodnota = 0;
                     if (s_.Skupiny[u].Zahlavi)
-                        Umisti(*s_.Skupiny[u].Zahlavi, r, r > 0 ? r - 1 : 0, [] {});
+                        Umisti(*s_.Skupiny[u].Zahlavi, &aktualni_, predchozi, [] {});
                 }
                 klice = std::move(nove);
-                Umisti(*s_.Data, r, r > 0 ? r - 1 : 0, [&] { Pricti(); });
+                Umisti(*s_.Data, &aktualni_, predchozi, [&] { Pricti(); });
+                prvni = false;
             }
-            if (n > 0) {
-                master_->Radek = n - 1;
+            tabulka_.reset();
+            if (!prvni) {
+                master_->Radek = &aktualni_;
                 for (std::size_t u = urovni; u-- > 0;)
                     if (s_.Skupiny[u].Paticka)
-                        Umisti(*s_.Skupiny[u].Paticka, n - 1);
+                        Umisti(*s_.Skupiny[u].Paticka, &aktualni_);
             }
         }
         if (s_.Souhrn)
-            Umisti(*s_.Souhrn, master_ && master_->Radek < master_->Radky.size() ? master_->Radek : 0);
+            Umisti(*s_.Souhrn, master_ ? master_->Radek : nullptr);
         UkonciStranu();
     }
 
     const TSablona &s_;
     const TSestava &sestava_;
+    const TPrubeh &prubeh_;
+    mutable bool preruseno_ = false;
+    std::unique_ptr<sqlitewrap::TSQLiteDatabase> db_;
     std::vector<TDataset> datasety_;
     TDataset *master_ = nullptr;
+    const TDotaz *masterDotaz_ = nullptr;
+    std::unique_ptr<sqlitewrap::TSQLiteTable> tabulka_;   // the master query, when open
+    TRadek aktualni_;
+    TRadek predchozi_;
     std::vector<TAkumulator> akumulatory_;
     mutable std::map<std::string, TVyraz> promenne_;
     mutable std::vector<std::string> vyhodnocovane_;
-    TPripravenaSestava vysledek_;
+    const TPrijemceStran *prijemce_ = nullptr;
+    TStrana strana_;
+    int cisloStrany_ = 0;
     int pocetStran_ = 0;
     double y_ = 0;
     double yPoZahlavi_ = 0;
@@ -558,13 +636,28 @@ private:
 
 } // namespace
 
-TPripravenaSestava TSestava::Priprav() const
+TPripravenaSestava TSestava::Priprav(const TPrubeh &prubeh) const
+{
+    TPripravenaSestava p;
+    p.Nazev = NazevSestavy();
+    Priprav([&](const TStrana &s) { p.Strany.push_back(s); }, prubeh);
+    return p;
+}
+
+void TSestava::Priprav(const TPrijemceStran &prijemce, const TPrubeh &prubeh) const
 {
     if (soubor_.empty())
         throw EChybaSestavy("Není načtena žádná šablona.");
     if (!sablona_)
         throw EChybaSestavy(chybaSablony_);
-    return TSazba(*sablona_, *this).Priprav();
+    TSazba(*sablona_, *this, prubeh).Priprav(prijemce);
+}
+
+std::string TSestava::NazevSestavy() const
+{
+    if (sablona_ && !sablona_->Nazev.empty())
+        return sablona_->Nazev;
+    return std::filesystem::path(soubor_).filename().string();
 }
 
 } // namespace report

@@ -17,9 +17,12 @@
 //     s.NastavPromennou("PocatecniStav", "1234.5");
 //     report::TPripravenaSestava p = s.Priprav();       // raises EChybaSestavy
 //     report::UlozPdf(p, "out.pdf", {"Titulek", "", "www.example.cz"});
+// or, without keeping the pages (report/pdf.h):
+//     report::PripravDoPdf(s, "out.pdf", {"Titulek", "", "www.example.cz"});
 
 #include "report/pripravena.h"
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -35,6 +38,22 @@ class EChybaSestavy : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Preparing stopped because TPrubeh::Prerusit asked for it.
+class EPrerusenaSestava : public EChybaSestavy {
+public:
+    using EChybaSestavy::EChybaSestavy;
+};
+
+// Watches a preparation: Prerusit is asked while the queries run and between the rows of the
+// layout; once it answers true, preparing ends with EPrerusenaSestava. It may be asked from
+// the thread that prepares, not the one that set it up.
+struct TPrubeh {
+    std::function<bool()> Prerusit;
+};
+
+// Receives the laid-out pages one by one; a page lives only during the call.
+using TPrijemceStran = std::function<void(const TStrana &)>;
 
 // One report variable: its name and its value as expression text.
 struct TPromenna {
@@ -82,7 +101,13 @@ public:
 
     // Runs the datasets against the period database, lays the bands out on pages and
     // evaluates every expression. Raises EChybaSestavy. Nothing on disk is changed.
-    TPripravenaSestava Priprav() const;
+    TPripravenaSestava Priprav(const TPrubeh &prubeh = {}) const;
+    // The same, handing each page to prijemce as soon as it is laid out and keeping none:
+    // the master dataset's rows are read as the layout goes, and where a text needs the
+    // number of pages, a first run only counts them.
+    void Priprav(const TPrijemceStran &prijemce, const TPrubeh &prubeh = {}) const;
+    // The report's name: the template's title, or its file name without the folder.
+    std::string NazevSestavy() const;
 
 private:
     std::string souborDatabaze_;

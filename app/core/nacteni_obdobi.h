@@ -4,6 +4,8 @@
 // of many records, so they are read on two worker threads while the window is being built;
 // each statement runs on its own connection, as every call of the period database does.
 
+#include "datastore/databaze.h"
+
 #include <cstdint>
 #include <future>
 #include <string>
@@ -15,7 +17,7 @@ struct TObsahObdobi {
     std::int32_t PocetZaznamu = 0;
     std::int32_t Strana = 0;   // the last page, where the window opens
     double PocatecniStav = 0;
-    std::vector<std::string> Stranka;   // the page's cells, as databaze::CtiStranku reads them
+    std::vector<databaze::TZazn> Stranka;   // the page's records
 };
 
 struct TSoucty {

@@ -33,9 +33,12 @@ TRadky NactiPredpis(const std::string &text, double celkovaCastka)
         radky[0] = {text, celkovaCastka};
         return radky;
     }
+    // The amounts were written with the decimal separator of the locale of the day; either one
+    // reads, so a period moved to another locale keeps its breakdowns.
     const std::vector<TKus> kusy = KusyPredpisu(text);
     for (std::size_t k = 0; k < kusy.size(); ++k)
-        radky[k] = {kusy[k].Ucet, funkce::TextNaCislo(kusy[k].Castka)};
+        radky[k] = {kusy[k].Ucet, funkce::TextNaCastku(kusy[k].Castka)
+                                      .value_or(funkce::TextNaCislo(kusy[k].Castka))};
     return radky;
 }
 

@@ -66,14 +66,12 @@ TRozpis RozpisPredpisu(const std::string &predpis, const std::string &castka)
     return r;
 }
 
-std::vector<TPromenna> PromenneDokladu(const TRadekZaznamu &radek, bool uvadetPznNaDoklad,
+std::vector<TPromenna> PromenneDokladu(const databaze::TZazn &radek, bool uvadetPznNaDoklad,
                                        std::int32_t pocetDokladu)
 {
-    const funkce::TDatum datum = funkce::ISONaDatum(radek.Datum);
-    const double prijem = funkce::TextNaCislo(radek.Prijem);
-    const double vydaj = funkce::TextNaCislo(radek.Vydaj);
-    const bool prijmovy = prijem > vydaj;
-    const double castka = prijem + vydaj;
+    const funkce::TDatum datum = funkce::PlatneDatum(radek.Datum);
+    const bool prijmovy = radek.Prijem > radek.Vydaj;
+    const double castka = radek.Prijem + radek.Vydaj;
     const std::string castkaText = platform::FormatFloat("#,##0.00", castka);
     const TRozpis rozpis = RozpisPredpisu(radek.UctovaciPredpis, castkaText);
 

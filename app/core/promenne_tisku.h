@@ -39,20 +39,9 @@ struct TRozpis {
 // pairs in order, the account before the first "=", the amount after it.
 TRozpis RozpisPredpisu(const std::string &predpis, const std::string &castka);
 
-// A record row of the grid as shown: the texts of columns 2 to 9.
-struct TRadekZaznamu {
-    std::string Datum;            // yyyy-mm-dd
-    std::string CisloDokladu;
-    std::string Popis;
-    std::string Platce_prijemce;
-    std::string Pzn_kod;
-    std::string UctovaciPredpis;
-    std::string Prijem;           // #,##0.00
-    std::string Vydaj;
-};
-
-// The voucher's own variables in their order. Raises EConvertError when the date is no date.
-std::vector<TPromenna> PromenneDokladu(const TRadekZaznamu &radek, bool uvadetPznNaDoklad,
+// The voucher's own variables of a stored record, in their order. Raises EConvertError when
+// its date is no calendar date.
+std::vector<TPromenna> PromenneDokladu(const databaze::TZazn &zaznam, bool uvadetPznNaDoklad,
                                        std::int32_t pocetDokladu);
 
 } // namespace tisk

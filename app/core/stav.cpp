@@ -83,15 +83,15 @@ const std::vector<TStav::TKlic> &TStav::Klice()
         {"Nastaveni", "Jazyk", TText{&TStav::Jazyk, "Czech"}},
         // The page count divides by the page size.
         {"Nastaveni", "StrankaLimit", TCislo{&TStav::strankaLimit_, VychoziStrankaLimit, 1}},
-        {"Nastaveni", "VychoziDatum", TCislo{&TStav::VychoziDatum, 0}},
-        {"Nastaveni", "RezimVkladaniCislaDokladu", TCislo{&TStav::RezimVkladaniCislaDokladu, 1}},
+        {"Nastaveni", "VychoziDatum", TCislo{&TStav::VychoziDatum, 0, 0, 1}},
+        {"Nastaveni", "RezimVkladaniCislaDokladu", TCislo{&TStav::RezimVkladaniCislaDokladu, 1, 0, 2}},
         {"Nastaveni", "PrefixPrijemVydaj", TText{&TStav::PrefixPrijemVydaj, "PoD_"}},
         {"Nastaveni", "PrefixPrijem", TText{&TStav::PrefixPrijem, "PPD_"}},
         {"Nastaveni", "PrefixVydaj", TText{&TStav::PrefixVydaj, "VPD_"}},
         {"Nastaveni", "CislovaniProKazdouRadu", TLogicka{&TStav::CislovaniProKazdouRadu, true}},
         {"Nastaveni", "PouzivatUctovaciPredpis", TLogicka{&TStav::PouzivatUctovaciPredpis, false}},
         {"Nastaveni", "UvadetPznNaDoklad", TLogicka{&TStav::UvadetPznNaDoklad, false}},
-        {"Nastaveni", "PocetDokladu", TCislo{&TStav::PocetDokladu, 1}},
+        {"Nastaveni", "PocetDokladu", TCislo{&TStav::PocetDokladu, 1, 0, 1}},
         {"Nastaveni", "UkladatFormular", TLogicka{&TStav::UkladatFormular, false}},
     };
     return klice;
@@ -101,6 +101,16 @@ TStav::TStav()
 {
     for (const TKlic &k : Klice())
         std::visit([this](const auto &h) { this->*h.Pole = h.Vychozi; }, k.Hodnota);
+}
+
+std::int32_t TStav::PlatnaHodnota(std::int32_t TStav::*pole, std::int32_t hodnota)
+{
+    for (const TKlic &k : Klice()) {
+        const auto *h = std::get_if<TCislo>(&k.Hodnota);
+        if (h && h->Pole == pole)
+            return hodnota < h->Od || hodnota > h->Do ? h->Vychozi : hodnota;
+    }
+    return hodnota;
 }
 
 void TStav::NastavStrankaLimit(std::int32_t limit)

@@ -80,6 +80,10 @@ public:
     std::int32_t StrankaLimit() const { return strankaLimit_; }
     void NastavStrankaLimit(std::int32_t limit);
 
+    // The value of a whole-number setting, or the key's default when the value lies outside
+    // the key's allowed range (a hand-edited file, a choice of none).
+    static std::int32_t PlatnaHodnota(std::int32_t TStav::*pole, std::int32_t hodnota);
+
     // The open period's database file and the settings file.
     std::string SouborDatabaze() const;
     // The database file of the period of that year.

@@ -66,29 +66,29 @@ std::int64_t TVycetka::Soucet() const
     return s;
 }
 
-std::int32_t CelaCast32(double x)
+std::int64_t CelaCastCastky(double x)
 {
-    using L = std::numeric_limits<std::int32_t>;
+    using L = std::numeric_limits<std::int64_t>;
     if (std::isnan(x))
         return 0;
-    const double t = std::trunc(x);
-    if (t >= double(L::max()))
-        return L::max();
-    if (t <= double(L::min()))
-        return L::min();
-    return std::int32_t(t);
+    // Hundredths as a whole number; beyond the range of 64 bits the nearest end.
+    const double setiny = std::round(x * 100);
+    if (setiny >= 0x1p63)
+        return L::max() / 100;
+    if (setiny <= -0x1p63)
+        return L::min() / 100;
+    return std::int64_t(setiny) / 100;
 }
 
-std::int32_t ZustatekPokladniKnihy(double prijmy, double vydaje, double pocatecniStav)
+std::int64_t ZustatekPokladniKnihy(double prijmy, double vydaje, double pocatecniStav)
 {
-    return CelaCast32(prijmy - vydaje + pocatecniStav);
+    return CelaCastCastky(prijmy - vydaje + pocatecniStav);
 }
 
 TPohyb PohybVycetky(double prijem, double vydaj)
 {
     TPohyb p;
-    // The absolute value before the whole part, so that the lowest 32-bit value cannot occur.
-    p.Castka = CelaCast32(std::fabs(prijem - vydaj));
+    p.Castka = CelaCastCastky(std::fabs(prijem - vydaj));
     p.Text = prijem > vydaj ? "Výběr hotovosti z banky" : "Vklad hotovosti do banky";
     p.Titulek = "Výčetka - " + platform::MalaAscii(p.Text);
     return p;

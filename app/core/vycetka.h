@@ -32,16 +32,17 @@ struct TVycetka {
     std::int64_t Rozdil() const { return Prenos - Soucet(); }
 };
 
-// The whole part of a number, the fraction dropped toward zero, kept within the 32-bit signed
-// range (a value beyond it gives the nearest end; not a number gives 0).
-std::int32_t CelaCast32(double x);
+// The whole part of an amount: the amount rounded to hundredths first, since a sum of amounts
+// in binary floating point may fall a trifle below its true value, then the fraction dropped
+// toward zero. In 64 bits; a value beyond them gives the nearest end, not a number gives 0.
+std::int64_t CelaCastCastky(double x);
 
 // The inventory record's book balance: receipts − expenditures + opening balance, whole part.
-std::int32_t ZustatekPokladniKnihy(double prijmy, double vydaje, double pocatecniStav);
+std::int64_t ZustatekPokladniKnihy(double prijmy, double vydaje, double pocatecniStav);
 
 // The bank cash count of one record: the amount, the movement text and the sheet's caption.
 struct TPohyb {
-    std::int32_t Castka = 0;
+    std::int64_t Castka = 0;
     std::string Text;       // "Výběr hotovosti z banky" or "Vklad hotovosti do banky"
     std::string Titulek;    // "Výčetka - " and the text with its ASCII capitals in lower case
 };

@@ -1,17 +1,21 @@
 #include "dialogy.h"
 
+#include "cislo_edit.h"
 #include "common/funkce.h"
 #include "platform/format.h"
 #include "rozhrani.h"
 #include "spousteni.h"
+#include "zpravy.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QDoubleSpinBox>
 #include <QEnterEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -24,6 +28,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <limits>
 #include <memory>
 
 namespace dialogy {
@@ -32,11 +37,14 @@ namespace {
 
 constexpr int VyskaPanelu = 41;
 constexpr int PrvniRokPrav = 2026;  // the year of the first release
+// The widest number a decimal edit takes as typed: fifteen digits stay exact in a double.
+constexpr double NejvetsiCislo = 999999999999999.0;
 
 // A fixed-size white dialog, centred on the main window. Sizes are of the client area.
-std::unique_ptr<QDialog> VytvorOkno(const QString &caption, int sirka, int vyska)
+template <class TOkno = QDialog>
+std::unique_ptr<TOkno> VytvorOkno(const QString &caption, int sirka, int vyska)
 {
-    auto okno = std::make_unique<QDialog>(
+    auto okno = std::make_unique<TOkno>(
         rozhrani::HlavniOkno(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                                     | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     okno->setWindowTitle(caption.isEmpty() ? rozhrani::TitulekAplikace() : caption);
@@ -74,12 +82,14 @@ void SpodniPanel(QDialog &okno, int vlevoOk, int vlevoStorno)
     QObject::connect(storno, &QPushButton::clicked, &okno, &QDialog::reject);
 }
 
+QString Rozsah(const QString &od, const QString &po)
+{
+    return QStringLiteral("Zadejte číslo v rozsahu od %1 do %2").arg(od, po);
+}
+
 QLabel *Popiska(QDialog &okno, const QString &prompt, const QString &od, const QString &po)
 {
-    auto *l = new QLabel(prompt.isEmpty()
-                             ? QStringLiteral("Zadejte číslo v rozsahu od %1 do %2").arg(od, po)
-                             : prompt,
-                         &okno);
+    auto *l = new QLabel(prompt.isEmpty() ? Rozsah(od, po) : prompt, &okno);
     l->setObjectName(QStringLiteral("La_Popiska"));
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -94,6 +104,59 @@ QString ObecneCislo(double x)
     s.replace(QLatin1Char('.'), QString::fromStdString(platform::FormatSettings().DecimalSeparator));
     return s;
 }
+
+// A number edit that keeps a typed number outside its range as typed, instead of refusing the
+// key that leads out of it or putting back its last value: the dialog then refuses it.
+template <class TEdit>
+class TCisloVRozsahu : public TEdit {
+public:
+    explicit TCisloVRozsahu(QWidget *rodic) : TEdit(rodic)
+    {
+        siroky_.setRange(std::numeric_limits<int>::lowest(), std::numeric_limits<int>::max());
+    }
+
+    // The same edit over the widest range: it tells whether a text is a number at all.
+    TEdit &Siroky() { return siroky_; }
+
+protected:
+    QValidator::State validate(QString &text, int &pos) const override
+    {
+        const QValidator::State stav = TEdit::validate(text, pos);
+        if (stav != QValidator::Invalid)
+            return stav;
+        QString kopie = text;
+        int p = pos;
+        return siroky_.validate(kopie, p) == QValidator::Invalid ? QValidator::Invalid
+                                                                 : QValidator::Intermediate;
+    }
+    void keyPressEvent(QKeyEvent *udalost) override
+    {
+        // Enter goes on to the dialog, which refuses the number.
+        if ((udalost->key() == Qt::Key_Return || udalost->key() == Qt::Key_Enter)
+            && !this->hasAcceptableInput()) {
+            udalost->ignore();
+            return;
+        }
+        TEdit::keyPressEvent(udalost);
+    }
+    void focusOutEvent(QFocusEvent *udalost) override
+    {
+        if (this->hasAcceptableInput()) {
+            TEdit::focusOutEvent(udalost);
+            return;
+        }
+        QCoreApplication::sendEvent(this->lineEdit(), udalost);
+        QWidget::focusOutEvent(udalost);
+    }
+
+private:
+    // Opens its protected check to the edit above.
+    class TSiroky : public TEdit {
+    public:
+        using TEdit::validate;
+    };
+    TSiroky siroky_;
+};
 
 template <typename Edit>
 void UmistiEdit(Edit *e, int vyska)
@@ -145,6 +208,21 @@ void VyberCelyText(QObject *edit)
     else if (auto *k = qobject_cast<QComboBox *>(edit); k && k->lineEdit())
         k->lineEdit()->selectAll();
 }
+
+// Lets the wheel change only the edit that has the focus (see KoleckoJenSFokusem).
+class TKolecko : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *sledovany, QEvent *udalost) override
+    {
+        if (udalost->type() != QEvent::Wheel || static_cast<QWidget *>(sledovany)->hasFocus())
+            return false;
+        udalost->ignore();   // goes on to the widget beneath
+        return true;
+    }
+};
 
 // Selects the whole text of the edits of one window (see VyberTextPriVstupu).
 class TVyberTextu : public QObject {
@@ -211,14 +289,47 @@ void VyberTextPriVstupu(QWidget *okno)
     new TVyberTextu(okno, edity);
 }
 
+void KoleckoJenSFokusem(QWidget *okno)
+{
+    auto *kolecko = new TKolecko(okno);
+    for (QAbstractSpinBox *e : okno->findChildren<QAbstractSpinBox *>()) {
+        // The wheel does not take the focus either, or it would change the value it took it for.
+        if (e->focusPolicy() == Qt::WheelFocus)
+            e->setFocusPolicy(Qt::StrongFocus);
+        e->installEventFilter(kolecko);
+    }
+}
+
 namespace {
+
+// A number dialog that closes with Ok only over a number within the range.
+class TCisloveOkno : public QDialog {
+public:
+    using QDialog::QDialog;
+
+    QAbstractSpinBox *Edit = nullptr;
+    QString Rozsah;
+
+    void accept() override
+    {
+        if (!Edit->hasAcceptableInput()) {
+            funkce::Zprava(Rozsah);
+            Edit->setFocus();
+            return;
+        }
+        QDialog::accept();
+    }
+};
 
 // Shows a number dialog around its spin edit; the value changes only when it is confirmed.
 template <class TEdit, class T>
-bool PotvrdCislo(QDialog &okno, const TEdit &edit, T &value)
+bool PotvrdCislo(TCisloveOkno &okno, TEdit &edit, T &value, const QString &rozsah)
 {
+    okno.Edit = &edit;
+    okno.Rozsah = rozsah;
     SpodniPanel(okno, 32, 120);
     VyberTextPriVstupu(&okno);
+    KoleckoJenSFokusem(&okno);
     if (okno.exec() != QDialog::Accepted)
         return false;
     value = edit.value();
@@ -230,25 +341,29 @@ bool PotvrdCislo(QDialog &okno, const TEdit &edit, T &value)
 bool ZadejCeleCislo(std::int32_t &value, std::int32_t min, std::int32_t max,
                     const QString &caption, const QString &prompt)
 {
-    auto okno = VytvorOkno(caption, 220, 169);
-    Popiska(*okno, prompt, QString::number(min), QString::number(max));
-    auto *edit = new QSpinBox(okno.get());
+    auto okno = VytvorOkno<TCisloveOkno>(caption, 220, 169);
+    const QString od = QString::number(min), po = QString::number(max);
+    Popiska(*okno, prompt, od, po);
+    auto *edit = new TCisloVRozsahu<QSpinBox>(okno.get());
     edit->setRange(min, max);
     edit->setValue(value);
     UmistiEdit(edit, edit->sizeHint().height());
-    return PotvrdCislo(*okno, *edit, value);
+    return PotvrdCislo(*okno, *edit, value, Rozsah(od, po));
 }
 
 bool ZadejCislo(double &value, double min, double max, const QString &caption, const QString &prompt)
 {
-    auto okno = VytvorOkno(caption, 220, 169);
-    Popiska(*okno, prompt, ObecneCislo(min), ObecneCislo(max));
-    auto *edit = new QDoubleSpinBox(okno.get());
+    auto okno = VytvorOkno<TCisloveOkno>(caption, 220, 169);
+    const QString od = ObecneCislo(min), po = ObecneCislo(max);
+    Popiska(*okno, prompt, od, po);
+    auto *edit = new TCisloVRozsahu<TCisloEdit>(okno.get());
     edit->setDecimals(2);
+    edit->Siroky().setDecimals(2);
+    edit->Siroky().setRange(-NejvetsiCislo, NejvetsiCislo);
     edit->setRange(min, max);
     edit->setValue(value);
     UmistiEdit(edit, 23);
-    return PotvrdCislo(*okno, *edit, value);
+    return PotvrdCislo(*okno, *edit, value, Rozsah(od, po));
 }
 
 bool VyberPolozku(const QStringList &items, int &index, const QString &caption,

@@ -19,9 +19,15 @@ namespace dialogy {
 // after every edit exists.
 void VyberTextPriVstupu(QWidget *okno);
 
-// True when closed with Ok; then Value holds the number, kept within Min..Max.
-// Storno, Esc and the close box give false and leave Value alone. An empty prompt gives
-// "Zadejte číslo v rozsahu od <Min> do <Max>".
+// A spin edit, an amount or a date edit of the window changes its value by the mouse wheel
+// only while it has the focus; over another one the wheel scrolls what lies beneath. Call it
+// once at the end of a form's constructor, after every edit exists.
+void KoleckoJenSFokusem(QWidget *okno);
+
+// True when closed with Ok; then Value holds the number, within Min..Max. A typed number
+// outside the range stays as typed: Ok and Enter then show "Zadejte číslo v rozsahu od <Min>
+// do <Max>" and the dialog stays open. Storno, Esc and the close box give false and leave
+// Value alone. An empty prompt gives that same text.
 bool ZadejCeleCislo(std::int32_t &value, std::int32_t min, std::int32_t max,
                     const QString &caption, const QString &prompt);
 bool ZadejCislo(double &value, double min, double max,

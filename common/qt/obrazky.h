@@ -14,7 +14,8 @@ namespace obrazky {
 // once by the application object, before any window is made.
 void NastavNahradniTema();
 
-// The picture of the first of the names that the themes hold; a null picture when none does.
+// The picture of the first of the names that the themes hold, greyed and faded when disabled;
+// a null picture when none does.
 QIcon ZTematu(std::initializer_list<const char *> nazvy);
 
 // The pictures of the two print modes, which the print commands show: the preview (mode 0)

@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPixmap>
 
+#include <chrono>
+
 namespace report::qt {
 
 namespace {
@@ -17,6 +19,10 @@ const char *const c_sekce = "Navrhar";
 
 // How long typing must pause before the preview follows the source.
 constexpr int c_prodlevaNahledu = 700;
+
+// How long the preview may prepare before it is stopped: a query that never ends must not
+// take the window with it.
+constexpr std::chrono::seconds c_limitNahledu(2);
 
 } // namespace
 
@@ -73,11 +79,18 @@ void TNavrhar::Obnov()
     for (const TPromenna &p : sestava_.Promenne())
         zkouska.NastavPromennou(p.Nazev, p.Vyraz);
     zkouska.NactiZTextu(ui_->Ed_Zdroj->toPlainText().toStdString(), sestava_.Soubor());
+    const auto konec = std::chrono::steady_clock::now() + c_limitNahledu;
+    const TPrubeh prubeh{[konec] { return std::chrono::steady_clock::now() > konec; }};
     try {
-        pripravena_ = zkouska.Priprav();
+        pripravena_ = zkouska.Priprav(prubeh);
         ui_->La_Chyba->setStyleSheet({});
         ui_->La_Chyba->setText(
             lokalizace_.Text("Navrhar.Bezchyby").arg(pripravena_.Strany.size()));
+    } catch (const EPrerusenaSestava &) {
+        pripravena_ = {};
+        ui_->La_Chyba->setStyleSheet("color: #c00000;");
+        ui_->La_Chyba->setText(
+            lokalizace_.Text("Navrhar.Preruseno").arg(c_limitNahledu.count()));
     } catch (const EChybaSestavy &e) {
         pripravena_ = {};
         ui_->La_Chyba->setStyleSheet("color: #c00000;");

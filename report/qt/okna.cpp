@@ -2,6 +2,7 @@
 
 #include "report/qt/nahled.h"
 #include "report/qt/navrhar.h"
+#include "report/qt/prubeh.h"
 
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -70,7 +71,13 @@ TRozhraniSestavyGuard::~TRozhraniSestavyGuard()
 void ZobrazSestavu(TSestava &sestava, const TExportPdf &exportPdf, const TLokalizace &lokalizace,
                    QWidget *rodic)
 {
-    const TPripravenaSestava pripravena = sestava.Priprav();
+    TPripravenaSestava pripravena;
+    try {
+        SPrubehem([&](const TPrubeh &prubeh) { pripravena = sestava.Priprav(prubeh); },
+                  lokalizace, rodic);
+    } catch (const EPrerusenaSestava &) {
+        return;   // the user stopped it
+    }
     RozhraniSestavy().Nahled(pripravena, sestava, exportPdf, lokalizace, rodic);
 }
 

@@ -65,8 +65,9 @@ private:
 };
 
 // Prepares the report and shows it in the modal preview window (the hook decides, see
-// below); a previous preview's pages are discarded. Raises EChybaSestavy when preparing fails,
-// and then shows nothing.
+// below); a previous preview's pages are discarded. Once preparing takes longer than a
+// moment, a progress window with Storno shows; Storno stops it, and nothing is shown. Raises
+// EChybaSestavy when preparing fails, and then shows nothing.
 void ZobrazSestavu(TSestava &sestava, const TExportPdf &exportPdf, const TLokalizace &lokalizace,
                    QWidget *rodic = nullptr);
 

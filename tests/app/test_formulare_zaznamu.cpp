@@ -4,31 +4,44 @@
 #include "modalni.h"
 #include "plny_disk.h"
 #include "program_slozka.h"
+#include "strazce.h"
 #include "zaznam_rozhrani.h"
 #include "zaznamy_podpora.h"
 
 #include "castka_edit.h"
 #include "ciselnik_f.h"
 #include "editace_f.h"
+#include "filtr_f.h"
+#include "nastav_programu_f.h"
+#include "nastav_sub_f.h"
+#include "otevrit_f.h"
 #include "updialog_f.h"
+#include "vycetka_f.h"
 #include "vyberpolozky_f.h"
 
 #include "app/core/stav.h"
 #include "datastore/databaze.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 using testpodpora::Najdi;
@@ -71,7 +84,7 @@ protected:
     std::unique_ptr<Tvyberpolozky> Otevri()
     {
         auto v = std::make_unique<Tvyberpolozky>(stav.AdresarProgramu, nullptr);
-        v->NazevCiselniku = QStringLiteral("Popis");
+        v->NastavNazevCiselniku(QStringLiteral("Popis"));
         v->show();
         return v;
     }
@@ -93,13 +106,13 @@ TEST_F(Vyber, EnterPoOtevreniVratiPrvniPolozku)
 {
     Ciselnik("Popis", "Nájem\r\nEnergie\r\n");
     Tvyberpolozky v(stav.AdresarProgramu, nullptr);
-    v.NazevCiselniku = QStringLiteral("Popis");
+    v.NastavNazevCiselniku(QStringLiteral("Popis"));
     testpodpora::TObsluhaModalu obsluha([](QWidget *okno) {
         QTest::keyClick(okno, Qt::Key_Return);
     });
     EXPECT_EQ(v.exec(), QDialog::Accepted);
     EXPECT_TRUE(obsluha.Provedeno());
-    EXPECT_EQ(v.VybranaPolozka, U("Nájem"));
+    EXPECT_EQ(v.VybranaPolozka(), U("Nájem"));
     EXPECT_EQ(Pocitadlo(v), "1 z 2");
 }
 
@@ -107,7 +120,7 @@ TEST_F(Vyber, DvojklikVlozi)
 {
     Ciselnik("Popis", "a\r\nb\r\nc\r\n");
     Tvyberpolozky v(stav.AdresarProgramu, nullptr);
-    v.NazevCiselniku = QStringLiteral("Popis");
+    v.NastavNazevCiselniku(QStringLiteral("Popis"));
     testpodpora::TObsluhaModalu obsluha([](QWidget *okno) {
         auto *mrizka = Najdi<QTableView>(*okno, "DBGrid1");
         const QRect r = mrizka->visualRect(mrizka->model()->index(1, 0));
@@ -116,7 +129,7 @@ TEST_F(Vyber, DvojklikVlozi)
     });
     EXPECT_EQ(v.exec(), QDialog::Accepted);
     EXPECT_TRUE(obsluha.Provedeno());
-    EXPECT_EQ(v.VybranaPolozka, U("b"));
+    EXPECT_EQ(v.VybranaPolozka(), U("b"));
     EXPECT_EQ(Pocitadlo(v), "2 z 3");
 }
 
@@ -132,13 +145,13 @@ TEST_F(Vyber, FiltrAPocitadlo)
     Filtr(*v, "ÚČET");
     EXPECT_EQ(Zobrazeno(*v), 0);   // letters with diacritics match only in their case
     EXPECT_EQ(Pocitadlo(*v), "0 z 40");
-    EXPECT_EQ(v->VybranaPolozka, "");
+    EXPECT_EQ(v->VybranaPolozka(), "");
     EXPECT_TRUE(Najdi<QPushButton>(*v, "Tl_Vlozit")->isEnabled());
 
     Filtr(*v, "Účet ZA");
     EXPECT_EQ(Zobrazeno(*v), 1);
     EXPECT_EQ(Pocitadlo(*v), "17 z 40");
-    EXPECT_EQ(v->VybranaPolozka, U("Účet za vodu"));
+    EXPECT_EQ(v->VybranaPolozka(), U("Účet za vodu"));
 
     Filtr(*v, "   ");
     EXPECT_EQ(Zobrazeno(*v), 40);
@@ -356,8 +369,8 @@ protected:
     std::unique_ptr<Tupdialog> Otevri(const char *text, double celkem)
     {
         auto d = std::make_unique<Tupdialog>(stav, nullptr);
-        d->TextPredpisu = text;
-        d->CelkovaCastka = celkem;
+        d->NastavTextPredpisu(text);
+        d->NastavCelkovouCastku(celkem);
         d->show();
         return d;
     }
@@ -417,7 +430,7 @@ TEST_F(Rozpis, ZpravyRadekPoRadku)
         EXPECT_EQ(rozhrani.Zpravy.back().Ikona, QMessageBox::NoIcon) << p.nazev;
         EXPECT_EQ(d->focusWidget()->objectName().toStdString(), std::string(p.fokus)) << p.nazev;
         EXPECT_EQ(Radky(*d), pred) << p.nazev;
-        EXPECT_EQ(d->TextPredpisu, "") << p.nazev;
+        EXPECT_EQ(d->TextPredpisu(), "") << p.nazev;
     }
 }
 
@@ -447,12 +460,12 @@ TEST_F(Rozpis, NavratyTextu)
             Radek(*d, i, ucet, castka);
         Najdi<QPushButton>(*d, "Tl_Ok")->click();
         EXPECT_FALSE(d->isVisible()) << p.nazev;
-        EXPECT_EQ(d->TextPredpisu, p.vysledek) << p.nazev;
+        EXPECT_EQ(d->TextPredpisu(), p.vysledek) << p.nazev;
 
         // Read back, the text gives the same rows, the gap of an empty row closed.
-        auto znovu = Otevri(d->TextPredpisu.c_str(), p.celkem);
+        auto znovu = Otevri(d->TextPredpisu().c_str(), p.celkem);
         Najdi<QPushButton>(*znovu, "Tl_Ok")->click();
-        EXPECT_EQ(znovu->TextPredpisu, p.znovu) << p.nazev;
+        EXPECT_EQ(znovu->TextPredpisu(), p.znovu) << p.nazev;
     }
     EXPECT_TRUE(rozhrani.Zpravy.empty());
 }
@@ -471,7 +484,7 @@ TEST_F(Rozpis, RadkyZTextuASoucet)
     // Storno leaves the text alone.
     QTest::keyClick(d.get(), Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
-    EXPECT_EQ(d->TextPredpisu, "501=1000,00|221=500,00");
+    EXPECT_EQ(d->TextPredpisu(), "501=1000,00|221=500,00");
 }
 
 TEST_F(Rozpis, UcetZCiselnikuSeNezkrati)
@@ -517,6 +530,89 @@ TEST_F(Rozpis, ZapornaCastkaNelze)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Amounts as they are typed
+
+struct TPsani {
+    const char *nazev;
+    const char *text;   // typed key by key
+    double hodnota;
+};
+
+void PrintTo(const TPsani &p, std::ostream *os) { *os << p.nazev; }
+
+class PsaniCastky : public Formular, public ::testing::WithParamInterface<TPsani> {};
+
+// Both "," and "." are the decimal separator and spaces (no-break ones too) may stand between
+// the digit groups, whatever the locale; the amount taken is the one typed.
+TEST_P(PsaniCastky, CarkaITeckaAMezeryVKazdemLocale)
+{
+    platform::TFormatSettings anglicke = platform::TFormatSettings::Czech();
+    anglicke.DecimalSeparator = ".";
+    anglicke.ThousandSeparator = ",";
+    for (const platform::TFormatSettings &f : {platform::TFormatSettings::Czech(), anglicke}) {
+        const testpodpora::TStrazFormatu format(f);
+        Teditace e(stav, nullptr);
+        auto *prijem = Najdi<TCastkaEdit>(e, "Ed_Prijem");
+        e.show();
+        prijem->setFocus();
+        prijem->selectAll();
+        Napis(prijem, U(GetParam().text));
+        EXPECT_DOUBLE_EQ(prijem->value(), GetParam().hodnota) << f.DecimalSeparator;
+        EXPECT_TRUE(rozhrani.Zpravy.empty()) << f.DecimalSeparator;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Castky, PsaniCastky,
+    ::testing::Values(TPsani{"Tecka", "4999.99", 4999.99}, TPsani{"Carka", "4999,99", 4999.99},
+                      TPsani{"Mezera", "1 000", 1000}, TPsani{"CarkaVPolovine", "12,50", 12.5},
+                      TPsani{"NedelitelnaMezera", "1\u00a0234,5", 1234.5},
+                      TPsani{"SkupinyATecka", "12 345 678.9", 12345678.9},
+                      TPsani{"JenDesetiny", ",75", 0.75}),
+    [](const auto &i) { return std::string(i.param.nazev); });
+
+TEST_F(Formular, VlozenaCastkaSMezerami)
+{
+    Teditace e(stav, nullptr);
+    auto *prijem = Najdi<TCastkaEdit>(e, "Ed_Prijem");
+    e.show();
+    auto *radek = prijem->findChild<QLineEdit *>();
+    radek->selectAll();
+    QApplication::clipboard()->setText(U("1 234,50"));
+    radek->paste();
+    EXPECT_DOUBLE_EQ(prijem->value(), 1234.5);
+    radek->selectAll();
+    QApplication::clipboard()->setText(U("2\u00a0500.25"));
+    radek->paste();
+    EXPECT_DOUBLE_EQ(prijem->value(), 2500.25);
+    EXPECT_TRUE(rozhrani.Zpravy.empty());
+}
+
+// A key or a paste that would make the text no amount is refused, and a message says so: the
+// rest of the typing cannot turn into another amount unnoticed.
+TEST_F(Formular, CoNeniCastkaJeViditelneOdmitnuto)
+{
+    Teditace e(stav, nullptr);
+    auto *prijem = Najdi<TCastkaEdit>(e, "Ed_Prijem");
+    e.show();
+    auto *radek = prijem->findChild<QLineEdit *>();
+    radek->selectAll();
+    QApplication::clipboard()->setText(U("12 kč"));
+    radek->paste();
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    EXPECT_TRUE(rozhrani.Zpravy[0].Text.startsWith(U("Zadaný text není číslo v rozsahu od 0 do "
+                                                     "99999999,99.")))
+        << rozhrani.Zpravy[0].Text.toStdString();
+    EXPECT_EQ(prijem->value(), 0);
+
+    prijem->setFocus();
+    radek->selectAll();
+    Napis(prijem, "1.234");
+    EXPECT_EQ(rozhrani.Zpravy.size(), 2u);   // the third decimal
+    EXPECT_EQ(radek->text(), "1.23");
+}
+
+// ---------------------------------------------------------------------------------------------
 // Record dialog
 
 class Editace : public Formular {
@@ -545,7 +641,7 @@ TEST_F(Editace, RucniCisloKontroly)
     jiny.CisloDokladu = "DOK-001";
     jiny.Popis = "Jiný";
     jiny.Prijem = 5;
-    ASSERT_EQ(databaze::VlozZaznam(stav.SouborDatabaze(), jiny), 1);
+    ASSERT_GT(databaze::VlozZaznam(stav.SouborDatabaze(), jiny), 0);
 
     struct {
         const char *cislo;
@@ -748,6 +844,283 @@ TEST_F(Rozpis, PrvniPoleVybranePriOtevreni)
     QApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), Najdi<QLineEdit>(*d, "Ed_Ucet1"));
     EXPECT_EQ(Najdi<QLineEdit>(*d, "Ed_Ucet1")->selectedText(), "501");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard and mouse in every form
+
+struct TFormular {
+    const char *nazev;
+    const char *vychozi;   // the default button; none: Enter in an edit presses nothing
+    std::function<std::unique_ptr<QDialog>(stav::TStav &)> vytvor;
+};
+
+void PrintTo(const TFormular &f, std::ostream *os) { *os << f.nazev; }
+
+class KazdyFormular : public Formular, public ::testing::WithParamInterface<TFormular> {
+protected:
+    std::unique_ptr<QDialog> Otevri()
+    {
+        auto f = GetParam().vytvor(stav);
+        f->show();
+        f->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f.get()));
+        return f;
+    }
+};
+
+// The push buttons that take the focus, each made harmless: a click only counts.
+std::vector<std::pair<QPushButton *, std::unique_ptr<QSignalSpy>>> Tlacitka(QDialog &f)
+{
+    std::vector<std::pair<QPushButton *, std::unique_ptr<QSignalSpy>>> t;
+    for (QPushButton *b : f.findChildren<QPushButton *>()) {
+        if (!b->isVisible() || !(b->focusPolicy() & Qt::TabFocus))
+            continue;
+        b->setEnabled(true);
+        QObject::disconnect(b, &QPushButton::clicked, nullptr, nullptr);
+        t.emplace_back(b, std::make_unique<QSignalSpy>(b, &QPushButton::clicked));
+    }
+    return t;
+}
+
+// Enter presses the button that has the focus; in an edit it presses the form's default
+// button, if the form has one, also after a button had the focus.
+TEST_P(KazdyFormular, EnterStiskneTlacitkoSFokusem)
+{
+    auto f = Otevri();
+    QPushButton *vychozi =
+        GetParam().vychozi ? Najdi<QPushButton>(*f, GetParam().vychozi) : nullptr;
+    QWidget *edit = nullptr;
+    for (QWidget *w : f->findChildren<QWidget *>())
+        if ((qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractSpinBox *>(w)
+             || qobject_cast<QComboBox *>(w))
+            && w->isVisible()
+            && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)
+            && !qobject_cast<QAbstractSpinBox *>(w->parentWidget())
+            && !qobject_cast<QComboBox *>(w->parentWidget()) && !edit)
+            edit = w;
+    auto tlacitka = Tlacitka(*f);
+    ASSERT_FALSE(tlacitka.empty());
+    const auto enterVEditu = [&] {
+        if (!edit)
+            return;
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit, Qt::Key_Return);
+        for (auto &[b, klik] : tlacitka) {
+            EXPECT_EQ(klik->count(), b == vychozi ? 1 : 0) << b->objectName().toStdString();
+            klik->clear();
+        }
+    };
+    enterVEditu();
+    for (auto &[b, klik] : tlacitka) {
+        b->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(b->hasFocus()) << b->objectName().toStdString();
+        QTest::keyClick(b, Qt::Key_Return);
+        EXPECT_EQ(klik->count(), 1) << b->objectName().toStdString();
+        for (auto &[jine, jinyKlik] : tlacitka) {
+            if (jine != b) {
+                EXPECT_EQ(jinyKlik->count(), 0) << jine->objectName().toStdString();
+            }
+        }
+        klik->clear();
+    }
+    enterVEditu();
+}
+
+// The mouse wheel over an amount, a date or a spin edit changes nothing unless that edit has
+// the focus; the edit that has it steps as usual.
+TEST_P(KazdyFormular, KoleckoMeniJenEditSFokusem)
+{
+    auto f = Otevri();
+    const auto kolecko = [](QWidget *w, int otoceni) {
+        const QPointF stred = QRectF(w->rect()).center();
+        QWheelEvent e(stred, w->mapToGlobal(stred), {}, QPoint(0, otoceni), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+    };
+    for (QAbstractSpinBox *e : f->findChildren<QAbstractSpinBox *>()) {
+        if (!e->isVisible())
+            continue;
+        const std::string nazev = e->objectName().toStdString();
+        e->setEnabled(true);
+        EXPECT_NE(e->focusPolicy(), Qt::WheelFocus) << nazev;
+        f->setFocus();
+        e->clearFocus();
+        const QString pred = e->text();
+        for (int otoceni : {120, -120}) {
+            kolecko(e, otoceni);
+            EXPECT_EQ(e->text(), pred) << nazev;
+        }
+        e->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(e->hasFocus()) << nazev;
+        kolecko(e, 120);
+        if (e->text() == pred)   // at its maximum
+            kolecko(e, -240);
+        EXPECT_NE(e->text(), pred) << nazev;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formulare, KazdyFormular,
+    ::testing::Values(
+        TFormular{"Editace", "Tl_Ulozit",
+                  [](stav::TStav &s) {
+                      auto e = std::make_unique<Teditace>(s, nullptr);
+                      databaze::TZazn z;
+                      z.Datum = std::chrono::year{2026} / 3 / 15;
+                      z.Prijem = 5;
+                      e->NastavZaznam(z);
+                      return e;
+                  }},
+        TFormular{"Rozpis", "Tl_Ok",
+                  [](stav::TStav &s) {
+                      auto d = std::make_unique<Tupdialog>(s, nullptr);
+                      d->NastavCelkovouCastku(10);
+                      return d;
+                  }},
+        TFormular{"VyberPolozky", "Tl_Vlozit",
+                  [](stav::TStav &s) {
+                      return std::make_unique<Tvyberpolozky>(s.AdresarProgramu, nullptr);
+                  }},
+        TFormular{"SpravaCiselniku", nullptr,
+                  [](stav::TStav &s) {
+                      return std::make_unique<Tciselnik>(s.AdresarProgramu, U("Správa"), nullptr);
+                  }},
+        TFormular{"Filtr", "Tl_Filtr",
+                  [](stav::TStav &s) {
+                      auto f = std::make_unique<Tfiltr>(s, nullptr);
+                      Najdi<QCheckBox>(*f, "ChBox_PouzitDatumy")->setChecked(true);
+                      return f;
+                  }},
+        TFormular{"NastaveniProgramu", "Tl_Ok",
+                  [](stav::TStav &s) { return std::make_unique<Tnastav_programu>(s, nullptr); }},
+        TFormular{"NastaveniSubjektu", nullptr,
+                  [](stav::TStav &s) { return std::make_unique<Tnastav_sub>(s, nullptr); }},
+        TFormular{"OtevritObdobi", "Tl_OK",
+                  [](stav::TStav &s) {
+                      return std::make_unique<Totevrit>(s.AdresarProgramu, nullptr);
+                  }},
+        TFormular{"Vycetka", "Tl_Tisk",
+                  [](stav::TStav &) {
+                      return std::make_unique<Tvycetka>("CZK", 0, std::chrono::year{2026} / 3 / 15,
+                                                        nullptr);
+                  }}),
+    [](const auto &info) { return std::string(info.param.nazev); });
+
+// Tab leaves the list for the filter and the buttons; a letter typed in the list filters it.
+TEST_F(Vyber, TabulatorAPsaniDoFiltru)
+{
+    Ciselnik("Popis", "Nájem\r\nEnergie\r\nVoda\r\n");
+    auto v = Otevri();
+    v->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(v.get()));
+    auto *mrizka = Najdi<QTableView>(*v, "DBGrid1");
+    auto *filtr = Najdi<QLineEdit>(*v, "Ed_Filtr");
+    mrizka->setFocus(Qt::TabFocusReason);
+    for (const char *dalsi : {"Ed_Filtr", "Tl_Vlozit", "Tl_Storno", "DBGrid1"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), dalsi);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), mrizka);
+    Napis(mrizka, U("er"));
+    EXPECT_EQ(filtr->text(), "er");
+    EXPECT_EQ(QApplication::focusWidget(), filtr);
+    EXPECT_EQ(Zobrazeno(*v), 1);
+    EXPECT_EQ(v->VybranaPolozka(), "Energie");
+    // Arrows still move in the list.
+    mrizka->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(mrizka, Qt::Key_Down);
+    EXPECT_EQ(filtr->text(), "er");
+}
+
+// The generated number is not in the Tab order: Shift+Tab from the description reaches the
+// date.
+TEST_F(Editace, CisloJenProCteniMimoTabulator)
+{
+    auto e = Otevri();
+    e->NastavCisloJenProCteni();
+    Edit(*e, "Ed_Popis")->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Edit(*e, "Ed_Popis"), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), Najdi<QDateEdit>(*e, "DT_Datum"));
+}
+
+// Clicks into the date's text before its character znak.
+void Klikni(QDateEdit *datum, int znak)
+{
+    auto *radek = datum->findChild<QLineEdit *>();
+    const int y = radek->height() / 2;
+    int x = 0;
+    while (x < radek->width() && radek->cursorPositionAt(QPoint(x, y)) < znak)
+        ++x;
+    QTest::mouseClick(radek, Qt::LeftButton, {}, QPoint(x, y));
+    QApplication::processEvents();
+}
+
+// Digits typed after a click replace the part of the date under the mouse.
+TEST_F(Editace, KliknutiDoDataAPsani)
+{
+    struct {
+        const char *nazev;
+        int znak;   // the character clicked
+        const char *text;
+        QDate datum;
+    } const pripady[] = {
+        {"Den", 1, "03", QDate(2026, 3, 3)},
+        {"Mesic", 4, "11", QDate(2026, 11, 15)},
+        {"Rok", 8, "2025", QDate(2025, 3, 15)},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        auto e = Otevri();
+        auto *datum = Najdi<QDateEdit>(*e, "DT_Datum");
+        Klikni(datum, p.znak);
+        ASSERT_TRUE(datum->hasFocus());
+        QTest::keyClicks(datum, p.text);
+        EXPECT_EQ(datum->date(), p.datum);
+    }
+}
+
+// A typed day that does not exist stays as typed, and the dialog refuses it instead of saving
+// another day.
+TEST_F(Editace, NeexistujiciDatumOdmitne)
+{
+    databaze::TZazn z;
+    z.Datum = std::chrono::year{2025} / 1 / 15;
+    z.CisloDokladu = "PoD_0001";
+    z.Popis = U("Nájem").toStdString();
+    z.Vydaj = 10;
+    auto e = Otevri(z);
+    auto *datum = Najdi<QDateEdit>(*e, "DT_Datum");
+    auto *radek = datum->findChild<QLineEdit *>();
+    Klikni(datum, 1);
+    QTest::keyClicks(datum, "29");
+    Klikni(datum, 4);
+    QTest::keyClicks(datum, "02");
+    EXPECT_EQ(radek->text(), "29.02.2025");
+    Edit(*e, "Ed_Popis")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(radek->text(), "29.02.2025");
+    Najdi<QPushButton>(*e, "Tl_Ulozit")->click();
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(Zprava(), "Zadané datum neexistuje!");
+    EXPECT_EQ(QApplication::focusWidget(), datum);
+    // Mended, the record goes through.
+    Klikni(datum, 8);
+    QTest::keyClicks(datum, "2024");
+    Najdi<QPushButton>(*e, "Tl_Ulozit")->click();
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(e->Zaznam().Datum, std::chrono::year{2024} / 2 / 29);
+}
+
+// The breakdown dialog is wide enough for its whole caption.
+TEST_F(Rozpis, TitulekSeVejde)
+{
+    auto d = Otevri("", 10);
+    const QString titulek =
+        U("Účtovací předpis pro doklad - PoD_000007 na částku 99999999,99  CZK");
+    d->setWindowTitle(titulek);
+    QFont pismo = QApplication::font();
+    pismo.setBold(true);
+    EXPECT_GE(d->width(), QFontMetrics(pismo).horizontalAdvance(titulek) + 100);
 }
 
 } // namespace

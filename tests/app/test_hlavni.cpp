@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -258,6 +259,30 @@ INSTANTIATE_TEST_SUITE_P(
         TObrazekAkce{"Akce_Vycetka", {Nahled}}),
     [](const auto &info) { return std::string(info.param.Akce); });
 
+// How much a picture covers, its dark pixels counting more than its light ones.
+double Inkoust(const QPixmap &obrazek)
+{
+    const QImage i = obrazek.toImage().convertToFormat(QImage::Format_ARGB32);
+    double inkoust = 0;
+    for (int y = 0; y < i.height(); ++y)
+        for (int x = 0; x < i.width(); ++x)
+            inkoust += qAlpha(i.pixel(x, y)) * (255.0 - qGray(i.pixel(x, y)));
+    return inkoust;
+}
+
+// A disabled paging button looks disabled at a glance: its picture keeps well under half of
+// the ink of the enabled one.
+TEST_F(Okno, ZakazaneStrankovaniVypadaZakazane)
+{
+    Thlavni okno(slozka_.Adresar());
+    for (const char *nazev : {"SB_NaZacatek", "SB_Vzad", "SB_Skok", "SB_Vpred", "SB_NaKonec"}) {
+        const QIcon obrazek = Najdi<QToolButton>(okno, nazev)->icon();
+        const double povoleny = Inkoust(obrazek.pixmap(24, QIcon::Normal));
+        ASSERT_GT(povoleny, 0) << nazev;
+        EXPECT_LT(Inkoust(obrazek.pixmap(24, QIcon::Disabled)), 0.4 * povoleny) << nazev;
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Record grid
 
@@ -467,12 +492,12 @@ TEST_F(Okno, SouctyZaCeleObdobi)
         z.CisloDokladu = "PPD_0001";
         z.Popis = "Dotace";
         z.Prijem = 1500.5;
-        ASSERT_EQ(databaze::VlozZaznam(slozka_.Databaze(), z), 1);
+        ASSERT_GT(databaze::VlozZaznam(slozka_.Databaze(), z), 0);
         z.CisloDokladu = "VPD_0001";
         z.Popis = "Nákup";
         z.Prijem = 0;
         z.Vydaj = 200;
-        ASSERT_EQ(databaze::VlozZaznam(slozka_.Databaze(), z), 1);
+        ASSERT_GT(databaze::VlozZaznam(slozka_.Databaze(), z), 0);
     }
     Thlavni okno(slozka_.Adresar());
     okno.show();
@@ -533,10 +558,13 @@ TEST_F(Okno, ChybaPrikazuSeUkazeAProgramPokracuje)
     EXPECT_EQ(rozhrani_.Zpravy[0].Ikona, QMessageBox::Critical);
     EXPECT_EQ(rozhrani_.Zpravy[0].Tlacitka, QMessageBox::Ok);
     EXPECT_TRUE(rozhrani_.Zpravy[0].Text.contains("SQLITE_NOTADB"));
-    // The page was emptied before the failing query, the status line keeps what it showed
-    // before the command, and the window goes on.
-    EXPECT_EQ(Najdi<QTableWidget>(okno, "SGrid")->rowCount(), 0);
+    // A page that cannot be read leaves the page on show, its number and the status line as
+    // they were, and the window goes on.
+    EXPECT_EQ(Najdi<QTableWidget>(okno, "SGrid")->rowCount(), 5);
+    EXPECT_EQ(Najdi<QTableWidget>(okno, "SGrid")->item(0, 1)->text(), "41");
     EXPECT_EQ(Text(okno, "La_Pocitadlo1"), "Strana: 3 z 3");
+    EXPECT_EQ(Text(okno, "La_PocitadloZaz"), "45 (41 - 45)");
+    EXPECT_EQ(okno.Stav.AktualniStrana, 3);
     EXPECT_TRUE(okno.isVisible());
 
     Akce(okno, "Akce_Vzad")->trigger();

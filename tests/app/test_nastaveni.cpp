@@ -327,22 +327,29 @@ TEST_F(Nastaveni, ProgramPovoleniSkupinPrefixu)
     }
 }
 
+// A mode, a default date or a voucher count outside its list shows the key's default, so that
+// confirming never stores a choice of none (-1).
 TEST_F(Nastaveni, ProgramRezimAJazykMimoSeznam)
 {
     stav::TStav s;
     s.RezimVkladaniCislaDokladu = 7;
+    s.VychoziDatum = -1;
+    s.PocetDokladu = 5;
     s.Jazyk = "German";
     Tnastav_programu dialog(s);
-    for (const char *r : {"RB_AutoJednaRada", "RB_AutoDveRady", "RB_Manualne"})
-        EXPECT_FALSE(Najdi<QRadioButton>(dialog, r)->isChecked()) << r;
-    EXPECT_EQ(SkupinyPrefixu(dialog), "111|1111111");
+    EXPECT_FALSE(Najdi<QRadioButton>(dialog, "RB_AutoJednaRada")->isChecked());
+    EXPECT_TRUE(Najdi<QRadioButton>(dialog, "RB_AutoDveRady")->isChecked());
+    EXPECT_FALSE(Najdi<QRadioButton>(dialog, "RB_Manualne")->isChecked());
+    EXPECT_EQ(SkupinyPrefixu(dialog), "000|1111111");
     EXPECT_EQ(Najdi<QComboBox>(dialog, "CBox_Jazyk")->currentIndex(), -1);
 
     dialog.show();
     Najdi<QCheckBox>(dialog, "ChBox_UvadetPznNaDoklad")->click();
     Klikni(&dialog, "Tl_Ok");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(s.RezimVkladaniCislaDokladu, -1);
+    EXPECT_EQ(s.RezimVkladaniCislaDokladu, 1);
+    EXPECT_EQ(s.VychoziDatum, 0);
+    EXPECT_EQ(s.PocetDokladu, 1);
     EXPECT_EQ(s.Jazyk, "");
 }
 
@@ -505,7 +512,7 @@ TEST_F(Nastaveni, ProgramJazykMimoSeznamZapisePrazdnyAOhlasiRestart)
     EXPECT_EQ(rozhrani.Zpravy[0].Text, U("Změna jazyku se projeví po restartu programu."));
     EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Information);
     const std::string soubor = Soubor();
-    EXPECT_EQ(soubor.rfind("[Nastaveni]\r\nJazyk=\r\nRezimVkladaniCislaDokladu=-1\r\n"
+    EXPECT_EQ(soubor.rfind("[Nastaveni]\r\nJazyk=\r\nRezimVkladaniCislaDokladu=1\r\n"
                            "JednotkaMeny=CZK\r\nStrankaLimit=20\r\n",
                            0),
               0u)

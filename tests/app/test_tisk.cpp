@@ -6,6 +6,7 @@
 #include "modul_fr_dm.h"
 #include "program_slozka.h"
 #include "slova_pdf.h"
+#include "strazce.h"
 #include "zachyceni_sestav.h"
 #include "zaznam_rozhrani.h"
 
@@ -81,7 +82,7 @@ protected:
             r.UctovaciPredpis = z.predpis;
             r.Prijem = z.prijem;
             r.Vydaj = z.vydaj;
-            ASSERT_EQ(databaze::VlozZaznam(slozka.Databaze(rok), r), 1);
+            ASSERT_GT(databaze::VlozZaznam(slozka.Databaze(rok), r), 0);
         }
     }
 
@@ -393,6 +394,44 @@ TEST_F(Tisk, DokladPrijmuSCastkouSlovy)
     EXPECT_TRUE(Obsahuje(text, "Petr Veselý Jan Starosta Eva Malá"));
     EXPECT_EQ(Pocet(text, "Příjmový pokladní doklad"), 1u);
     EXPECT_EQ(Pocet(text, "zde oddělte"), 0u);
+}
+
+// The voucher takes the selected record's stored amounts, so that a locale whose decimal
+// separator is a point prints a receipt as a receipt and an expenditure of 222 as 222.
+TEST_F(Tisk, DokladZUlozenychHodnotVKazdemLocale)
+{
+    platform::TFormatSettings anglicke = platform::TFormatSettings::Czech();
+    anglicke.DecimalSeparator = ".";
+    anglicke.ThousandSeparator = ",";
+    const struct {
+        const char *nazev;
+        platform::TFormatSettings format;
+        const char *prijem;
+        const char *vydaj;
+    } pripady[] = {
+        {"cs", platform::TFormatSettings::Czech(), "'21\u00A0353,45'", "'222,00'"},
+        {"en", anglicke, "'21,353.45'", "'222.00'"},
+    };
+    Priprav("", {{"2026-03-05", "PPD_0001", "Tržba", "", "", "", 21353.45, 0},
+                 {"2026-03-06", "VPD_0001", "Nákup", "", "", "", 0, 222}});
+    for (const auto &p : pripady) {
+        const testpodpora::TStrazFormatu format(p.format);
+        zachyceni.Nahledy.clear();
+        Spust();
+        TiskniDoklad(0);
+        TiskniDoklad(1);
+        ASSERT_EQ(zachyceni.Nahledy.size(), 2u) << p.nazev;
+        const auto &prijem = zachyceni.Nahledy[0].Promenne;
+        EXPECT_EQ(Hodnota(prijem, "Nadpis"), "'Příjmový pokladní doklad'") << p.nazev;
+        EXPECT_EQ(Hodnota(prijem, "Castka"), p.prijem) << p.nazev;
+        EXPECT_EQ(Hodnota(prijem, "CastkaSlovy"), "'dvacetjedentisíctřistapadesáttři'") << p.nazev;
+        const auto &vydaj = zachyceni.Nahledy[1].Promenne;
+        EXPECT_EQ(Hodnota(vydaj, "Nadpis"), "'Výdajový pokladní doklad'") << p.nazev;
+        EXPECT_EQ(Hodnota(vydaj, "Castka"), p.vydaj) << p.nazev;
+        EXPECT_EQ(Hodnota(vydaj, "CastkaSlovy"), "'dvěstědvacetdvě'") << p.nazev;
+        modul.reset();
+        okno.reset();
+    }
 }
 
 struct TDoklad {
@@ -832,7 +871,7 @@ TEST_F(Tisk, StranaBezZaznamuNemaSoucetStrany)
         r.CisloDokladu = cisla[std::size_t(n - 1)];
         r.Popis = "Tržba";
         r.Prijem = 10;
-        ASSERT_EQ(databaze::VlozZaznam(slozka.Databaze(testpodpora::Rok), r), 1);
+        ASSERT_GT(databaze::VlozZaznam(slozka.Databaze(testpodpora::Rok), r), 0);
         for (const char *akce :
              {"Akce_TiskPokladniKnihy", "Akce_TiskPokladniKnihy2", "Akce_TiskPokladniKnihy3"}) {
             Akce(akce)->trigger();

@@ -6,6 +6,7 @@
 #include "modalni.h"
 #include "modul_fr_dm.h"
 #include "program_slozka.h"
+#include "strazce.h"
 #include "zachyceni_sestav.h"
 #include "zaznam_rozhrani.h"
 #include "vycetka_f.h"
@@ -76,7 +77,7 @@ protected:
             z.Popis = "Hotovost";
             z.Prijem = prijem;
             z.Vydaj = vydaj;
-            ASSERT_EQ(databaze::VlozZaznam(slozka.Databaze(), z), 1);
+            ASSERT_GT(databaze::VlozZaznam(slozka.Databaze(), z), 0);
         }
         okno = std::make_unique<Thlavni>(slozka.Adresar());
         modul = std::make_unique<Tmodul_fr>(okno->Stav.AdresarProgramu, okno->Stav.Jazyk);
@@ -281,7 +282,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TZustatek{"kladny", 0, {{1000, 0}, {234.99, 0}}, "1234"},
                       TZustatek{"zaporny", 0, {{0, 10.50}}, "-10"},
                       TZustatek{"prazdneObdobi", 500.75, {}, "500"},
-                      TZustatek{"nadMezi32Bitu", 0, {{3e9, 0}}, "2147483647"}),
+                      TZustatek{"nadMezi32Bitu", 0, {{3e9, 0}}, "3000000000"},
+                      TZustatek{"setinyPodCelou", 1000,
+                                {{1305.72, 0}, {2737.43, 0}, {866.40, 0}, {0, 4299.55}},
+                                "1610"},
+                      TZustatek{"pocatecniStavNadMezi32Bitu", 3000000000, {}, "3000000000"}),
     [](const auto &i) { return std::string(i.param.nazev); });
 
 TEST_F(Vycetky, InventuraVRezimuNavrhare)
@@ -338,6 +343,30 @@ TEST_P(PohybVycetky, TitulekAPrenos)
     EXPECT_EQ(l.Text, U(""));
     EXPECT_EQ(l.Datum, U("15.03.2026"));
     EXPECT_TRUE(zachyceni.Nahledy.empty());
+}
+
+// The bank cash count takes the selected record's stored amount, also where the decimal
+// separator is a point.
+TEST_F(Vycetky, VycetkaZUlozeneCastkyVKazdemLocale)
+{
+    platform::TFormatSettings anglicke = platform::TFormatSettings::Czech();
+    anglicke.DecimalSeparator = ".";
+    anglicke.ThousandSeparator = ",";
+    for (const platform::TFormatSettings &f : {platform::TFormatSettings::Czech(), anglicke}) {
+        const testpodpora::TStrazFormatu format(f);
+        Priprav(Organizace, 0, {{21353.45, 0}, {0, 222}});
+        Vyber(0);
+        TList l = Spust("Akce_Vycetka", [&](Tvycetka &list) { Klikni(list, "Tl_Storno"); });
+        ASSERT_TRUE(listOtevren);
+        EXPECT_EQ(l.Titulek, U("Výčetka - výběr hotovosti z banky")) << f.DecimalSeparator;
+        EXPECT_EQ(l.Prenos, U("21353")) << f.DecimalSeparator;
+        Vyber(1);
+        l = Spust("Akce_Vycetka", [&](Tvycetka &list) { Klikni(list, "Tl_Storno"); });
+        EXPECT_EQ(l.Titulek, U("Výčetka - vklad hotovosti do banky")) << f.DecimalSeparator;
+        EXPECT_EQ(l.Prenos, U("222")) << f.DecimalSeparator;
+        modul.reset();
+        okno.reset();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -89,7 +89,7 @@ void PridejZvlastniZaznamy(const std::string &db)
         r.UctovaciPredpis = z.ucto;
         r.Prijem = z.prijem;
         r.Vydaj = z.vydaj;
-        ASSERT_EQ(databaze::VlozZaznam(db, r), 1);
+        ASSERT_GT(databaze::VlozZaznam(db, r), 0);
     }
 }
 
@@ -183,6 +183,25 @@ TEST_F(Filtr, VychoziStavPriOtevreni)
     EXPECT_TRUE(Prvek<QPushButton>("Tl_Filtr")->isDefault());
     EXPECT_EQ(Prvek<QToolButton>("Tl_Mesic")->toolTip(), U("Rychlá volba měsíce"));
     EXPECT_EQ(Prvek<QPushButton>("TL_UlozitXML")->text(), "Ulozit XML");
+}
+
+// A two-digit year typed into a date reads as a year from 1941 to 2040.
+TEST_F(Filtr, DvoucifernyRok)
+{
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    Prvek<QCheckBox>("ChBox_PouzitDatumy")->setChecked(true);
+    for (const auto &[rok, cely] : {std::pair{"35", 2035}, std::pair{"05", 2005}}) {
+        SCOPED_TRACE(rok);
+        auto *od = Prvek<QDateEdit>("Date_od");
+        od->setDate(QDate(2024, 12, 19));
+        od->setFocus(Qt::TabFocusReason);
+        od->setSelectedSection(QDateTimeEdit::YearSection);
+        QTest::keyClicks(od, rok);
+        Prvek<QDateEdit>("Date_do")->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(od->date(), QDate(cely, 12, 19));
+    }
 }
 
 TEST_F(Filtr, ZaskrtnutiPovoliSvePrvky)
@@ -728,8 +747,6 @@ TEST_F(Prikazy, ImportPoskozenehoSouboruUkazeChybuAObnoviKurzor)
 {
     Thlavni okno(slozka.Adresar());
     const std::string pocitadlo = Text(okno, "La_PocitadloZaz");
-    // A record that only a reload of the page would show.
-    PridejZvlastniZaznamy(slozka.Databaze());
     const std::string soubor = slozka.Soubor("poskozeny.xml");
     ZapisSoubor(soubor, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<data>\r\n  <zaznam>\r\n");
     rozhrani.Soubory = {QString::fromStdString(soubor)};
@@ -742,7 +759,56 @@ TEST_F(Prikazy, ImportPoskozenehoSouboruUkazeChybuAObnoviKurzor)
     EXPECT_EQ(Najdi<QTableWidget>(okno, "SGrid")->rowCount(), 0);
     EXPECT_EQ(Text(okno, "La_PocitadloZaz"), pocitadlo);
     EXPECT_EQ(okno.Stav.PocetZaznamu, 0);
+    EXPECT_EQ(databaze::SpoctiZaznamy(slozka.Databaze()), 0);
+}
+
+// Whether the period is empty is asked of the database, not of the grid: a grid that shows no
+// rows (a page that could not be read) does not let an import into a period with records.
+TEST_F(Prikazy, ImportSePtaDatabazeNeMrizky)
+{
+    Thlavni okno(slozka.Adresar());
+    PridejZvlastniZaznamy(slozka.Databaze());
+    ASSERT_EQ(Najdi<QTableWidget>(okno, "SGrid")->rowCount(), 0);
+    rozhrani.Soubory = {QString::fromStdString(slozka.Soubor("nic.xml"))};
+    Akce(okno, "Akce_Import")->trigger();
+    EXPECT_TRUE(rozhrani.SouboroveDialogy.empty());
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    EXPECT_EQ(rozhrani.Zpravy[0].Text, U("Tabulka není prázdná. Importovat data je možné pouze "
+                                         "do prázdné tabulky."));
     EXPECT_EQ(databaze::SpoctiZaznamy(slozka.Databaze()), 2);
+}
+
+// Amounts with spaces between the digit groups are read; a record that still cannot be read is
+// counted, and the closing message says the import was not whole.
+TEST_F(Prikazy, ImportCastekSMezeramiANeimportovaneZaznamy)
+{
+    const std::string rok = std::to_string(testpodpora::Rok);
+    const auto zaznam = [&](const char *cislo, const std::string &datum, const char *prijem) {
+        return "  <zaznam>\r\n    <Datum>" + datum + "</Datum>\r\n    <CisloDokladu>" + cislo
+               + "</CisloDokladu>\r\n    <Popis>Tržba</Popis>\r\n    <Prijem>" + prijem
+               + "</Prijem>\r\n    <Vydaj>0,00</Vydaj>\r\n  </zaznam>\r\n";
+    };
+    const std::string soubor = slozka.Soubor("castky.xml");
+    ZapisSoubor(soubor, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<data>\r\n"
+                            + zaznam("A1", rok + "-03-05", "1 250,00")
+                            + zaznam("A2", rok + "-03-06", "2\u00a0500.50")
+                            + zaznam("A3", rok + "-03-07", "12,5,0")
+                            + zaznam("A4", rok + "-02-31", "10,00")
+                            + zaznam("A5", std::to_string(testpodpora::Rok - 1) + "-03-05", "1,00")
+                            + "</data>\r\n");
+    Thlavni okno(slozka.Adresar());
+    rozhrani.Soubory = {QString::fromStdString(soubor)};
+    Akce(okno, "Akce_Import")->trigger();
+    ASSERT_EQ(rozhrani.Zpravy.size(), 2u);
+    EXPECT_EQ(rozhrani.Zpravy[1].Titulek, "Import XML");
+    EXPECT_EQ(rozhrani.Zpravy[1].Text, U("Import dat byl dokončen jen zčásti. Počet záznamů, "
+                                         "které nebyly naimportovány: 2."));
+    EXPECT_EQ(rozhrani.Zpravy[1].Ikona, QMessageBox::Warning);
+    double prijmy = 0, vydaje = 0;
+    databaze::SoucetPrijmuVydaju(slozka.Databaze(), prijmy, vydaje);
+    EXPECT_DOUBLE_EQ(prijmy, 3750.5);
+    EXPECT_EQ(databaze::SpoctiZaznamy(slozka.Databaze()), 2);
+    EXPECT_EQ(Najdi<QTableWidget>(okno, "SGrid")->rowCount(), 2);
 }
 
 TEST_F(Prikazy, NapovedaADomovskaStrankaOtevrouWeb)

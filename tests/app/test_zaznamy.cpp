@@ -3,12 +3,14 @@
 #include "hledani.h"
 #include "hlavni_f.h"
 #include "program_slozka.h"
+#include "strazce.h"
 #include "zaznam_rozhrani.h"
 #include "zaznamy_podpora.h"
 
 #include "castka_edit.h"
 #include "editace_f.h"
 
+#include "datastore/SQLiteWrap.h"
 #include "datastore/databaze.h"
 
 #include <QAction>
@@ -21,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -73,7 +76,7 @@ protected:
             z.Popis = "Doklad " + d.cislo;
             z.Prijem = d.prijem;
             z.Vydaj = d.vydaj;
-            ASSERT_EQ(databaze::VlozZaznam(slozka.Databaze(), z), 1);
+            ASSERT_GT(databaze::VlozZaznam(slozka.Databaze(), z), 0);
         }
     }
     std::unique_ptr<Thlavni> Okno()
@@ -214,7 +217,10 @@ TEST_F(Zaznamy, NovyZaznamStavovyRadekASoucty)
     EXPECT_EQ(Text(*okno, "La_Prijem"), U("1\u00a0234,50 CZK").toStdString());
     EXPECT_EQ(Text(*okno, "La_Zustatek"), U("1\u00a0234,50 CZK").toStdString());
     EXPECT_EQ(okno->Stav.PocetZaznamu, 1);
-    EXPECT_EQ(okno->Stav.AktualniStrana, 0);   // the append leaves the page alone
+    // The first record of an empty period is shown on the page that holds it.
+    EXPECT_EQ(okno->Stav.AktualniStrana, 1);
+    EXPECT_EQ(Text(*okno, "La_Pocitadlo1"), "Strana: 1 z 1");
+    EXPECT_EQ(Text(*okno, "La_PocitadloZaz"), "1 (1 - 1)");
 }
 
 TEST_F(Zaznamy, NovyZaznamNaPlneStrance)
@@ -372,6 +378,43 @@ TEST_F(Zaznamy, OpravaDvojklikem)
     EXPECT_EQ(okno->Stav.PocetZaznamu, 2);
 }
 
+// The edit dialog is filled from the record's stored values, not from the grid's text: where
+// the decimal separator is a point, 45.50 is offered as 45.50, and saving it unchanged stores
+// it unchanged.
+TEST_F(Zaznamy, OpravaZUlozenychHodnotVKazdemLocale)
+{
+    platform::TFormatSettings anglicke = platform::TFormatSettings::Czech();
+    anglicke.DecimalSeparator = ".";
+    anglicke.ThousandSeparator = ",";
+    Nastaveni(0, false);
+    Doklady({{"PoD_0001", 45.5, 0}, {"PoD_0002", 0, 1234.5}});
+    for (const platform::TFormatSettings &f : {platform::TFormatSettings::Czech(), anglicke}) {
+        const testpodpora::TStrazFormatu format(f);
+        auto okno = Okno();
+        for (int r = 0; r < 2; ++r) {
+            double prijem = -1, vydaj = -1;
+            QDate datum;
+            TModaly modaly({[&](QWidget *d) {
+                prijem = Najdi<TCastkaEdit>(*d, "Ed_Prijem")->value();
+                vydaj = Najdi<TCastkaEdit>(*d, "Ed_Vydaj")->value();
+                datum = Najdi<QDateEdit>(*d, "DT_Datum")->date();
+                Najdi<QPushButton>(*d, "Tl_Ulozit")->click();
+            }});
+            Mrizka(*okno)->setCurrentCell(r, 1);
+            Spust(*okno, "Akce_OpravaZaznamu");
+            ASSERT_TRUE(modaly.VseProvedeno());
+            EXPECT_EQ(prijem, r == 0 ? 45.5 : 0) << f.DecimalSeparator;
+            EXPECT_EQ(vydaj, r == 0 ? 0 : 1234.5) << f.DecimalSeparator;
+            EXPECT_EQ(datum, QDate(2026, 2, 1));
+        }
+        EXPECT_EQ(Db(), (std::vector<std::string>{"1|2026-02-01|PoD_0001|Doklad PoD_0001||||45.5|0",
+                                                  "2|2026-02-01|PoD_0002|Doklad PoD_0002||||0|1234.5"}))
+            << f.DecimalSeparator;
+        EXPECT_EQ(Radek(*okno, 0), "1|2026-02-01|PoD_0001|Doklad PoD_0001||||45" + f.DecimalSeparator
+                                       + "50|0" + f.DecimalSeparator + "00");
+    }
+}
+
 TEST_F(Zaznamy, OpravaRucnihoCisla)
 {
     Nastaveni(2, false);
@@ -415,15 +458,16 @@ TEST_F(Zaznamy, DatumVMrizceNeniDatum)
 {
     Nastaveni(0, false);
     Doklady({{"PoD_0001", 10, 0}});
+    sqlitewrap::TSQLiteDatabase(slozka.Databaze()).ExecSQL("UPDATE Data SET Datum = '2026-13-45'");
     auto okno = Okno();
-    Mrizka(*okno)->item(0, 2)->setText("2026-13-45");
+    EXPECT_EQ(Mrizka(*okno)->item(0, 2)->text(), "2026-13-45");
     TModaly modaly({});
     Spust(*okno, "Akce_OpravaZaznamu");
     EXPECT_TRUE(modaly.VseProvedeno());
     ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
     EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Critical);
     EXPECT_NE(rozhrani.Zpravy[0].Text.indexOf("2026-13-45"), -1);
-    EXPECT_EQ(Db(), std::vector<std::string>{"1|2026-02-01|PoD_0001|Doklad PoD_0001||||10|0"});
+    EXPECT_EQ(Db(), std::vector<std::string>{"1|2026-13-45|PoD_0001|Doklad PoD_0001||||10|0"});
 }
 
 TEST_F(Zaznamy, BezIdentifikace)
@@ -485,6 +529,39 @@ TEST_F(Zaznamy, SmazaniPoslednihoNaStrance)
     EXPECT_EQ(Mrizka(*okno)->rowCount(), 2);
     EXPECT_EQ(Text(*okno, "La_Pocitadlo1"), "Strana: 1 z 1");
     EXPECT_EQ(Db().size(), 2u);
+    // The last record went: the page's last row is the one chosen now.
+    EXPECT_EQ(Mrizka(*okno)->currentRow(), 1);
+    EXPECT_TRUE(Mrizka(*okno)->selectionModel()->isRowSelected(1, {}));
+}
+
+// After a delete the row now standing at the deleted one's place is current and selected, so
+// the next command acts on a row the user sees chosen.
+TEST_F(Zaznamy, PoSmazaniVybranRadekNaJehoMiste)
+{
+    struct {
+        const char *nazev;
+        int smazany;
+        int vybrany;
+        const char *cislo;
+    } const pripady[] = {
+        {"Prvni", 0, 0, "PoD_0002"},
+        {"Prostredni", 1, 1, "PoD_0003"},
+        {"Posledni", 2, 1, "PoD_0002"},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        std::filesystem::remove(slozka.Databaze());
+        Nastaveni(0, false);
+        Doklady({{"PoD_0001", 10, 0}, {"PoD_0002", 0, 4}, {"PoD_0003", 7, 0}});
+        auto okno = Okno();
+        Mrizka(*okno)->setCurrentCell(p.smazany, 3);
+        rozhrani.Odpovedi = {QMessageBox::Yes};
+        Spust(*okno, "Akce_SmazatZaznam");
+        ASSERT_EQ(Mrizka(*okno)->rowCount(), 2);
+        EXPECT_EQ(Mrizka(*okno)->currentRow(), p.vybrany);
+        EXPECT_TRUE(Mrizka(*okno)->selectionModel()->isRowSelected(p.vybrany, {}));
+        EXPECT_EQ(Mrizka(*okno)->item(p.vybrany, 3)->text().toStdString(), p.cislo);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include <iomanip>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <sstream>
 
@@ -191,6 +192,37 @@ TEST_F(Funkce, TextNaCisloVLocaleSTeckou)
     EXPECT_DOUBLE_EQ(funkce::TextNaCislo("1,5"), 0);
     EXPECT_DOUBLE_EQ(funkce::TextNaCislo("15"), 15);
     EXPECT_DOUBLE_EQ(funkce::TextNaCislo("12.50"), 1250);
+}
+
+// TextNaCastku and RozeberCastku: an amount as people write it, whatever the locale
+
+TEST_F(Funkce, TextNaCastkuVKazdemLocale)
+{
+    platform::TFormatSettings tecka = platform::TFormatSettings::Czech();
+    tecka.DecimalSeparator = ".";
+    tecka.ThousandSeparator = ",";
+    const struct {
+        const char *text;
+        std::optional<double> castka;
+    } pripady[] = {
+        {"4999.99", 4999.99},  {"4999,99", 4999.99},       {"1 000", 1000},
+        {"12,50", 12.5},       {"1 234,50", 1234.5},       {"1\u00A0234,50", 1234.5},
+        {"1\u202F234.5", 1234.5}, {" 7 ", 7},              {",5", 0.5},
+        {"5,", 5},             {"-2,5", -2.5},             {"", std::nullopt},
+        {",", std::nullopt},   {"1,2,3", std::nullopt},    {"1.234,50", std::nullopt},
+        {"abc", std::nullopt}, {"1 ,5", std::nullopt},     {"12 kč", std::nullopt},
+        {"1e3", std::nullopt}, {"+5", std::nullopt},       {"1,5 0", std::nullopt},
+    };
+    for (const platform::TFormatSettings &f : {platform::TFormatSettings::Czech(), tecka}) {
+        const testpodpora::TStrazFormatu format(f);
+        for (const auto &p : pripady)
+            EXPECT_EQ(funkce::TextNaCastku(p.text), p.castka) << p.text;
+    }
+    // What may still become an amount while it is typed.
+    for (const char *rozepsana : {"", "-", "12,", " 1 "})
+        EXPECT_TRUE(funkce::RozeberCastku(rozepsana)) << rozepsana;
+    EXPECT_EQ(funkce::RozeberCastku("12,345")->Desetin, 3);
+    EXPECT_FALSE(funkce::RozeberCastku("1-"));
 }
 
 // TextNaCeleCislo

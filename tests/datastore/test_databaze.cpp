@@ -142,6 +142,46 @@ TEST_F(Obdobi, NacteStrankuDoMrizkySFormatovanymiCastkami)
         EXPECT_EQ(mrizka.Cell(c, 3), radek[std::size_t(c)]) << "column " << c;
 }
 
+// The page is read as records with their stored values, the grid is written from them in one
+// place, and an insert hands back the new record's Id.
+TEST_F(Obdobi, StrankaJakoZaznamyAVlozeniVratiId)
+{
+    TZazn z;
+    z.Datum = 2025y / 3 / 5;
+    z.CisloDokladu = "PoD_0001";
+    z.Popis = "Tržba";
+    z.Prijem = 45.5;
+    EXPECT_EQ(VlozZaznam(soubor_, z), 1);
+    z.CisloDokladu = "PoD_0002";
+    z.Prijem = 0;
+    z.Vydaj = 1234.5;
+    EXPECT_EQ(VlozZaznam(soubor_, z), 2);
+    SmazZaznam(soubor_, 2);
+    z.CisloDokladu = "PoD_0003";
+    EXPECT_EQ(VlozZaznam(soubor_, z), 3);
+    {
+        TSQLiteDatabase db(soubor_);
+        db.ExecSQL("UPDATE Data SET Datum = '2025-02-31' WHERE Id = 3");
+    }
+
+    const std::vector<TZazn> stranka = CtiStranku(soubor_, 1, 20);
+    ASSERT_EQ(stranka.size(), 2u);
+    EXPECT_EQ(stranka[0].Id, 1);
+    EXPECT_EQ(stranka[0].Datum, 2025y / 3 / 5);
+    EXPECT_EQ(stranka[0].CisloDokladu, "PoD_0001");
+    EXPECT_EQ(stranka[0].Popis, "Tržba");
+    EXPECT_EQ(stranka[0].Prijem, 45.5);
+    EXPECT_EQ(stranka[1].Id, 3);
+    EXPECT_FALSE(stranka[1].Datum.ok());
+    EXPECT_EQ(stranka[1].Vydaj, 1234.5);
+
+    TVektorovaMrizka mrizka;
+    PridejStranku(stranka, mrizka);
+    ASSERT_EQ(mrizka.RowCount(), 3);
+    EXPECT_EQ(mrizka.Cell(2, 2), "2025-02-31");
+    EXPECT_EQ(mrizka.Cell(9, 2), "1" + nbsp + "234,50");
+}
+
 TEST_F(Obdobi, NultaStrankaUkazePrvniAStrankaZaPosledniZadnou)
 {
     for (int i = 1; i <= 5; ++i)
@@ -235,14 +275,14 @@ TEST(ChybejiciTabulky, KazdaFunkceOhlasiSvujPrikaz)
          "Platce_prijemce = :Platce_prijemce, Pzn_kod = :Pzn_kod, UctovaciPredpis = "
          ":UctovaciPredpis, Prijem = :Prijem, Vydaj = :Vydaj WHERE Id = :Id"},
         {[&] { DalsiCisloDokladu(soubor); }, "Error executing SQL",
-         "SELECT SUBSTR(Data.CisloDokladu, -4) AS NoveCislo FROM Data ORDER BY NoveCislo DESC "
-         "LIMIT 1"},
+         "SELECT SUBSTR(Data.CisloDokladu, -4) AS NoveCislo FROM Data WHERE NoveCislo GLOB "
+         "'[0-9][0-9][0-9][0-9]' ORDER BY NoveCislo DESC LIMIT 1"},
         {[&] { DalsiCisloDokladuDleTypu(soubor, 0); }, "Error executing SQL",
-         "SELECT SUBSTR(Data.CisloDokladu, -4) AS NoveCislo FROM Data WHERE (Prijem < Vydaj) "
-         "ORDER BY NoveCislo DESC LIMIT 1"},
+         "SELECT SUBSTR(Data.CisloDokladu, -4) AS NoveCislo FROM Data WHERE (Prijem < Vydaj) AND "
+         "NoveCislo GLOB '[0-9][0-9][0-9][0-9]' ORDER BY NoveCislo DESC LIMIT 1"},
         {[&] { DalsiCisloDokladuDleTypu(soubor, 1); }, "Error executing SQL",
-         "SELECT SUBSTR(Data.CisloDokladu, -4) AS NoveCislo FROM Data WHERE (Prijem > Vydaj) "
-         "ORDER BY NoveCislo DESC LIMIT 1"},
+         "SELECT SUBSTR(Data.CisloDokladu, -4) AS NoveCislo FROM Data WHERE (Prijem > Vydaj) AND "
+         "NoveCislo GLOB '[0-9][0-9][0-9][0-9]' ORDER BY NoveCislo DESC LIMIT 1"},
         {[&] { CisloDokladuExistuje(soubor, "x"); }, "Error executing SQL",
          "SELECT Count(Id) as Celkem FROM Data WHERE Data.CisloDokladu = :doklad"},
     };

@@ -157,7 +157,7 @@ protected:
         z.UctovaciPredpis = ucto;
         z.Prijem = prijem;
         z.Vydaj = vydaj;
-        ASSERT_EQ(databaze::VlozZaznam(db, z), 1);
+        ASSERT_GT(databaze::VlozZaznam(db, z), 0);
     }
 
     void VlozDvaZaznamy()
@@ -503,6 +503,7 @@ TEST_F(Vymena, ImportCteCastkySCarkouITeckouJakoCisla)
                           {"A2", "real:1250.5"},
                           {"A3", "integer:7"},
                           {"A4", "integer:0"},
+                          {"A6", "real:1250.5"},
                           {"A8", "real:3.5"},
                           {"A10", "integer:0"},
                       }));

@@ -132,11 +132,19 @@ TEST_F(Zaznamy, DalsiCislaVRamciKazdehoTypu)
     EXPECT_EQ(DalsiCisloDokladu(soubor_), "0100");
 }
 
-TEST_F(Zaznamy, PismenoVPoradoveCastiZacneNovouRadu)
+// A typed number whose last four characters are not all digits takes no part in the series:
+// it would sort above every digit and make the series start again at 0001, whose numbers are
+// taken.
+TEST_F(Zaznamy, CisloBezCtyrCislicNaKonciNeniVRade)
 {
     Vloz("PoD_0041", 1, 0);
     Vloz("PoD_A001", 1, 0);
-    EXPECT_EQ(DalsiCisloDokladu(soubor_), "0001");
+    Vloz("UP-TEST-01", 1, 0);
+    Vloz("DOKLADXABC", 0, 1);
+    Vloz("VPD_0007", 0, 1);
+    EXPECT_EQ(DalsiCisloDokladu(soubor_), "0042");
+    EXPECT_EQ(DalsiCisloDokladuDleTypu(soubor_, 1), "0042");
+    EXPECT_EQ(DalsiCisloDokladuDleTypu(soubor_, 0), "0008");
 }
 
 TEST_F(Zaznamy, RadaNa9999NemaDalsiCislo)

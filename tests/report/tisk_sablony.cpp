@@ -41,8 +41,7 @@ int main(int argc, char **argv)
             }
             sestava.NastavPromennou(a.substr(0, rovnitko), a.substr(rovnitko + 1));
         }
-        const report::TPripravenaSestava pripravena = sestava.Priprav();
-        report::UlozPdf(pripravena, argv[3], {pripravena.Nazev, "", BREVANTALUX_WEB_HOST});
+        report::PripravDoPdf(sestava, argv[3], {sestava.NazevSestavy(), "", BREVANTALUX_WEB_HOST});
     } catch (const std::exception &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -36,7 +36,7 @@ protected:
             z.Popis = "Doklad";
             z.Prijem = d.prijem;
             z.Vydaj = d.vydaj;
-            ASSERT_EQ(databaze::VlozZaznam(stav.SouborDatabaze(), z), 1);
+            ASSERT_GT(databaze::VlozZaznam(stav.SouborDatabaze(), z), 0);
         }
     }
     std::optional<std::string> KUlozeni(const std::string &cislo, double prijem, double vydaj)
@@ -105,10 +105,36 @@ TEST_F(Cislovani, PrvniPrijemPriExistujicichVydajich)
 
 TEST_F(Cislovani, KonecBezCislaNaZacatku)
 {
-    // A typed number ending in letters sorts above the digits and reads as 0.
+    // A typed number that does not end in four digits takes no part in the series.
     Vloz({{"PoD_0005", 1, 0}, {"RUCNI-ABCD", 1, 0}});
     Rezim(0, false);
-    EXPECT_EQ(cislovani::CisloNovehoZaznamu(stav), "PoD_0001");
+    EXPECT_EQ(cislovani::CisloNovehoZaznamu(stav), "PoD_0006");
+}
+
+// The automatic number never proposes a number that is taken: typed numbers that do not end
+// in four digits are left out, and a taken number is stepped past.
+TEST_F(Cislovani, NikdyNenavrhneObsazeneCislo)
+{
+    Vloz({{"PoD_0001", 10, 0}, {"UP-TEST-01", 10, 0}, {"DOKLADXABC", 0, 10}});
+    Rezim(0, false);
+    EXPECT_EQ(cislovani::CisloNovehoZaznamu(stav), "PoD_0002");
+    Rezim(1, false);
+    EXPECT_EQ(cislovani::CisloNovehoZaznamu(stav), "@0002");
+    EXPECT_EQ(KUlozeni("@0002", 10, 0), "PPD_0002");
+
+    // A receipt that became an expenditure keeps its number PPD_0005.
+    Vloz({{"PPD_0004", 10, 0}, {"PPD_0005", 0, 10}, {"PPD_0006", 0, 10}});
+    Rezim(1, true);
+    EXPECT_EQ(KUlozeni("@0000", 10, 0), "PPD_0007");
+    Rezim(1, false);
+    EXPECT_EQ(KUlozeni("@0005", 10, 0), "PPD_0007");
+}
+
+TEST_F(Cislovani, ObsazenaCislaAzKDevetTisicumDevetSetDevadesatiDevitiVycerpajiRadu)
+{
+    Vloz({{"PPD_9998", 10, 0}, {"PPD_9999", 0, 10}});
+    Rezim(1, true);
+    EXPECT_EQ(KUlozeni("@0000", 10, 0), std::nullopt);
 }
 
 TEST_F(Cislovani, VycerpanaRada)

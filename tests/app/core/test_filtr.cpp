@@ -151,7 +151,7 @@ protected:
             r.Platce_prijemce = z.platce;
             r.Prijem = z.prijem;
             r.Vydaj = z.vydaj;
-            ASSERT_EQ(databaze::VlozZaznam(db, r), 1);
+            ASSERT_GT(databaze::VlozZaznam(db, r), 0);
         }
         // A record as older imports stored it: the amounts as the text '0,00' and '15,00'.
         sqlitewrap::TSQLiteDatabase spojeni(db);

@@ -16,8 +16,6 @@
 
 namespace {
 
-namespace sloupec = databaze::sloupec;
-
 struct TPripad {
     int Zaznamu;
     int VelikostStrany;
@@ -57,16 +55,13 @@ TEST_P(NacteniObdobi, PosledniStranaPocetAStavy)
     EXPECT_EQ(obsah.PocetZaznamu, p.Zaznamu);
     EXPECT_EQ(obsah.Strana, p.Strana);
     EXPECT_EQ(obsah.PocatecniStav, 150.5);
-    ASSERT_EQ(obsah.Stranka.size(), std::size_t(p.NaStrane) * sloupec::Pocet);
+    ASSERT_EQ(obsah.Stranka.size(), std::size_t(p.NaStrane));
     for (int r = 0; r < p.NaStrane; ++r) {
         const int id = p.PrvniNaStrane + r;
-        const auto bunka = [&](int s) {
-            return obsah.Stranka[std::size_t(r * sloupec::Pocet + s)];
-        };
-        EXPECT_EQ(bunka(sloupec::Id), std::to_string(id));
-        EXPECT_EQ(bunka(sloupec::CisloDokladu), "PD" + std::to_string(10000 + id));
-        EXPECT_EQ(bunka(id % 3 == 0 ? sloupec::Vydaj : sloupec::Prijem),
-                  std::to_string(id) + ",00");
+        const databaze::TZazn &z = obsah.Stranka[std::size_t(r)];
+        EXPECT_EQ(z.Id, id);
+        EXPECT_EQ(z.CisloDokladu, "PD" + std::to_string(10000 + id));
+        EXPECT_EQ(id % 3 == 0 ? z.Vydaj : z.Prijem, id);
     }
 }
 

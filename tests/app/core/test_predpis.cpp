@@ -1,5 +1,6 @@
 // The accounting-entry breakdown text: reading it into rows, building it, checking the rows.
 #include "app/core/predpis.h"
+#include "strazce.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,21 @@ INSTANTIATE_TEST_SUITE_P(
         TCteni{"NepouzitelnaCastka", "501=abc", 10, "[501|0,00][|0,00][|0,00][|0,00]"},
         TCteni{"DruheRovnitkoPatriKCastce", "5=0=1,5", 10, "[5|1,50][|0,00][|0,00][|0,00]"}),
     [](const auto &info) { return std::string(info.param.nazev); });
+
+// A breakdown stored under one locale reads the same under another: its amounts take either
+// decimal separator.
+TEST(Predpis, CastkyCteJakoulivDesetinnouCarkouVKazdemLocale)
+{
+    platform::TFormatSettings teckove = platform::TFormatSettings::Czech();
+    teckove.DecimalSeparator = ".";
+    teckove.ThousandSeparator = ",";
+    for (const platform::TFormatSettings &f : {platform::TFormatSettings::Czech(), teckove}) {
+        const testpodpora::TStrazFormatu straz(f);
+        const TRadky r = predpis::NactiPredpis("501=1000,50|221=499.50", 1500);
+        EXPECT_EQ(r[0].Castka, 1000.5) << f.DecimalSeparator;
+        EXPECT_EQ(r[1].Castka, 499.5) << f.DecimalSeparator;
+    }
+}
 
 TEST(Predpis, KusyPredpisuBezPrevoduCastek)
 {

@@ -113,9 +113,30 @@ INSTANTIATE_TEST_SUITE_P(
         TRozpisPripad{"DalsiRovnitkoPatriKCastce", "501=1=2", {{"501"}, {"1=2"}}}),
     [](const auto &i) { return std::string(i.param.nazev); });
 
+// A stored record of the period 2026.
+databaze::TZazn Zaznam(funkce::TDatum datum, const char *cislo, const char *popis,
+                       const char *platce, const char *pzn, const std::string &predpis,
+                       double prijem, double vydaj)
+{
+    databaze::TZazn z;
+    z.Id = 7;
+    z.Datum = datum;
+    z.CisloDokladu = cislo;
+    z.Popis = popis;
+    z.Platce_prijemce = platce;
+    z.Pzn_kod = pzn;
+    z.UctovaciPredpis = predpis;
+    z.Prijem = prijem;
+    z.Vydaj = vydaj;
+    return z;
+}
+
+using namespace std::chrono_literals;
+
 class PromenneDokladu : public ::testing::Test {
 protected:
     void SetUp() override { platform::FormatSettings() = platform::TFormatSettings::Czech(); }
+    void TearDown() override { platform::FormatSettings() = platform::TFormatSettings::Czech(); }
 
     static std::string Hodnota(const std::vector<TPromenna> &p, const std::string &nazev)
     {
@@ -130,9 +151,8 @@ protected:
 TEST_F(PromenneDokladu, PrijemVPoradiAJehoTvary)
 {
     const std::string mezera = platform::FormatSettings().ThousandSeparator;
-    const tisk::TRadekZaznamu r{"2026-03-05", "PPD_0001", "Poplatek za odpad", "Jan O'Neil", "1340",
-                                "211=1" + mezera + "000,00|311=234,56", "1" + mezera + "234,56",
-                                "0,00"};
+    const databaze::TZazn r = Zaznam(2026y / 3 / 5, "PPD_0001", "Poplatek za odpad", "Jan O'Neil",
+                                     "1340", "211=1" + mezera + "000,00|311=234,56", 1234.56, 0);
     const std::vector<TPromenna> ocekavane = {
         {"Nadpis", "'Příjmový pokladní doklad'"},
         {"CisloDokladu", "'PPD_0001'"},
@@ -159,8 +179,8 @@ TEST_F(PromenneDokladu, PrijemVPoradiAJehoTvary)
 
 TEST_F(PromenneDokladu, VydajNulaAJedenDoklad)
 {
-    const tisk::TRadekZaznamu vydaj{"2026-12-31", "VPD_0002", "Poštovné", "", "", "518",
-                                    "0,00", "132,00"};
+    const databaze::TZazn vydaj = Zaznam(2026y / 12 / 31, "VPD_0002", "Poštovné", "", "", "518", 0,
+                                         132);
     const auto p = tisk::PromenneDokladu(vydaj, false, 0);
     EXPECT_EQ(Hodnota(p, "Nadpis"), "'Výdajový pokladní doklad'");
     EXPECT_EQ(Hodnota(p, "Pohyb"), "'0'");
@@ -171,7 +191,7 @@ TEST_F(PromenneDokladu, VydajNulaAJedenDoklad)
     EXPECT_EQ(Hodnota(p, "UctPredUcet1"), "'518'");
     EXPECT_EQ(Hodnota(p, "UctPredCastka1"), "'132,00'");
 
-    const tisk::TRadekZaznamu nula{"2026-01-01", "X", "Import", "", "", "", "0,00", "0,00"};
+    const databaze::TZazn nula = Zaznam(2026y / 1 / 1, "X", "Import", "", "", "", 0, 0);
     const auto q = tisk::PromenneDokladu(nula, false, 1);
     EXPECT_EQ(Hodnota(q, "Nadpis"), "'Výdajový pokladní doklad'");
     EXPECT_EQ(Hodnota(q, "Castka"), "'0,00'");
@@ -180,8 +200,39 @@ TEST_F(PromenneDokladu, VydajNulaAJedenDoklad)
 
 TEST_F(PromenneDokladu, NeplatneDatumVyvolaChybuPrevodu)
 {
-    const tisk::TRadekZaznamu r{"5.3.2026", "X", "Y", "", "", "", "1,00", "0,00"};
+    // A stored date text that is no calendar date, as the page reads it.
+    const databaze::TZazn r = Zaznam(2026y / 2 / 31, "X", "Y", "", "", "", 1, 0);
     EXPECT_THROW(tisk::PromenneDokladu(r, false, 1), platform::EConvertError);
+}
+
+// The voucher takes the stored amounts, so that a locale whose decimal separator is a point
+// neither turns a receipt into an expenditure of 0.00 nor an expenditure of 222 into 22,200.
+TEST_F(PromenneDokladu, CastkaZUlozenehoZaznamuVKazdemLocale)
+{
+    platform::TFormatSettings anglicke = platform::TFormatSettings::Czech();
+    anglicke.DecimalSeparator = ".";
+    anglicke.ThousandSeparator = ",";
+    const struct {
+        const char *nazev;
+        platform::TFormatSettings format;
+        const char *prijem;
+        const char *vydaj;
+    } pripady[] = {
+        {"cs", platform::TFormatSettings::Czech(), "'21\u00a0353,45'", "'222,00'"},
+        {"en", anglicke, "'21,353.45'", "'222.00'"},
+    };
+    for (const auto &p : pripady) {
+        platform::FormatSettings() = p.format;
+        const auto prijem = tisk::PromenneDokladu(
+            Zaznam(2026y / 3 / 5, "PPD_0001", "Tržba", "", "", "", 21353.45, 0), false, 1);
+        EXPECT_EQ(Hodnota(prijem, "Nadpis"), "'Příjmový pokladní doklad'") << p.nazev;
+        EXPECT_EQ(Hodnota(prijem, "Castka"), p.prijem) << p.nazev;
+        EXPECT_EQ(Hodnota(prijem, "CastkaSlovy"), "'dvacetjedentisíctřistapadesáttři'") << p.nazev;
+        const auto vydaj = tisk::PromenneDokladu(
+            Zaznam(2026y / 3 / 5, "VPD_0001", "Nákup", "", "", "", 0, 222), false, 1);
+        EXPECT_EQ(Hodnota(vydaj, "Castka"), p.vydaj) << p.nazev;
+        EXPECT_EQ(Hodnota(vydaj, "CastkaSlovy"), "'dvěstědvacetdvě'") << p.nazev;
+    }
 }
 
 } // namespace

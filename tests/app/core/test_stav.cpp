@@ -150,6 +150,28 @@ INSTANTIATE_TEST_SUITE_P(
                        false}),
     [](const auto &info) { return std::string(info.param.Nazev); });
 
+// A numbering mode, default date or voucher count outside its list (a hand-edited file, or the
+// -1 of a dialog with nothing chosen) reads as the key's default.
+TEST_F(Stav, VolbaMimoSeznamJeVychozi)
+{
+    const struct {
+        const char *radky;
+        int rezim, datum, doklady;
+    } pripady[] = {
+        {"RezimVkladaniCislaDokladu=-1\nVychoziDatum=2\nPocetDokladu=-1\n", 1, 0, 1},
+        {"RezimVkladaniCislaDokladu=3\nVychoziDatum=-1\nPocetDokladu=2\n", 1, 0, 1},
+        {"RezimVkladaniCislaDokladu=0\nVychoziDatum=1\nPocetDokladu=0\n", 0, 1, 0},
+        {"RezimVkladaniCislaDokladu=2\nVychoziDatum=0\nPocetDokladu=1\n", 2, 0, 1},
+    };
+    for (const auto &p : pripady) {
+        ZapisNastaveni(std::string("[Nastaveni]\n") + p.radky);
+        stav_.NactiNastaveni();
+        EXPECT_EQ(stav_.RezimVkladaniCislaDokladu, p.rezim) << p.radky;
+        EXPECT_EQ(stav_.VychoziDatum, p.datum) << p.radky;
+        EXPECT_EQ(stav_.PocetDokladu, p.doklady) << p.radky;
+    }
+}
+
 // A page size set later goes through the same check as the one read from the file.
 TEST_F(Stav, NastavStrankaLimitKontroluje)
 {

@@ -18,6 +18,7 @@ using vycetka::TVycetka;
 
 constexpr std::int32_t Max32 = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t Min32 = std::numeric_limits<std::int32_t>::min();
+constexpr std::int64_t Max64 = std::numeric_limits<std::int64_t>::max();
 
 // 3 × 5000, 1 × 200 and 7 × 1.
 TVycetka Priklad(std::int64_t prenos = 0)
@@ -57,7 +58,7 @@ TEST(Vycetka, PocetKteryPretece32BituSeNasobiV64Bitech)
 struct TCelaCast {
     const char *nazev;
     double x;
-    std::int32_t ocekavano;
+    std::int64_t ocekavano;
 };
 
 // Test names show the case by its name, not as a byte dump.
@@ -65,19 +66,20 @@ void PrintTo(const TCelaCast &p, std::ostream *os) { *os << p.nazev; }
 
 class CelaCast : public ::testing::TestWithParam<TCelaCast> {};
 
-TEST_P(CelaCast, ZlomekKNuleAMeze32Bitu)
+TEST_P(CelaCast, ZlomekKNuleZeSetinV64Bitech)
 {
-    EXPECT_EQ(vycetka::CelaCast32(GetParam().x), GetParam().ocekavano);
+    EXPECT_EQ(vycetka::CelaCastCastky(GetParam().x), GetParam().ocekavano);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Vycetka, CelaCast,
     ::testing::Values(TCelaCast{"kladna", 1234.99, 1234}, TCelaCast{"zaporna", -10.50, -10},
                       TCelaCast{"nula", 0.0, 0}, TCelaCast{"tesnePodMezi", 2147483647.9, Max32},
-                      TCelaCast{"nadHorniMezi", 3e9, Max32},
-                      TCelaCast{"podDolniMezi", -3e9, Min32},
+                      TCelaCast{"nadHorniMezi", 3e9, 3000000000LL},
+                      TCelaCast{"podDolniMezi", -3e9, -3000000000LL},
                       TCelaCast{"dolniMez", -2147483648.5, Min32},
-                      TCelaCast{"nekonecno", HUGE_VAL, Max32},
+                      TCelaCast{"kousekPodCelou", 1609.9999999999998, 1610},
+                      TCelaCast{"nekonecno", HUGE_VAL, Max64 / 100},
                       TCelaCast{"neniCislo", std::nan(""), 0}),
     [](const auto &i) { return std::string(i.param.nazev); });
 
@@ -86,13 +88,23 @@ TEST(Vycetka, ZustatekPokladniKnihy)
     EXPECT_EQ(vycetka::ZustatekPokladniKnihy(1234.99, 0, 0), 1234);
     EXPECT_EQ(vycetka::ZustatekPokladniKnihy(100, 110.50, 0), -10);
     EXPECT_EQ(vycetka::ZustatekPokladniKnihy(0, 0, 500.75), 500);
-    EXPECT_EQ(vycetka::ZustatekPokladniKnihy(1e10, 0, 0), Max32);
+    EXPECT_EQ(vycetka::ZustatekPokladniKnihy(1e10, 0, 0), 10000000000LL);
+}
+
+// The balance is rounded to hundredths before its whole part: a sum in binary floating point
+// that falls a trifle below a whole number is not one crown short, and an opening balance
+// beyond 32 bits stays as it is.
+TEST(Vycetka, ZustatekZaokrouhlenyNaSetinyV64Bitech)
+{
+    const double prijmy = (1305.72 + 2737.43) + 866.40;
+    EXPECT_EQ(vycetka::ZustatekPokladniKnihy(prijmy, 4299.55, 1000), 1610);
+    EXPECT_EQ(vycetka::ZustatekPokladniKnihy(0, 0, 3000000000), 3000000000LL);
 }
 
 struct TPohybPripad {
     const char *nazev;
     double prijem, vydaj;
-    std::int32_t castka;
+    std::int64_t castka;
     const char *text;
     const char *titulek;
 };
@@ -120,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Výčetka - vklad hotovosti do banky"},
         TPohybPripad{"obeNulove", 0, 0, 0, "Vklad hotovosti do banky",
                      "Výčetka - vklad hotovosti do banky"},
-        TPohybPripad{"nadMezi", 0, 5e9, Max32, "Vklad hotovosti do banky",
+        TPohybPripad{"nadMezi", 0, 5e9, 5000000000LL, "Vklad hotovosti do banky",
                      "Výčetka - vklad hotovosti do banky"}),
     [](const auto &i) { return std::string(i.param.nazev); });
 

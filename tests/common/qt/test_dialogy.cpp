@@ -120,10 +120,14 @@ TEST(ZadejCeleCislo, OkAEnterVratiCislo)
 
 TEST(ZadejCeleCislo, PredvolenaHodnotaVRozsahu)
 {
+    TZaznamRozhrani rozhrani;
     std::int32_t zobrazeno = 0;
     TObsluhaModalu o([&](QWidget *w) {
         zobrazeno = Najdi<QSpinBox>(*w, "Ed_Cislo")->value();
         NastavText(Najdi<QSpinBox>(*w, "Ed_Cislo"), "99");
+        Zavri(w, TZavreni::Ok);
+        // A number outside the range is refused; the dialog waits for one within it.
+        NastavText(Najdi<QSpinBox>(*w, "Ed_Cislo"), "2020");
         Zavri(w, TZavreni::Ok);
     });
     std::int32_t rok = 2026;
@@ -132,6 +136,70 @@ TEST(ZadejCeleCislo, PredvolenaHodnotaVRozsahu)
     EXPECT_EQ(zobrazeno, 2026);
     EXPECT_GE(rok, 2016);
     EXPECT_LE(rok, 2027);
+}
+
+// A typed number outside Min … Max stays as typed; Ok and Enter then say the range and leave
+// the dialog open, and nothing is returned.
+TEST(ZadejCeleCislo, MimoRozsahZustaneOtevreny)
+{
+    struct {
+        const char *nazev;
+        const char *text;
+        TZavreni jak;
+    } const pripady[] = {
+        {"NadRozsahemOk", "2030", TZavreni::Ok},
+        {"NadRozsahemEnter", "2030", TZavreni::Enter},
+        {"PodRozsahem", "99", TZavreni::Ok},
+        {"Zaporne", "-5", TZavreni::Enter},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        TZaznamRozhrani rozhrani;
+        QString zobrazeno;
+        bool otevreny = false;
+        TObsluhaModalu o([&](QWidget *w) {
+            auto *e = Najdi<QSpinBox>(*w, "Ed_Cislo");
+            NastavText(e, QString::fromLatin1(p.text));
+            zobrazeno = e->findChild<QLineEdit *>()->text();
+            Zavri(w, p.jak);
+            otevreny = w->isVisible();
+            Zavri(w, TZavreni::Storno);
+        });
+        std::int32_t rok = 2026;
+        EXPECT_FALSE(ZadejCeleCislo(rok, 2016, 2027, "Nové období", "Zadejte rok pro nové období"));
+        ASSERT_TRUE(o.Provedeno());
+        EXPECT_EQ(zobrazeno, QString::fromLatin1(p.text));
+        EXPECT_TRUE(otevreny);
+        EXPECT_EQ(rok, 2026);
+        ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+        EXPECT_EQ(rozhrani.Zpravy[0].Text, QStringLiteral("Zadejte číslo v rozsahu od 2016 do 2027"));
+    }
+}
+
+TEST(ZadejCislo, MimoRozsahZustaneOtevreny)
+{
+    for (const char *text : {"12345678", "-5"}) {
+        SCOPED_TRACE(text);
+        TZaznamRozhrani rozhrani;
+        QString zobrazeno;
+        bool otevreny = false;
+        TObsluhaModalu o([&](QWidget *w) {
+            auto *e = Najdi<QDoubleSpinBox>(*w, "Ed_Cislo");
+            NastavText(e, QString::fromLatin1(text));
+            zobrazeno = e->findChild<QLineEdit *>()->text();
+            Zavri(w, TZavreni::Ok);
+            otevreny = w->isVisible();
+            Zavri(w, TZavreni::Esc);
+        });
+        double hodnota = 10;
+        EXPECT_FALSE(ZadejCislo(hodnota, 0, 9999999, "Počáteční stav", {}));
+        ASSERT_TRUE(o.Provedeno());
+        EXPECT_EQ(zobrazeno, QString::fromLatin1(text));
+        EXPECT_TRUE(otevreny);
+        EXPECT_EQ(hodnota, 10);
+        ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+        EXPECT_EQ(rozhrani.Zpravy[0].Text, QStringLiteral("Zadejte číslo v rozsahu od 0 do 9999999"));
+    }
 }
 
 TEST(ZadejCeleCislo, StornoEscAZavreniNechajiHodnotu)
@@ -180,6 +248,26 @@ TEST(ZadejCislo, PsaniNahradiHodnotu)
     ASSERT_TRUE(o.Provedeno());
     EXPECT_EQ(QLocale().toDouble(vybrano), 1234.5);
     EXPECT_DOUBLE_EQ(hodnota, 250);
+}
+
+// The opening balance is typed as people write amounts, whatever the locale.
+TEST(ZadejCislo, CarkaITeckaAMezery)
+{
+    const struct {
+        const char *text;
+        double hodnota;
+    } pripady[] = {{"4999.99", 4999.99}, {"4999,99", 4999.99}, {"1 000", 1000}, {"12,50", 12.5}};
+    for (const auto &p : pripady) {
+        TObsluhaModalu o([&](QWidget *w) {
+            auto *e = Najdi<QDoubleSpinBox>(*w, "Ed_Cislo");
+            QTest::keyClicks(e, p.text);
+            QTest::keyClick(e, Qt::Key_Return);
+        });
+        double hodnota = 0;
+        EXPECT_TRUE(ZadejCislo(hodnota, 0, 9999999, {}, "Počáteční stav"));
+        ASSERT_TRUE(o.Provedeno());
+        EXPECT_DOUBLE_EQ(hodnota, p.hodnota) << p.text;
+    }
 }
 
 // How an edit gets the focus, and whether its text is then selected as a whole.

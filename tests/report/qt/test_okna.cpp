@@ -4,6 +4,7 @@
 #include "report/sablona.h"
 
 #include "docasna_slozka.h"
+#include "modalni.h"
 #include "prikaz.h"
 #include "soubory.h"
 #include "obdobi_testu.h"
@@ -25,6 +26,7 @@
 
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -343,6 +345,73 @@ TEST_F(Okna, NavrharNeplatnouSablonuUloziJenPoPotvrzeni)
     EXPECT_EQ(texty[0], QStringList{dotaz});
     EXPECT_EQ(texty[1], (QStringList{"Šablona byla změněna. Uložit změny?", dotaz}));
     EXPECT_EQ(texty[2], QStringList{dotaz});
+}
+
+// Templates whose preparation would run far too long: a query that counts a hundred million
+// generated rows before its first row, and a million rows each on a page of its own.
+struct TDlouhaPriprava {
+    const char *Nazev;
+    const char *Xml;
+};
+
+const TDlouhaPriprava c_dlouhePripravy[] = {
+    {"DlouhyDotaz",
+     "<sestava>\n<dotaz nazev=\"N\">WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+     "FROM n WHERE i &lt; 100000000) SELECT count(*) AS Pocet FROM n</dotaz>\n"
+     "<data dotaz=\"N\" vyska=\"5\">\n<text sirka=\"50\" vyska=\"5\">[N.Pocet]</text>\n"
+     "</data>\n</sestava>\n"},
+    {"MilionStran",
+     "<sestava>\n<dotaz nazev=\"N\">WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+     "FROM n WHERE i &lt; 1000000) SELECT i FROM n</dotaz>\n"
+     "<data dotaz=\"N\" vyska=\"250\">\n<text sirka=\"50\" vyska=\"5\">[N.i]</text>\n"
+     "</data>\n<paticka-stranky vyska=\"5\">\n<text sirka=\"50\" vyska=\"5\">Strana [Strana] "
+     "z [PocetStran]</text>\n</paticka-stranky>\n</sestava>\n"},
+};
+
+// Preparing for the preview shows a progress window once it takes a while; its Storno stops
+// the query and the layout, and nothing is shown.
+TEST_F(Okna, StornoZastaviPripravuNahledu)
+{
+    for (const TDlouhaPriprava &p : c_dlouhePripravy) {
+        SCOPED_TRACE(p.Nazev);
+        std::ofstream(Sablona(), std::ios::binary | std::ios::trunc) << p.Xml;
+        ASSERT_TRUE(sestava.NactiZeSouboru(Sablona()));
+        QString text;
+        testpodpora::TObsluhaModalu obsluha([&](QWidget *okno) {
+            if (const auto *popis = okno->findChild<QLabel *>())
+                text = popis->text();
+            Prvek<QPushButton>(*okno, "Tl_Storno").click();
+        });
+        ZobrazSestavu(sestava, exportPdf, lokalizace);
+        EXPECT_TRUE(obsluha.Provedeno());
+        EXPECT_EQ(text, "Připravuje se sestava...");
+        EXPECT_EQ(zaznam.nahledu, 0);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+// The designer's live preview stops a preparation that runs too long and says so; the
+// window and the source stay as they were.
+TEST_F(Okna, NavrharZastaviDlouhouPripravu)
+{
+    zaznam.skutecnyNavrhar = true;
+    for (const TDlouhaPriprava &p : c_dlouhePripravy) {
+        SCOPED_TRACE(p.Nazev);
+        std::ofstream(Sablona(), std::ios::binary | std::ios::trunc) << p.Xml;
+        ASSERT_TRUE(sestava.NactiZeSouboru(Sablona()));
+        bool provedeno = false;
+        Ovladej([&](QDialog &okno) {
+            provedeno = true;
+            EXPECT_EQ(Prvek<QLabel>(okno, "La_Chyba").text(),
+                      "Náhled byl zastaven: příprava sestavy trvala déle než 2 s. Zkontrolujte "
+                      "dotazy šablony.");
+            EXPECT_EQ(Prvek<QPlainTextEdit>(okno, "Ed_Zdroj").toPlainText().toStdString(), p.Xml);
+            EXPECT_TRUE(okno.isVisible());
+            okno.reject();
+        });
+        OtevriNavrhar(sestava, lokalizace);
+        EXPECT_TRUE(provedeno);
+    }
 }
 
 // A template whose expression nests too deep opens in the designer with the message, so that
