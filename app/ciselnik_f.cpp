@@ -8,6 +8,7 @@
 #include "app/core/ciselniky.h"
 #include "common/qt/zpravy.h"
 #include "platform/oddeleny_text.h"
+#include "platform/zapis_souboru.h"
 
 #include <QCollator>
 #include <QFile>
@@ -37,11 +38,7 @@ QString NactiSoubor(const QString &cesta)
 void ZapisSoubor(const QString &cesta, QString text)
 {
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    const QByteArray obsah = text.toUtf8();
-    QFile f(cesta);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(obsah) != obsah.size()
-        || !f.flush())
-        throw platform::EChybaSouboru("Cannot write file \"" + cesta.toStdString() + "\"");
+    platform::ZapisSoubor(cesta.toStdString(), text.toStdString());
 }
 
 // The memo's text as typed: its plain text would turn non-breaking spaces into spaces.

@@ -4,12 +4,12 @@
 #include "formular.h"
 
 #include "aplikace.h"
+#include "soubor_exportu.h"
 #include "core/filtr.h"
 
 #include "common/funkce.h"
 #include "common/qt/dialogy.h"
 #include "common/qt/prevody.h"
-#include "common/qt/rozhrani.h"
 #include "common/qt/spousteni.h"
 #include "common/qt/zpravy.h"
 #include "datastore/databaze_vymena.h"
@@ -217,9 +217,7 @@ void Tfiltr::SestavFiltr(int rezim)
         return;
     }
 
-    const QString soubor = rozhrani::Rozhrani().UlozitSoubor(
-        {QStringLiteral("Uložit do souboru ..."), QStringLiteral("BrevantaLux"),
-         QStringLiteral("Dokument XML (*.xml)")});
+    const QString soubor = souborexportu::ZvolSouborXML(stav_.AdresarProgramu);
     if (soubor.isEmpty())
         return;
     databaze::ExportujXML(stav_.SouborDatabaze(),

@@ -14,6 +14,7 @@
 #include "datastore/databaze_vymena.h"
 #include "platform/format.h"
 #include "platform/hodiny.h"
+#include "platform/zapis_souboru.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -23,6 +24,8 @@
 #include <QShowEvent>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 namespace {
@@ -285,16 +288,30 @@ void Thlavni::PrevezmiStaryCiselnik()
     std::error_code chyba;
     if (!fs::exists(stary, chyba))
         return;
-    if (fs::copy_file(stary, novy, fs::copy_options::overwrite_existing, chyba) && !chyba)
-        fs::remove(stary, chyba);
+    std::ifstream vstup(stary, std::ios::binary);
+    std::ostringstream obsah;
+    obsah << vstup.rdbuf();
+    if (!vstup.is_open() || vstup.bad())
+        return;
+    try {
+        platform::ZapisSoubor(novy.string(), obsah.str());
+    } catch (const platform::EChybaSouboru &) {
+        return;   // the old list stays where it is
+    }
+    fs::remove(stary, chyba);
 }
 
 void Thlavni::ZalozCiselniky()
 {
     for (const char *nazev : SouboryCiselniku) {
-        QFile soubor(Q(Stav.AdresarProgramu) + QStringLiteral("Cis/") + QString::fromLatin1(nazev));
-        if (!soubor.exists())
-            soubor.open(QIODevice::WriteOnly);   // a file that cannot be made is passed over
+        const std::string soubor = Stav.AdresarProgramu + "Cis/" + nazev;
+        if (QFile::exists(Q(soubor)))
+            continue;
+        try {
+            platform::ZapisSoubor(soubor, std::string());
+        } catch (const platform::EChybaSouboru &) {
+            // a file that cannot be made is passed over
+        }
     }
 }
 

@@ -3,6 +3,8 @@
 #include "hlavni_f.h"
 #include "ui_hlavni_f.h"
 
+#include "soubor_exportu.h"
+
 #include "common/funkce.h"
 #include "common/qt/dialogy.h"
 #include "common/qt/prevody.h"
@@ -25,9 +27,9 @@ const char *const KodProduktu = "BV";
 
 using funkce::Q;
 
-rozhrani::TSouborovyDialog DialogXML(const char *titulek, const QString &soubor)
+rozhrani::TSouborovyDialog DialogXML(const char *titulek)
 {
-    return {QString::fromUtf8(titulek), soubor, QStringLiteral("Dokument XML (*.xml)")};
+    return {QString::fromUtf8(titulek), {}, QStringLiteral("Dokument XML (*.xml)")};
 }
 
 // The hourglass for as long as it lives.
@@ -55,7 +57,7 @@ void Thlavni::Akce_ImportExecute()
                                       "prázdné tabulky."));
         return;
     }
-    const QString soubor = rozhrani::Rozhrani().OtevritSoubor(DialogXML("Vyberte soubor XML", {}));
+    const QString soubor = rozhrani::Rozhrani().OtevritSoubor(DialogXML("Vyberte soubor XML"));
     if (soubor.isEmpty())
         return;
 
@@ -80,8 +82,7 @@ void Thlavni::Akce_ImportExecute()
 
 void Thlavni::Akce_ExportExecute()
 {
-    const QString soubor = rozhrani::Rozhrani().UlozitSoubor(
-        DialogXML("Uložit do souboru ...", QStringLiteral("BrevantaLux")));
+    const QString soubor = souborexportu::ZvolSouborXML(Stav.AdresarProgramu);
     if (!soubor.isEmpty())
         databaze::ExportujXML(SouborDatabaze(), "SELECT * FROM Data", soubor.toStdString());
 }

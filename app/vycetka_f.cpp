@@ -2,10 +2,12 @@
 #include "ui_vycetka_f.h"
 
 #include "formular.h"
+#include "omezeni_delky.h"
 
 #include "common/qt/prevody.h"
 #include "common/qt/rozhrani.h"
 #include "common/qt/zpravy.h"
+#include "platform/zapis_souboru.h"
 
 #include <QAbstractSpinBox>
 #include <QFocusEvent>
@@ -31,6 +33,7 @@ Tvycetka::Tvycetka(const std::string &mena, std::int64_t prenos, const funkce::T
                ui->Ed_Castka_200,  ui->Ed_Castka_100,  ui->Ed_Castka_50,   ui->Ed_Castka_20,
                ui->Ed_Castka_10,   ui->Ed_Castka_5,    ui->Ed_Castka_2,    ui->Ed_Castka_1};
     formular::PripravEdity(*this);
+    omezenidelky::NastavLimit(*ui->Ed_BankaUcet, ui->Ed_BankaUcet->maxLength());
 
     ui->La_Mena->setText(QString::fromStdString(mena));
     ui->La_CastkaPrenos->setText(Cislo(prenos_));
@@ -49,7 +52,7 @@ Tvycetka::~Tvycetka() = default;
 
 void Tvycetka::NastavText(const std::string &text)
 {
-    ui->Ed_BankaUcet->setText(QString::fromStdString(text));
+    omezenidelky::VlozText(*ui->Ed_BankaUcet, QString::fromStdString(text));
 }
 
 void Tvycetka::NastavPopiskuCastky(const QString &popiska)
@@ -130,7 +133,7 @@ void Tvycetka::Tl_ExportClick()
     const QString soubor = rozhrani::Rozhrani().UlozitSoubor(dialog);
     if (soubor.isEmpty())
         return;
-    vycetka::ZapisSoubor(soubor.toStdString(), xml);
+    platform::ZapisSoubor(soubor.toStdString(), xml);
 }
 
 void Tvycetka::done(int vysledek)

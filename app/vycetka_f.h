@@ -27,7 +27,8 @@ public:
              QWidget *parent = nullptr);
     ~Tvycetka() override;
 
-    // The text field and the captions of the transferred amount and of the text field.
+    // The text field, shown whole however long (the limit of the .ui binds typing only), and
+    // the captions of the transferred amount and of the text field.
     void NastavText(const std::string &text);
     void NastavPopiskuCastky(const QString &popiska);
     void NastavPopiskuTextu(const QString &popiska);

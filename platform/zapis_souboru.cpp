@@ -28,6 +28,13 @@ std::string NahodnaPripona()
 
 TZapisSouboru::TZapisSouboru(const std::string &soubor) : soubor_(soubor)
 {
+    // The rename would replace a file that this user may not write, so such a file is
+    // refused before anything is written.
+    struct stat cil {};
+    const bool existuje = ::lstat(soubor_.c_str(), &cil) == 0 && S_ISREG(cil.st_mode);
+    if (existuje && ::faccessat(AT_FDCWD, soubor_.c_str(), W_OK, AT_EACCESS) != 0)
+        Chyba("write", errno);
+
     // O_EXCL with O_CREAT never opens what is already there, a link included; a new file
     // gets the permissions that the user's file-creation mask leaves of read and write.
     for (int pokus = 0; pokus < 100 && popisovac_ < 0; ++pokus) {
@@ -39,9 +46,7 @@ TZapisSouboru::TZapisSouboru(const std::string &soubor) : soubor_(soubor)
     if (popisovac_ < 0)
         Chyba("create", EEXIST);
 
-    struct stat cil {};
-    if (::lstat(soubor_.c_str(), &cil) == 0 && S_ISREG(cil.st_mode)
-        && ::fchmod(popisovac_, cil.st_mode & 07777) != 0) {
+    if (existuje && ::fchmod(popisovac_, cil.st_mode & 07777) != 0) {
         const int cislo = errno;
         ::close(popisovac_);
         ::unlink(docasny_.c_str());
@@ -90,6 +95,13 @@ void TZapisSouboru::Chyba(const char *co, int cislo) const
 {
     throw EChybaSouboru("Cannot " + std::string(co) + " file \"" + soubor_ + "\": "
                         + std::strerror(cislo));
+}
+
+void ZapisSoubor(const std::string &soubor, const std::string &text)
+{
+    TZapisSouboru zapis(soubor);
+    zapis.Text() = text;
+    zapis.Dokonci();
 }
 
 } // namespace platform

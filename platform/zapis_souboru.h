@@ -3,8 +3,8 @@
 // place only once everything was written: a failure leaves the old file as it was, and a long
 // output is never held in memory as a whole. The temporary file gets a new unique name and is
 // created exclusively, so that neither a file nor a link already there is ever written to; the
-// file that is replaced keeps its permissions, and a link in the target's place is replaced
-// itself, never the file it points to.
+// file that is replaced keeps its permissions, a file that this user may not write is not
+// replaced, and a link in the target's place is replaced itself, never the file it points to.
 
 #include "chyba_souboru.h"
 
@@ -15,7 +15,8 @@ namespace platform {
 
 class TZapisSouboru {
 public:
-    // Creates the temporary file; raises EChybaSouboru when that is not possible.
+    // Creates the temporary file; raises EChybaSouboru when that is not possible or when the
+    // file exists and this user may not write it.
     explicit TZapisSouboru(const std::string &soubor);
     // Without Dokonci the temporary file is removed and the target stays as it was.
     ~TZapisSouboru();
@@ -46,5 +47,8 @@ private:
     int popisovac_ = -1;
     std::string text_;
 };
+
+// Writes the whole text to the file through TZapisSouboru; raises EChybaSouboru.
+void ZapisSoubor(const std::string &soubor, const std::string &text);
 
 } // namespace platform

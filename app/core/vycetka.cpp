@@ -4,7 +4,6 @@
 #include "platform/pismena.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 
 namespace vycetka {
@@ -108,17 +107,6 @@ std::string XmlVycetky(const TVycetka &v, const std::string &mena)
     Zaznam(xml, std::to_string(PocetRadku + 1), "Celkem", nullptr, std::to_string(v.Soucet()), m);
     xml += "</data>" + std::string(Konec);
     return xml;
-}
-
-void ZapisSoubor(const std::string &soubor, const std::string &text)
-{
-    std::ofstream f(soubor, std::ios::binary | std::ios::trunc);
-    if (!f)
-        throw EChybaZapisu("Soubor \"" + soubor + "\" nelze vytvořit.");
-    f << text;
-    f.close();
-    if (!f)
-        throw EChybaZapisu("Do souboru \"" + soubor + "\" nelze zapisovat.");
 }
 
 std::vector<tisk::TPromenna> PromenneInventury(const TVycetka &v, const std::string &zauctoval,

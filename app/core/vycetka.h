@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -52,15 +51,6 @@ TPohyb PohybVycetky(double prijem, double vydaj);
 // The cash-count XML: 94 lines, each ending with CR LF; the currency text with "&", "<" and
 // ">" written as entities.
 std::string XmlVycetky(const TVycetka &v, const std::string &mena);
-
-// A file that cannot be written.
-class EChybaZapisu : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Writes the text to the file, replacing its content. Raises EChybaZapisu.
-void ZapisSoubor(const std::string &soubor, const std::string &text);
 
 // The variables of the inventory record, in their order.
 std::vector<tisk::TPromenna> PromenneInventury(const TVycetka &v, const std::string &zauctoval,

@@ -40,6 +40,7 @@ const std::map<std::string, std::string> &TLokalizace::Cestina()
         {"Navrhar.Ulozeno", "Šablona je uložena."},
         {"Navrhar.ChybaUlozeni", "Šablonu nelze uložit: %1"},
         {"Navrhar.Zmeneno", "Šablona byla změněna. Uložit změny?"},
+        {"Navrhar.Neplatna", "Šablona není platná:\n%1\n\nPřesto ji uložit?"},
         {"Navrhar.Preruseno",
          "Náhled byl zastaven: příprava sestavy trvala déle než %1 s. Zkontrolujte dotazy "
          "šablony."},

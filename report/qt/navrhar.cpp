@@ -1,12 +1,13 @@
 #include "report/qt/navrhar.h"
 
 #include "report/qt/spolecne.h"
+#include "report/sablona.h"
+#include "platform/zapis_souboru.h"
 #include "ui_navrhar.h"
 
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QSaveFile>
 
 #include <chrono>
 
@@ -109,15 +110,26 @@ void TNavrhar::ZobrazStranu()
     ui_->La_Obraz->setPixmap(QPixmap::fromImage(ObrazStrany(pripravena_.Strany[i], 0.75)));
 }
 
-// Writes the source to the template file and loads it into the report object.
+// Writes the source to the template file and loads it into the report object. A source that
+// is no valid template is written only when the user confirms it.
 bool TNavrhar::Uloz()
 {
     const std::string zdroj = ui_->Ed_Zdroj->toPlainText().toStdString();
-    QSaveFile f(QString::fromStdString(sestava_.Soubor()));
-    if (!f.open(QIODevice::WriteOnly)
-        || f.write(zdroj.data(), qint64(zdroj.size())) != qint64(zdroj.size()) || !f.commit()) {
+    try {
+        NactiSablonu(zdroj, sestava_.Soubor());
+    } catch (const EChybaSestavy &e) {
+        if (QMessageBox::question(
+                this, windowTitle(),
+                lokalizace_.Text("Navrhar.Neplatna").arg(QString::fromUtf8(e.what())),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+            != QMessageBox::Yes)
+            return false;
+    }
+    try {
+        platform::ZapisSoubor(sestava_.Soubor(), zdroj);
+    } catch (const platform::EChybaSouboru &e) {
         QMessageBox::warning(this, windowTitle(),
-                             lokalizace_.Text("Navrhar.ChybaUlozeni").arg(f.errorString()));
+                             lokalizace_.Text("Navrhar.ChybaUlozeni").arg(QString::fromUtf8(e.what())));
         return false;
     }
     sestava_.NactiZTextu(zdroj, sestava_.Soubor());

@@ -2,6 +2,7 @@
 // on its own with the application state it needs.
 #include "hledani.h"
 #include "modalni.h"
+#include "plny_disk.h"
 #include "program_slozka.h"
 #include "strazce.h"
 #include "zaznam_rozhrani.h"
@@ -332,6 +333,23 @@ TEST_F(SpravaCiselniku, ZavreniZmenenehoSeznamu)
     EXPECT_FALSE(c->isVisible());
     EXPECT_EQ(rozhrani.Zpravy.size(), 2u);
     EXPECT_EQ(slozka.CtiSoubor("Cis/CisUcto.txt"), "2501\r\n");
+}
+
+TEST_F(SpravaCiselniku, PlnyDiskNechaSeznamCelyAOznamiChybu)
+{
+    Ciselnik("Popis", "Nájem\r\nEnergie\r\n");
+    auto c = Otevri();
+    Vyber(*c, 0);
+    Memo(*c)->setPlainText(QString(5000, QLatin1Char('x')));
+    {
+        testpodpora::TPlnyDisk disk(4096);
+        Najdi<QPushButton>(*c, "Tl_Ulozit")->click();
+    }
+    EXPECT_EQ(slozka.CtiSoubor("Cis/CisPopis.txt"), "Nájem\r\nEnergie\r\n");
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Critical);
+    EXPECT_TRUE(rozhrani.Zpravy[0].Text.contains(QStringLiteral("CisPopis.txt")));
+    EXPECT_EQ(Stav(*c), "Stav: změněný");
 }
 
 TEST_F(SpravaCiselniku, ChybejiciSouborBezZpravy)

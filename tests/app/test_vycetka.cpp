@@ -2,6 +2,7 @@
 // "Tisk" and "Export", the tab order, the export compared with its golden file, bad input.
 #include "hledani.h"
 #include "modalni.h"
+#include "plny_disk.h"
 #include "zaznam_rozhrani.h"
 #include "docasna_slozka.h"
 #include "soubory.h"
@@ -21,6 +22,7 @@
 #include <ostream>
 
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
 using testpodpora::Najdi;
@@ -370,6 +372,24 @@ TEST_F(Vycetka, ZrusenyDialogNezapiseNic)
     EXPECT_EQ(rozhrani.SouboroveDialogy.size(), 1u);
     EXPECT_TRUE(std::filesystem::is_empty(slozka.Cesta()));
     EXPECT_TRUE(rozhrani.Zpravy.empty());
+}
+
+TEST_F(Vycetka, PlnyDiskNechaStaryExportCelyAUkazeChybu)
+{
+    testpodpora::TDocasnaSlozka slozka;
+    const std::string soubor = slozka.Soubor("Vycetka.xml");
+    std::ofstream(soubor, std::ios::binary) << "starý export";
+    rozhrani.Soubory = {QString::fromStdString(soubor)};
+    Tvycetka okno("CZK", 15207, Den);
+    Spocitej(okno);
+    {
+        testpodpora::TPlnyDisk disk(1024);
+        Klikni(okno, "Tl_Export");
+    }
+    EXPECT_EQ(testpodpora::ObsahSouboru(soubor), "starý export");
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Critical);
+    EXPECT_TRUE(rozhrani.Zpravy[0].Text.contains(QString::fromStdString(soubor)));
 }
 
 TEST_F(Vycetka, ExportDoNezapisovatelneSlozkyUkazeChybuListZustane)

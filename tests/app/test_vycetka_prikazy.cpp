@@ -27,6 +27,7 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -437,6 +438,69 @@ TEST_F(Vycetky, NezmenenyUcetNeboStornoNezapiseNastaveni)
     ASSERT_EQ(zachyceni.Nahledy.size(), 1u);
     EXPECT_EQ(VlastniPromenne(zachyceni.Nahledy[0].Promenne).back(),
               (std::pair<std::string, std::string>{"BankaUcet", "'111/0100'"}));
+}
+
+// A stored text longer than the 21 characters that can be typed.
+struct TDlouhyText {
+    const char *nazev;
+    const char *akce;
+    const char *nastaveni;   // the key with the long text
+    const char *promenna;    // the report variable that receives it
+    const char *text;
+};
+
+// Test names show the case by its name, not as a byte dump.
+void PrintTo(const TDlouhyText &p, std::ostream *os) { *os << p.nazev; }
+
+class DlouhyText : public Vycetky, public ::testing::WithParamInterface<TDlouhyText> {};
+
+TEST_P(DlouhyText, ZobraziSeAVytiskneCelyANezapiseSe)
+{
+    const TDlouhyText &d = GetParam();
+    Priprav(std::string("[Subjekt]\nNazev=Obec Horní Dolní\n") + d.nastaveni + "=" + d.text + "\n",
+            0, {{800, 0}});
+    const std::string nastaveni = slozka.CtiSoubor("BrevantaLux.ini");
+    ZastarNastaveni();
+    Vyber(0);
+    rozhrani.Odpovedi = {QMessageBox::Yes};
+    const TList l = Spust(d.akce, [&](Tvycetka &list) { Klikni(list, "Tl_Tisk"); });
+    ASSERT_TRUE(listOtevren);
+    EXPECT_EQ(l.Text, U(d.text));
+    EXPECT_FALSE(NastaveniZapsano());
+    EXPECT_EQ(slozka.CtiSoubor("BrevantaLux.ini"), nastaveni);
+    ASSERT_EQ(zachyceni.Nahledy.size(), 1u);
+    const auto promenne = VlastniPromenne(zachyceni.Nahledy[0].Promenne);
+    const auto p = std::find_if(promenne.begin(), promenne.end(),
+                                [&](const auto &v) { return v.first == d.promenna; });
+    ASSERT_NE(p, promenne.end());
+    EXPECT_EQ(p->second, "'" + std::string(d.text) + "'");
+    EXPECT_NE(TextPdf(zachyceni.Nahledy[0].Pripravena).find(d.text), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vycetky, DlouhyText,
+    ::testing::Values(TDlouhyText{"bankovniUcet", "Akce_Vycetka", "BankaUcet", "BankaUcet",
+                                  "CZ65 0800 0000 1920 0014 5399"},
+                      TDlouhyText{"spravceRozpoctu", "Akce_InventarizacniZapis",
+                                  "SpravceRozpoctu", "Zauctoval",
+                                  "Ing. Jana Nováková-Dvořáková"}),
+    [](const auto &i) { return std::string(i.param.nazev); });
+
+TEST_F(Vycetky, DlouhyUcetLzeZkratitAleNeprodlouzit)
+{
+    Priprav(std::string(Organizace) + "BankaUcet=CZ65 0800 0000 1920 0014 5399\n", 0, {{800, 0}});
+    Vyber(0);
+    rozhrani.Odpovedi = {QMessageBox::Yes};
+    Spust("Akce_Vycetka", [&](Tvycetka &list) {
+        QLineEdit *e = Najdi<QLineEdit>(list, "Ed_BankaUcet");
+        e->setFocus();
+        e->end(false);
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, "99");
+        Klikni(list, "Tl_Tisk");
+    });
+    ASSERT_TRUE(listOtevren);
+    EXPECT_EQ(okno->Stav.NactiBankaUcet(), "CZ65 0800 0000 1920 0014 539");
 }
 
 TEST_F(Vycetky, VycetkaVPrazdnemObdobiOznamiChybejiciZaznam)

@@ -35,6 +35,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -492,7 +493,7 @@ TEST_F(Filtr, UlozitXMLZapiseVsechDevetPoliAOznamiKonec)
     Prvek<QPushButton>("TL_UlozitXML")->click();
     ASSERT_EQ(rozhrani.SouboroveDialogy.size(), 1u);
     EXPECT_EQ(rozhrani.SouboroveDialogy[0].Titulek, U("Uložit do souboru ..."));
-    EXPECT_EQ(rozhrani.SouboroveDialogy[0].Adresar, "BrevantaLux");
+    EXPECT_EQ(rozhrani.SouboroveDialogy[0].Adresar, "BrevantaLux.xml");
     EXPECT_EQ(rozhrani.SouboroveDialogy[0].Filtr, "Dokument XML (*.xml)");
     EXPECT_TRUE(rozhrani.Zpravy.empty());
 
@@ -580,7 +581,7 @@ TEST_F(Prikazy, ExportZapiseVsechnyZaznamyPodZadanymNazvem)
     Akce(okno, "Akce_Export")->trigger();   // cancelled
     ASSERT_EQ(rozhrani.SouboroveDialogy.size(), 1u);
     EXPECT_EQ(rozhrani.SouboroveDialogy[0].Titulek, U("Uložit do souboru ..."));
-    EXPECT_EQ(rozhrani.SouboroveDialogy[0].Adresar, "BrevantaLux");
+    EXPECT_EQ(rozhrani.SouboroveDialogy[0].Adresar, "BrevantaLux.xml");
     EXPECT_EQ(rozhrani.SouboroveDialogy[0].Filtr, "Dokument XML (*.xml)");
 
     const std::string soubor = slozka.Soubor("zaloha");
@@ -592,6 +593,80 @@ TEST_F(Prikazy, ExportZapiseVsechnyZaznamyPodZadanymNazvem)
     EXPECT_NE(CtiSoubor(soubor).find("<Id>4</Id>"), std::string::npos);
     EXPECT_TRUE(rozhrani.Zpravy.empty());
 }
+
+// The superuser may write any file; the test also runs as an ordinary user (BezOpravneni).
+TEST_F(Prikazy, ExportDoSouboruJenProCteniUkazeChybuANechaHoBeze)
+{
+    slozka.VytvorObdobi(2);
+    const std::string soubor = slozka.Soubor("zaloha.xml");
+    ZapisSoubor(soubor, "původní obsah");
+    std::filesystem::permissions(soubor, std::filesystem::perms::owner_read
+                                             | std::filesystem::perms::group_read
+                                             | std::filesystem::perms::others_read);
+    if (std::ofstream(soubor, std::ios::app).good())
+        GTEST_SKIP() << "root zapisuje i do souboru jen pro čtení";
+    Thlavni okno(slozka.Adresar());
+    rozhrani.Soubory = {QString::fromStdString(soubor)};
+    Akce(okno, "Akce_Export")->trigger();
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Critical);
+    EXPECT_TRUE(rozhrani.Zpravy[0].Text.contains(QString::fromStdString(soubor)));
+    EXPECT_EQ(CtiSoubor(soubor), "původní obsah");
+}
+
+// A program file chosen as the target of either XML export.
+struct TVlastniSoubor {
+    const char *nazev;
+    const char *soubor;   // in the program folder
+};
+
+void PrintTo(const TVlastniSoubor &p, std::ostream *os) { *os << p.nazev; }
+
+class VlastniSouborExportu : public Prikazy,
+                             public ::testing::WithParamInterface<TVlastniSoubor> {};
+
+TEST_P(VlastniSouborExportu, ExportHoNeprepiseAOznamiProc)
+{
+    slozka.VytvorObdobi(2);
+    const std::string soubor = slozka.Soubor(GetParam().soubor);
+    if (!slozka.Existuje(GetParam().soubor)) {
+        std::filesystem::create_directories(std::filesystem::path(soubor).parent_path());
+        ZapisSoubor(soubor, "vlastní soubor programu");
+    }
+    const std::string puvodni = CtiSoubor(soubor);
+    Thlavni okno(slozka.Adresar());
+    rozhrani.Soubory = {QString::fromStdString(soubor), QString::fromStdString(soubor)};
+
+    Akce(okno, "Akce_Export")->trigger();
+    TObsluhaModalu obsluha([&](QWidget *dialog) {
+        Najdi<QPushButton>(*dialog, "TL_UlozitXML")->click();
+        Najdi<QPushButton>(*dialog, "Tl_Storno")->click();
+    });
+    Akce(okno, "Akce_Prehledy")->trigger();
+    ASSERT_TRUE(obsluha.Provedeno());
+
+    EXPECT_EQ(rozhrani.SouboroveDialogy.size(), 2u);
+    EXPECT_EQ(CtiSoubor(soubor), puvodni);
+    ASSERT_EQ(rozhrani.Zpravy.size(), 2u);
+    for (const rozhrani::TZprava &z : rozhrani.Zpravy) {
+        EXPECT_EQ(z.Ikona, QMessageBox::Warning);
+        EXPECT_EQ(z.Text, U("Soubor \"") + QString::fromStdString(soubor)
+                              + U("\" je součástí programu (program sám, nastavení, účetní "
+                                  "období, šablony, číselníky nebo překlady) a export ho nesmí "
+                                  "přepsat. Nic nebylo uloženo, zvolte jiný soubor."));
+    }
+    EXPECT_EQ(databaze::SpoctiZaznamy(slozka.Databaze()), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prikazy, VlastniSouborExportu,
+    ::testing::Values(TVlastniSoubor{"spustitelnySoubor", "BrevantaLux"},
+                      TVlastniSoubor{"nastaveni", "BrevantaLux.ini"},
+                      TVlastniSoubor{"obdobi", "BrevantaLux2026.sqlite"},
+                      TVlastniSoubor{"sablona", "Ses/PokladniKniha1.fr3"},
+                      TVlastniSoubor{"ciselnik", "Cis/CisPopis.txt"},
+                      TVlastniSoubor{"preklad", "Lokalizace/Czech.xml"}),
+    [](const auto &i) { return std::string(i.param.nazev); });
 
 TEST_F(Prikazy, ImportDoPrazdnehoObdobiVratiKazdePoleASoucty)
 {

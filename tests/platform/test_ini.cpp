@@ -229,6 +229,18 @@ TEST_F(Ini, NenahraditelnySouborZustaneADocasnyNezbude)
     EXPECT_FALSE(std::filesystem::exists(soubor + ".tmp"));
 }
 
+// The superuser may write any file; the test also runs as an ordinary user (BezOpravneni).
+TEST_F(Ini, SouborJenProCteniVyvolaChybuANechaHoBeze)
+{
+    zapis(soubor, "[Subjekt]\r\nNazev=Obec\r\n");
+    ASSERT_EQ(chmod(soubor.c_str(), 0444), 0);
+    if (std::ofstream(soubor, std::ios::app).good())
+        GTEST_SKIP() << "root zapisuje i do souboru jen pro čtení";
+    TIniFile ini(soubor);
+    EXPECT_THROW(ini.WriteInteger("Nastaveni", "StrankaLimit", 30), EIniError);
+    EXPECT_EQ(obsah(soubor), "[Subjekt]\r\nNazev=Obec\r\n");
+}
+
 TEST_F(Ini, ZapisNesledujeOdkazStarehoDocasnehoJmenaAZachovaPrava)
 {
     namespace fs = std::filesystem;

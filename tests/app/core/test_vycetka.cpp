@@ -3,7 +3,6 @@
 // variables.
 #include "app/core/vycetka.h"
 
-#include "docasna_slozka.h"
 #include "soubory.h"
 
 #include <gtest/gtest.h>
@@ -162,22 +161,6 @@ TEST(VycetkaXml, ZnakyXmlVMeneJakoEntity)
         }
     }
     EXPECT_EQ(meny, 13);
-}
-
-TEST(VycetkaXml, ZapisNahradiObsahSouboru)
-{
-    testpodpora::TDocasnaSlozka slozka;
-    const std::string soubor = slozka.Soubor("Vycetka");
-    vycetka::ZapisSoubor(soubor, "dlouhý starý obsah souboru");
-    vycetka::ZapisSoubor(soubor, "nový");
-    EXPECT_EQ(testpodpora::ObsahSouboru(soubor), "nový");
-}
-
-TEST(VycetkaXml, ZapisDoNeexistujiciSlozkyHlasiChybu)
-{
-    testpodpora::TDocasnaSlozka slozka;
-    EXPECT_THROW(vycetka::ZapisSoubor(slozka.Soubor("chybi/Vycetka.xml"), "x"),
-                 vycetka::EChybaZapisu);
 }
 
 std::vector<std::string> Nazvy(const std::vector<tisk::TPromenna> &p)

@@ -1,12 +1,14 @@
 // The engine's screens: the hook that receives the prepared report, the preview window with
 // its pages, zoom, PDF export and printing, the designer, and their Czech and Slovak texts.
 #include "report/qt/okna.h"
+#include "report/sablona.h"
 
 #include "docasna_slozka.h"
 #include "modalni.h"
 #include "prikaz.h"
 #include "soubory.h"
 #include "obdobi_testu.h"
+#include "plny_disk.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -55,6 +58,32 @@ T &Prvek(QWidget &okno, const char *nazev)
         throw std::runtime_error(std::string("chybí ") + nazev);
     return *w;
 }
+
+// Answers the message boxes as they come up, in order, and keeps their texts; boxes that come
+// after the answers ran out are left to the safety timer.
+class TOdpovedi {
+public:
+    explicit TOdpovedi(std::deque<QMessageBox::StandardButton> odpovedi)
+        : odpovedi_(std::move(odpovedi))
+    {
+        QObject::connect(&casovac_, &QTimer::timeout, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || odpovedi_.empty())
+                return;
+            Texty << box->text();
+            const auto odpoved = odpovedi_.front();
+            odpovedi_.pop_front();
+            box->button(odpoved)->click();
+        });
+        casovac_.start(10);
+    }
+
+    QStringList Texty;
+
+private:
+    std::deque<QMessageBox::StandardButton> odpovedi_;
+    QTimer casovac_;
+};
 
 // Records what the engine would show and answers its dialogs.
 class TZaznam : public TRozhraniSestavy {
@@ -241,6 +270,81 @@ TEST_F(Okna, NavrharSeNaNeulozeneZmenyZepta)
     });
     OtevriNavrhar(sestava, lokalizace);
     EXPECT_EQ(testpodpora::ObsahSouboru(Sablona()), puvodni);
+}
+
+TEST_F(Okna, NavrharPriPlnemDiskuNechaSablonuAOznamiChybu)
+{
+    zaznam.skutecnyNavrhar = true;
+    const std::string puvodni = testpodpora::ObsahSouboru(Sablona());
+    QStringList texty;
+    QString stav;
+    Ovladej([&](QDialog &okno) {
+        auto &zdroj = Prvek<QPlainTextEdit>(okno, "Ed_Zdroj");
+        zdroj.setPlainText(zdroj.toPlainText().replace("Pokladní kniha", "Kniha"));
+        {
+            testpodpora::TPlnyDisk disk(1024);
+            TOdpovedi odpovedi({QMessageBox::Ok});
+            Prvek<QPushButton>(okno, "Tl_Ulozit").click();
+            texty = odpovedi.Texty;
+        }
+        stav = Prvek<QLabel>(okno, "La_Chyba").text();
+        TOdpovedi odpovedi({QMessageBox::No});
+        okno.reject();
+    });
+    OtevriNavrhar(sestava, lokalizace);
+    EXPECT_EQ(testpodpora::ObsahSouboru(Sablona()), puvodni);
+    ASSERT_EQ(texty.size(), 1);
+    EXPECT_TRUE(texty[0].startsWith("Šablonu nelze uložit: ")) << texty[0].toStdString();
+    EXPECT_NE(stav, "Šablona je uložena.");
+}
+
+TEST_F(Okna, NavrharNeplatnouSablonuUloziJenPoPotvrzeni)
+{
+    zaznam.skutecnyNavrhar = true;
+    const std::string puvodni = testpodpora::ObsahSouboru(Sablona());
+    const QString neplatna = "<sablona>\n  <stranka>\n</sablona>\n";
+    std::string poOdmitnuti;
+    std::vector<QStringList> texty;
+    Ovladej([&](QDialog &okno) {
+        Prvek<QPlainTextEdit>(okno, "Ed_Zdroj").setPlainText(neplatna);
+        {
+            // "Uložit", then "Ne" to the question about the invalid template.
+            TOdpovedi odpovedi({QMessageBox::No});
+            Prvek<QPushButton>(okno, "Tl_Ulozit").click();
+            texty.push_back(odpovedi.Texty);
+        }
+        {
+            // Closing: "Ano" to saving the changes, "Ne" to the invalid template.
+            TOdpovedi odpovedi({QMessageBox::Yes, QMessageBox::No});
+            okno.reject();
+            texty.push_back(odpovedi.Texty);
+        }
+        EXPECT_TRUE(okno.isVisible());
+        poOdmitnuti = testpodpora::ObsahSouboru(Sablona());
+        {
+            TOdpovedi odpovedi({QMessageBox::Yes});
+            Prvek<QPushButton>(okno, "Tl_Ulozit").click();
+            texty.push_back(odpovedi.Texty);
+        }
+        okno.reject();
+    });
+    OtevriNavrhar(sestava, lokalizace);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(poOdmitnuti, puvodni);
+    EXPECT_EQ(testpodpora::ObsahSouboru(Sablona()), neplatna.toStdString());
+
+    QString chyba;
+    try {
+        report::NactiSablonu(neplatna.toStdString(), Sablona());
+    } catch (const report::EChybaSestavy &e) {
+        chyba = QString::fromUtf8(e.what());
+    }
+    ASSERT_FALSE(chyba.isEmpty());
+    const QString dotaz = "Šablona není platná:\n" + chyba + "\n\nPřesto ji uložit?";
+    ASSERT_EQ(texty.size(), 3u);
+    EXPECT_EQ(texty[0], QStringList{dotaz});
+    EXPECT_EQ(texty[1], (QStringList{"Šablona byla změněna. Uložit změny?", dotaz}));
+    EXPECT_EQ(texty[2], QStringList{dotaz});
 }
 
 // Templates whose preparation would run far too long: a query that counts a hundred million

@@ -1,0 +1,69 @@
+#include "vlastni_soubory.h"
+
+#include <array>
+#include <filesystem>
+#include <iterator>
+#include <system_error>
+
+namespace vlastnisoubory {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string Produkt = "BrevantaLux";
+const std::string PriponaObdobi = ".sqlite";
+
+// The folders beside the executable whose every file is the program's.
+const std::array<std::string, 3> SlozkyProgramu = {"Ses", "Cis", "Lokalizace"};
+// The program's own files directly in its folder, the period databases aside.
+const std::array<std::string, 3> SouboryProgramu = {Produkt, Produkt + ".ini", "FastReport.ini"};
+
+// The path with its existing part resolved as the file system sees it.
+fs::path Skutecna(const fs::path &cesta)
+{
+    std::error_code chyba;
+    fs::path skutecna = fs::weakly_canonical(cesta, chyba);
+    if (chyba)
+        skutecna = fs::absolute(cesta, chyba).lexically_normal();
+    return skutecna;
+}
+
+// "BrevantaLux", four characters of the year and ".sqlite", as the period list finds them.
+bool JeSouborObdobi(const std::string &nazev)
+{
+    return nazev.size() == Produkt.size() + 4 + PriponaObdobi.size()
+           && nazev.compare(0, Produkt.size(), Produkt) == 0
+           && nazev.compare(nazev.size() - PriponaObdobi.size(), PriponaObdobi.size(),
+                            PriponaObdobi) == 0;
+}
+
+} // namespace
+
+bool JeVlastniSoubor(const std::string &soubor, const std::string &adresarProgramu,
+                     const std::string &spustitelnySoubor)
+{
+    std::error_code chyba;
+    const fs::path zadany = fs::absolute(fs::u8path(soubor), chyba);
+    const fs::path cil = Skutecna(zadany.parent_path()) / zadany.filename();
+
+    if (!fs::is_symlink(cil, chyba) && fs::equivalent(cil, fs::u8path(spustitelnySoubor), chyba))
+        return true;
+
+    const fs::path vCilove = cil.lexically_relative(Skutecna(fs::u8path(adresarProgramu)));
+    if (vCilove.empty() || *vCilove.begin() == "..")
+        return false;
+    const std::string prvni = vCilove.begin()->string();
+    if (std::next(vCilove.begin()) != vCilove.end()) {
+        for (const std::string &s : SlozkyProgramu)
+            if (prvni == s)
+                return true;
+        return false;
+    }
+    for (const std::string &s : SouboryProgramu)
+        if (prvni == s)
+            return true;
+    return JeSouborObdobi(prvni);
+}
+
+} // namespace vlastnisoubory
