@@ -4,15 +4,11 @@
 #include "formular.h"
 
 #include "aplikace.h"
-#include "soubor_exportu.h"
-#include "core/filtr.h"
 
 #include "common/funkce.h"
 #include "common/qt/dialogy.h"
 #include "common/qt/prevody.h"
-#include "common/qt/spousteni.h"
 #include "common/qt/zpravy.h"
-#include "datastore/databaze_vymena.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -22,7 +18,6 @@
 #include <QStyle>
 #include <QTimer>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -151,15 +146,28 @@ void Tfiltr::Tl_MesicClick()
 
 void Tfiltr::Tl_FiltrClick()
 {
-    SestavFiltr(0);
+    SestavFiltr(filtr::TVystup::VypisHTML);
 }
 
 void Tfiltr::TL_UlozitXMLClick()
 {
-    SestavFiltr(1);
+    SestavFiltr(filtr::TVystup::ExportXML);
 }
 
-void Tfiltr::SestavFiltr(int rezim)
+filtr::TVolby Tfiltr::Volby() const
+{
+    filtr::TVolby volby;
+    volby.PodleData = ui->ChBox_PouzitDatumy->isChecked();
+    volby.Od = funkce::NaDatum(ui->Date_od->date());
+    volby.Do = funkce::NaDatum(ui->Date_do->date());
+    volby.PodlePole = ui->ChBox_PouzitPole->isChecked();
+    volby.Pole = ui->CBox_NazvyPoli->currentIndex();
+    volby.Vyraz = ui->CBox_PoleVyraz->currentText().toStdString();
+    volby.Pohyb = static_cast<filtr::TPohyb>(pohyb_->checkedId());
+    return volby;
+}
+
+void Tfiltr::SestavFiltr(filtr::TVystup vystup)
 {
     if (ui->ChBox_PouzitDatumy->isChecked())
         for (TDatumEdit *datum : {ui->Date_od, ui->Date_do})
@@ -169,14 +177,7 @@ void Tfiltr::SestavFiltr(int rezim)
                 return;
             }
 
-    filtr::TVolby volby;
-    volby.PodleData = ui->ChBox_PouzitDatumy->isChecked();
-    volby.Od = funkce::NaDatum(ui->Date_od->date());
-    volby.Do = funkce::NaDatum(ui->Date_do->date());
-    volby.PodlePole = ui->ChBox_PouzitPole->isChecked();
-    volby.Pole = ui->CBox_NazvyPoli->currentIndex();
-    volby.Vyraz = ui->CBox_PoleVyraz->currentText().toStdString();
-    volby.Pohyb = static_cast<filtr::TPohyb>(pohyb_->checkedId());
+    const filtr::TVolby volby = Volby();
 
     switch (filtr::Over(volby)) {
     case filtr::TChyba::KonecPredZacatkem:
@@ -205,23 +206,5 @@ void Tfiltr::SestavFiltr(int rezim)
         ui->CBox_PoleVyraz->setCurrentIndex(0);
     }
 
-    if (rezim == 0) {
-        const std::string vystup = stav_.AdresarProgramu + "report.html";
-        if (std::filesystem::exists(vystup))
-            std::filesystem::remove(vystup);
-        databaze::ExportujHTML(stav_.SouborDatabaze(),
-                               filtr::SestavDotaz(volby, filtr::TVystup::VypisHTML), vystup,
-                               stav_.UdajeVypisu());
-        if (std::filesystem::exists(vystup))
-            funkce::OtevriDokument(QString::fromStdString(vystup));
-        return;
-    }
-
-    const QString soubor = souborexportu::ZvolSouborXML(stav_.AdresarProgramu);
-    if (soubor.isEmpty())
-        return;
-    databaze::ExportujXML(stav_.SouborDatabaze(),
-                          filtr::SestavDotaz(volby, filtr::TVystup::ExportXML),
-                          soubor.toStdString());
-    funkce::InformaceTitulek(windowTitle(), QStringLiteral("Export do dokumentu XML je dokončený."));
+    emit VystupZvolen(volby, vystup);
 }

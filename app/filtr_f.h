@@ -1,9 +1,10 @@
 #pragma once
 // The filter dialog: records of the open period chosen by dates, by a text in a column and by
-// the kind of movement, listed as HTML ("report.html", opened with the default application) or
-// exported as records XML. It stays open after each output; its expression history lives as
-// long as the dialog.
+// the kind of movement, for the HTML listing or the records XML. The dialog checks the choice
+// and hands it to its caller, who writes the output; it stays open after each output, and its
+// expression history lives as long as the dialog.
 
+#include "core/filtr.h"
 #include "core/stav.h"
 
 #include <QDialog>
@@ -24,6 +25,13 @@ public:
     explicit Tfiltr(const stav::TStav &stav, QWidget *parent = nullptr);
     ~Tfiltr() override;
 
+    // The choice as the dialog holds it.
+    filtr::TVolby Volby() const;
+
+signals:
+    // A checked choice and the output the user asked for.
+    void VystupZvolen(const filtr::TVolby &volby, filtr::TVystup vystup);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -34,8 +42,7 @@ private:
     void Tl_MesicClick();
     void Tl_FiltrClick();
     void TL_UlozitXMLClick();
-    // Mode 0: the HTML listing; 1: the records XML into a file that the user chooses.
-    void SestavFiltr(int rezim);
+    void SestavFiltr(filtr::TVystup vystup);
 
     std::unique_ptr<Ui::Tfiltr> ui;
     const stav::TStav &stav_;

@@ -2,6 +2,7 @@
 // The main window: its actions and menu, the record grid with paging, status line and totals,
 // and the application state that it hands the other forms.
 
+#include "core/filtr.h"
 #include "core/nacteni_obdobi.h"
 #include "core/promenne_tisku.h"
 #include "core/stav.h"
@@ -56,6 +57,11 @@ public:
     // Filter dialog, listings, XML exchange, help, home page, version check and about box
     // (hlavni_vymena.cpp, hlavni_vypisy.cpp).
     void Akce_PrehledyExecute();
+    // The output the filter dialog asks for, written for the period of the state: the HTML
+    // listing ("report.html" in the program folder, opened with the default application) or
+    // the records XML into a file that the user chooses; the dialog's caption heads the notice.
+    static void VystupFiltru(const stav::TStav &stav, const filtr::TVolby &volby,
+                             filtr::TVystup vystup, const QString &titulek);
     void Akce_VypisDBPoleExecute();
     void Akce_VypisKonecnehoStavuExecute();
     void Akce_ImportExecute();

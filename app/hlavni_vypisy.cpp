@@ -4,15 +4,19 @@
 #include "ui_hlavni_f.h"
 
 #include "filtr_f.h"
+#include "soubor_exportu.h"
 
 #include "common/funkce.h"
 #include "common/qt/dialogy.h"
+#include "common/qt/spousteni.h"
 #include "common/qt/zpravy.h"
 #include "datastore/databaze.h"
+#include "datastore/databaze_vymena.h"
 #include "platform/format.h"
 #include "platform/hodiny.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -46,9 +50,35 @@ int PocetZnakuUtf8(const std::string &text)
 
 void Thlavni::Akce_PrehledyExecute()
 {
-    Tfiltr filtr(Stav, this);
-    filtr.setWindowTitle(ui->Akce_Prehledy->text());
-    filtr.exec();
+    Tfiltr dialog(Stav, this);
+    dialog.setWindowTitle(ui->Akce_Prehledy->text());
+    connect(&dialog, &Tfiltr::VystupZvolen, this,
+            [this, &dialog](const filtr::TVolby &volby, filtr::TVystup vystup) {
+                VystupFiltru(Stav, volby, vystup, dialog.windowTitle());
+            });
+    dialog.exec();
+}
+
+void Thlavni::VystupFiltru(const stav::TStav &stav, const filtr::TVolby &volby,
+                           filtr::TVystup vystup, const QString &titulek)
+{
+    if (vystup == filtr::TVystup::VypisHTML) {
+        const std::string soubor = stav.AdresarProgramu + "report.html";
+        if (std::filesystem::exists(soubor))
+            std::filesystem::remove(soubor);
+        databaze::ExportujHTML(stav.SouborDatabaze(), filtr::SestavDotaz(volby, vystup), soubor,
+                               stav.UdajeVypisu());
+        if (std::filesystem::exists(soubor))
+            funkce::OtevriDokument(QString::fromStdString(soubor));
+        return;
+    }
+
+    const QString soubor = souborexportu::ZvolSouborXML(stav.AdresarProgramu);
+    if (soubor.isEmpty())
+        return;
+    databaze::ExportujXML(stav.SouborDatabaze(), filtr::SestavDotaz(volby, vystup),
+                          soubor.toStdString());
+    funkce::InformaceTitulek(titulek, QStringLiteral("Export do dokumentu XML je dokončený."));
 }
 
 void Thlavni::Akce_VypisDBPoleExecute()

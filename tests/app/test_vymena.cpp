@@ -104,6 +104,11 @@ protected:
         stav.UcetniObdobi = testpodpora::Rok;
         // The listing closes its totals with the currency code; none unless a test sets it.
         stav.JednotkaMeny.clear();
+        // The main window's command writes what the dialog asks for.
+        QObject::connect(&okno, &Tfiltr::VystupZvolen, &okno,
+                         [this](const filtr::TVolby &volby, filtr::TVystup vystup) {
+                             Thlavni::VystupFiltru(stav, volby, vystup, okno.windowTitle());
+                         });
     }
 
     template <class T>
