@@ -6,6 +6,7 @@
 #include "core/nacteni_obdobi.h"
 #include "core/promenne_tisku.h"
 #include "core/stav.h"
+#include "core/vycetka.h"
 
 #include <QMainWindow>
 
@@ -94,6 +95,8 @@ public:
     // Cash count: the inventory record and the bank cash count.
     void Akce_InventarizacniZapisExecute();
     void Akce_VycetkaExecute();
+    // The sheet's export: the cash-count XML into a file that the user chooses.
+    static void ExportVycetky(const vycetka::TVycetka &vycetka, const std::string &mena);
 
     // Records and code lists: the three record commands, the code-list editor, and what the
     // record dialog asks of the main window.

@@ -5,10 +5,12 @@
 #include "vycetka_f.h"
 
 #include "common/funkce.h"
+#include "common/qt/rozhrani.h"
 #include "common/qt/zpravy.h"
 #include "core/vycetka.h"
 #include "datastore/databaze.h"
 #include "platform/hodiny.h"
+#include "platform/zapis_souboru.h"
 
 void Thlavni::Akce_InventarizacniZapisExecute()
 {
@@ -26,6 +28,7 @@ void Thlavni::Akce_InventarizacniZapisExecute()
         Tvycetka list(Stav.JednotkaMeny,
                       vycetka::ZustatekPokladniKnihy(prijmy, vydaje, pocatecniStav),
                       platform::Dnes(), this);
+        connect(&list, &Tvycetka::ExportPozadovan, this, &Thlavni::ExportVycetky);
         list.setWindowTitle(QStringLiteral("Inventarizace penežních prostředků"));
         list.NastavPopiskuCastky(QStringLiteral("Zůstatek pokladní knihy"));
         list.NastavText(Stav.SpravceRozpoctu);
@@ -54,6 +57,7 @@ void Thlavni::Akce_VycetkaExecute()
     std::vector<tisk::TPromenna> promenne;
     {
         Tvycetka list(Stav.JednotkaMeny, pohyb.Castka, platform::Dnes(), this);
+        connect(&list, &Tvycetka::ExportPozadovan, this, &Thlavni::ExportVycetky);
         list.setWindowTitle(QString::fromStdString(pohyb.Titulek));
         std::string ucet = Stav.NactiBankaUcet();
         list.NastavText(ucet);
@@ -67,4 +71,16 @@ void Thlavni::Akce_VycetkaExecute()
         promenne = vycetka::PromenneVycetky(list.Vycetka(), pohyb.Text, list.Datum(), ucet);
     }
     Tiskni(sablona, promenne);
+}
+
+void Thlavni::ExportVycetky(const vycetka::TVycetka &vycetka, const std::string &mena)
+{
+    rozhrani::TSouborovyDialog dialog;
+    dialog.Titulek = QStringLiteral("Uložit do souboru ...");
+    dialog.Adresar = QStringLiteral("Vycetka");
+    dialog.Filtr = QStringLiteral("Dokument XML (*.xml)");
+    const QString soubor = rozhrani::Rozhrani().UlozitSoubor(dialog);
+    if (soubor.isEmpty())
+        return;
+    platform::ZapisSoubor(soubor.toStdString(), vycetka::XmlVycetky(vycetka, mena));
 }

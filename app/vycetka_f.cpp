@@ -5,9 +5,7 @@
 #include "omezeni_delky.h"
 
 #include "common/qt/prevody.h"
-#include "common/qt/rozhrani.h"
 #include "common/qt/zpravy.h"
-#include "platform/zapis_souboru.h"
 
 #include <QAbstractSpinBox>
 #include <QFocusEvent>
@@ -124,16 +122,7 @@ void Tvycetka::Tl_ExportClick()
                          1)
                != funkce::OdpovedAno)
         return;
-    const std::string xml = vycetka::XmlVycetky(v, ui->La_Mena->text().toStdString());
-
-    rozhrani::TSouborovyDialog dialog;
-    dialog.Titulek = QStringLiteral("Uložit do souboru ...");
-    dialog.Adresar = QStringLiteral("Vycetka");
-    dialog.Filtr = QStringLiteral("Dokument XML (*.xml)");
-    const QString soubor = rozhrani::Rozhrani().UlozitSoubor(dialog);
-    if (soubor.isEmpty())
-        return;
-    platform::ZapisSoubor(soubor.toStdString(), xml);
+    emit ExportPozadovan(v, ui->La_Mena->text().toStdString());
 }
 
 void Tvycetka::done(int vysledek)

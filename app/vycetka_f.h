@@ -1,7 +1,8 @@
 #pragma once
 // The cash-count sheet: a count of notes and coins for each of twelve face values, their
 // amounts and total, and the difference to an amount that the calling command transfers from
-// the cash book. It exports the count as the cash-count XML; "Tisk" confirms it.
+// the cash book. "Export" hands the count to the caller, who writes the cash-count XML; "Tisk"
+// confirms it.
 
 #include "core/vycetka.h"
 
@@ -42,6 +43,10 @@ public:
     void SE_5000Change();
     void Tl_ResetClick();
     void Tl_ExportClick();
+
+signals:
+    // The count to export (a difference was confirmed) and the currency the sheet shows.
+    void ExportPozadovan(const vycetka::TVycetka &vycetka, const std::string &mena);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -1,6 +1,7 @@
 // The cash-count sheet: counting, the difference and its colour, Reset, the questions on
 // "Tisk" and "Export", the tab order, the export compared with its golden file, bad input.
 #include "hledani.h"
+#include "hlavni_f.h"
 #include "modalni.h"
 #include "plny_disk.h"
 #include "zaznam_rozhrani.h"
@@ -70,6 +71,12 @@ protected:
             s->selectAll();
             QTest::keyClicks(s, pocet);
         }
+    }
+
+    // The main window's command writes what the sheet exports.
+    static void Propoj(Tvycetka &okno)
+    {
+        QObject::connect(&okno, &Tvycetka::ExportPozadovan, &okno, &Thlavni::ExportVycetky);
     }
 
     testpodpora::TZaznamRozhrani rozhrani;
@@ -318,6 +325,7 @@ TEST_F(Vycetka, ExportShodnySeVzorem)
     const std::string soubor = slozka.Soubor("Vycetka");
     rozhrani.Soubory = {QString::fromStdString(soubor)};
     Tvycetka okno("CZK", 15207, Den);
+    Propoj(okno);
     Spocitej(okno);
     Klikni(okno, "Tl_Export");
 
@@ -346,6 +354,7 @@ TEST_F(Vycetka, ExportSRozdilemSePta)
     rozhrani.Odpovedi = {QMessageBox::No, QMessageBox::Yes};
     rozhrani.Soubory = {QString::fromStdString(soubor)};
     Tvycetka okno("A&B", 1, Den);
+    Propoj(okno);
 
     Klikni(okno, "Tl_Export");
     ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
@@ -368,6 +377,7 @@ TEST_F(Vycetka, ZrusenyDialogNezapiseNic)
 {
     testpodpora::TDocasnaSlozka slozka;
     Tvycetka okno("CZK", 0, Den);
+    Propoj(okno);
     Klikni(okno, "Tl_Export");
     EXPECT_EQ(rozhrani.SouboroveDialogy.size(), 1u);
     EXPECT_TRUE(std::filesystem::is_empty(slozka.Cesta()));
@@ -381,6 +391,7 @@ TEST_F(Vycetka, PlnyDiskNechaStaryExportCelyAUkazeChybu)
     std::ofstream(soubor, std::ios::binary) << "starý export";
     rozhrani.Soubory = {QString::fromStdString(soubor)};
     Tvycetka okno("CZK", 15207, Den);
+    Propoj(okno);
     Spocitej(okno);
     {
         testpodpora::TPlnyDisk disk(1024);
@@ -397,6 +408,7 @@ TEST_F(Vycetka, ExportDoNezapisovatelneSlozkyUkazeChybuListZustane)
     testpodpora::TDocasnaSlozka slozka;
     rozhrani.Soubory = {QString::fromStdString(slozka.Soubor("chybi/Vycetka.xml"))};
     Tvycetka okno("CZK", 15207, Den);
+    Propoj(okno);
     bool otevreno = false;
     testpodpora::TObsluhaModalu obsluha([&](QWidget *dialog) {
         Spocitej(*dialog);
