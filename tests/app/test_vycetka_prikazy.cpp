@@ -6,6 +6,7 @@
 #include "modalni.h"
 #include "modul_fr_dm.h"
 #include "program_slozka.h"
+#include "soubory.h"
 #include "strazce.h"
 #include "zachyceni_sestav.h"
 #include "zaznam_rozhrani.h"
@@ -409,6 +410,26 @@ TEST_F(Vycetky, VycetkaTiskneAUlozZmenenyUcet)
     EXPECT_NE(text.find("5 000 3 15 000"), std::string::npos) << text;
     EXPECT_NE(text.find("Celkem: 15 207 CZK"), std::string::npos) << text;
     EXPECT_NE(text.find("Obec Horní Dolní"), std::string::npos) << text;
+}
+
+// Both sheets export through the main window, in the currency of the settings.
+TEST_F(Vycetky, ListExportujeZaPrikazOkna)
+{
+    for (const char *akce : {"Akce_InventarizacniZapis", "Akce_Vycetka"}) {
+        Priprav(Organizace, 0, {{15207, 0}});
+        Vyber(0);
+        const std::string soubor = slozka.Soubor(std::string(akce) + ".xml");
+        rozhrani.Soubory = {QString::fromStdString(soubor)};
+        Spust(akce, [&](Tvycetka &list) {
+            Pocty(list, {{"5000", 3}, {"200", 1}, {"1", 7}});
+            Klikni(list, "Tl_Export");
+            Klikni(list, "Tl_Storno");
+        });
+        ASSERT_TRUE(listOtevren) << akce;
+        const std::string xml = testpodpora::ObsahSouboru(soubor);
+        EXPECT_NE(xml.find("<Mena>CZK</Mena>"), std::string::npos) << akce;
+        EXPECT_NE(xml.find("<Castka>15000</Castka>"), std::string::npos) << akce;
+    }
 }
 
 TEST_F(Vycetky, NezmenenyUcetNeboStornoNezapiseNastaveni)
