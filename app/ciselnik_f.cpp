@@ -53,22 +53,22 @@ QString TextMema(const QPlainTextEdit &memo)
 
 Tciselnik::Tciselnik(const std::string &adresarProgramu, const QString &titulek, QWidget *parent)
     : QDialog(parent, formular::PevnyDialog),
-      ui(std::make_unique<Ui::Tciselnik>()), adresarProgramu_(adresarProgramu)
+      ui_(std::make_unique<Ui::Tciselnik>()), adresarProgramu_(adresarProgramu)
 {
-    ui->setupUi(this);
+    ui_->setupUi(this);
     setFixedSize(size());
     // Centred on the screen, not on the main window.
     const QRect obrazovka = screen()->availableGeometry();
     move(obrazovka.center() - rect().center());
-    ui->Tl_Setridit->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
-    ui->Tl_Ulozit->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui->Tl_Ukoncit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    ui_->Tl_Setridit->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    ui_->Tl_Ulozit->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui_->Tl_Ukoncit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
-    formular::Prikaz(ui->CBox1, &QComboBox::activated, this, [this] { CBox1Select(); });
-    formular::Prikaz(ui->Memo1, &QPlainTextEdit::textChanged, this, [this] { Memo1Change(); });
-    formular::Prikaz(ui->Tl_Setridit, &QPushButton::clicked, this, [this] { Tl_SetriditClick(); });
-    formular::Prikaz(ui->Tl_Ulozit, &QPushButton::clicked, this, [this] { Tl_UlozitClick(); });
-    connect(ui->Tl_Ukoncit, &QPushButton::clicked, this, &QDialog::close);
+    formular::Prikaz(ui_->CBox1, &QComboBox::activated, this, [this] { CBox1Select(); });
+    formular::Prikaz(ui_->Memo1, &QPlainTextEdit::textChanged, this, [this] { Memo1Change(); });
+    formular::Prikaz(ui_->Tl_Setridit, &QPushButton::clicked, this, [this] { Tl_SetriditClick(); });
+    formular::Prikaz(ui_->Tl_Ulozit, &QPushButton::clicked, this, [this] { Tl_UlozitClick(); });
+    connect(ui_->Tl_Ukoncit, &QPushButton::clicked, this, &QDialog::close);
     FormCreate(titulek);
 }
 
@@ -77,29 +77,29 @@ Tciselnik::~Tciselnik() = default;
 void Tciselnik::FormCreate(const QString &titulek)
 {
     setWindowTitle(titulek);
-    ui->Memo1->clear();
-    ui->CBox1->clear();
+    ui_->Memo1->clear();
+    ui_->CBox1->clear();
     for (const char *p : Polozky)
-        ui->CBox1->addItem(QString::fromUtf8(p));
-    ui->CBox1->setCurrentIndex(-1);
-    ui->Memo1->setReadOnly(true);
+        ui_->CBox1->addItem(QString::fromUtf8(p));
+    ui_->CBox1->setCurrentIndex(-1);
+    ui_->Memo1->setReadOnly(true);
     NastavNezmeneno();
-    ui->La_AktualniSoubor->clear();
-    ui->Tl_Setridit->setEnabled(false);
+    ui_->La_AktualniSoubor->clear();
+    ui_->Tl_Setridit->setEnabled(false);
 }
 
 void Tciselnik::NastavNezmeneno()
 {
-    ui->Memo1->document()->setModified(false);
-    ui->La_Stav->setText(QStringLiteral("Stav: původní"));
-    ui->Tl_Ulozit->setEnabled(false);
+    ui_->Memo1->document()->setModified(false);
+    ui_->La_Stav->setText(QStringLiteral("Stav: původní"));
+    ui_->Tl_Ulozit->setEnabled(false);
 }
 
 bool Tciselnik::UlozitZmeny()
 {
-    if (!ui->Memo1->document()->isModified())
+    if (!ui_->Memo1->document()->isModified())
         return true;
-    switch (funkce::Dotaz(QStringLiteral("Číselník ") + ui->CBox1->currentText(),
+    switch (funkce::Dotaz(QStringLiteral("Číselník ") + ui_->CBox1->currentText(),
                           QStringLiteral("Číselník byl změněný. Chcete změny uložit?"), 3)) {
     case funkce::OdpovedAno:
         Tl_UlozitClick();
@@ -113,43 +113,43 @@ bool Tciselnik::UlozitZmeny()
 
 void Tciselnik::CBox1Select()
 {
-    const int index = ui->CBox1->currentIndex();
+    const int index = ui_->CBox1->currentIndex();
     if (index < 0)
         return;
     if (!UlozitZmeny())
         return;
 
     {
-        const QSignalBlocker blokace(ui->Memo1);
-        ui->Memo1->clear();
+        const QSignalBlocker blokace(ui_->Memo1);
+        ui_->Memo1->clear();
     }
-    ui->La_AktualniSoubor->clear();
+    ui_->La_AktualniSoubor->clear();
     NastavNezmeneno();
-    ui->Memo1->setReadOnly(true);
-    ui->Tl_Setridit->setEnabled(false);
+    ui_->Memo1->setReadOnly(true);
+    ui_->Tl_Setridit->setEnabled(false);
 
     const QString cesta = QString::fromStdString(ciselniky::SouborCiselniku(
         adresarProgramu_, ciselniky::NazvySeznamu[std::size_t(index)]));
     if (!QFileInfo::exists(cesta))
         return;
     const QString text = NactiSoubor(cesta);
-    ui->La_AktualniSoubor->setText(cesta);
-    ui->Memo1->setPlainText(text);
-    ui->Memo1->setReadOnly(false);
+    ui_->La_AktualniSoubor->setText(cesta);
+    ui_->Memo1->setPlainText(text);
+    ui_->Memo1->setReadOnly(false);
     NastavNezmeneno();
-    ui->Tl_Setridit->setEnabled(true);
+    ui_->Tl_Setridit->setEnabled(true);
 }
 
 void Tciselnik::Memo1Change()
 {
-    ui->Memo1->document()->setModified(true);
-    ui->La_Stav->setText(QStringLiteral("Stav: změněný"));
-    ui->Tl_Ulozit->setEnabled(true);
+    ui_->Memo1->document()->setModified(true);
+    ui_->La_Stav->setText(QStringLiteral("Stav: změněný"));
+    ui_->Tl_Ulozit->setEnabled(true);
 }
 
 void Tciselnik::Tl_SetriditClick()
 {
-    QStringList radky = TextMema(*ui->Memo1).split(QLatin1Char('\n'));
+    QStringList radky = TextMema(*ui_->Memo1).split(QLatin1Char('\n'));
     // A final line break ends the last line; it starts no further one.
     if (!radky.isEmpty() && radky.last().isEmpty())
         radky.removeLast();
@@ -157,13 +157,13 @@ void Tciselnik::Tl_SetriditClick()
     razeni.setCaseSensitivity(Qt::CaseInsensitive);
     std::stable_sort(radky.begin(), radky.end(),
                      [&razeni](const QString &a, const QString &b) { return razeni(a, b); });
-    ui->Memo1->setPlainText(radky.isEmpty() ? QString() : radky.join(QLatin1Char('\n')) + '\n');
+    ui_->Memo1->setPlainText(radky.isEmpty() ? QString() : radky.join(QLatin1Char('\n')) + '\n');
     Memo1Change();
 }
 
 void Tciselnik::Tl_UlozitClick()
 {
-    ZapisSoubor(ui->La_AktualniSoubor->text(), TextMema(*ui->Memo1));
+    ZapisSoubor(ui_->La_AktualniSoubor->text(), TextMema(*ui_->Memo1));
     NastavNezmeneno();
 }
 

@@ -38,6 +38,6 @@ private:
     bool UlozitZmeny();
     void NastavNezmeneno();
 
-    std::unique_ptr<Ui::Tciselnik> ui;
+    std::unique_ptr<Ui::Tciselnik> ui_;
     std::string adresarProgramu_;
 };

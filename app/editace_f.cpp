@@ -38,32 +38,32 @@ qsizetype PocetZnaku(const QString &s)
 
 Teditace::Teditace(stav::TStav &stav, QWidget *parent)
     : QDialog(parent, formular::PevnyDialog),
-      ui(std::make_unique<Ui::Teditace>()), stav_(stav)
+      ui_(std::make_unique<Ui::Teditace>()), stav_(stav)
 {
-    ui->setupUi(this);
+    ui_->setupUi(this);
     setFixedSize(size());
-    ui->Tl_Ulozit->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui->Tl_Storno->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
-    editySCiselnikem_ = {ui->Ed_Popis, ui->Ed_Platce_prijemce, ui->Ed_Pzn_kod,
-                         ui->Ed_UctovaciPredpis};
-    const std::array<QToolButton *, 4> tlacitka = {ui->SB_Cis_Popis, ui->SB_Cis_Platce_prijemce,
-                                                   ui->SB_Cis_Pzn_kod,
-                                                   ui->SB_Cis_UctovaciPredpis};
+    ui_->Tl_Ulozit->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui_->Tl_Storno->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    editySCiselnikem_ = {ui_->Ed_Popis, ui_->Ed_Platce_prijemce, ui_->Ed_Pzn_kod,
+                         ui_->Ed_UctovaciPredpis};
+    const std::array<QToolButton *, 4> tlacitka = {ui_->SB_Cis_Popis, ui_->SB_Cis_Platce_prijemce,
+                                                   ui_->SB_Cis_Pzn_kod,
+                                                   ui_->SB_Cis_UctovaciPredpis};
 
     for (int i = 0; i < 4; ++i) {
         editySCiselnikem_[std::size_t(i)]->installEventFilter(this);
         formular::Prikaz(tlacitka[std::size_t(i)], &QToolButton::clicked, this,
                          [this, i] { VyberZCiselniku(i); });
     }
-    formular::Prikaz(ui->SB_UctovaciPredpis, &QToolButton::clicked, this,
+    formular::Prikaz(ui_->SB_UctovaciPredpis, &QToolButton::clicked, this,
                      [this] { SB_UctovaciPredpisClick(); });
-    formular::Prikaz(ui->Akce_Ciselnik, &QAction::triggered, this,
+    formular::Prikaz(ui_->Akce_Ciselnik, &QAction::triggered, this,
                      [this] { Akce_CiselnikExecute(); });
-    formular::Prikaz(ui->Akce_DialogUP, &QAction::triggered, this,
+    formular::Prikaz(ui_->Akce_DialogUP, &QAction::triggered, this,
                      [this] { Akce_DialogUPExecute(); });
     // F1 does nothing while the dialog is active: Akce_Help only takes the key.
-    connect(ui->Tl_Ulozit, &QPushButton::clicked, this, &Teditace::accept);
-    connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->Tl_Ulozit, &QPushButton::clicked, this, &Teditace::accept);
+    connect(ui_->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
 
     FormCreate();
     formular::PripravEdity(*this);
@@ -76,27 +76,27 @@ void Teditace::FormCreate()
     move(stav_.EditaceZleva, stav_.EditaceZhora);
 
     const std::pair<QLineEdit *, int> limity[] = {
-        {ui->Ed_CisloDokladu, 10}, {ui->Ed_Popis, 100}, {ui->Ed_Platce_prijemce, 80},
-        {ui->Ed_Pzn_kod, 40},      {ui->Ed_UctovaciPredpis, 100},
+        {ui_->Ed_CisloDokladu, 10}, {ui_->Ed_Popis, 100}, {ui_->Ed_Platce_prijemce, 80},
+        {ui_->Ed_Pzn_kod, 40},      {ui_->Ed_UctovaciPredpis, 100},
     };
     for (const auto &[edit, limit] : limity)
         omezenidelky::NastavLimit(*edit, limit);
 
-    for (QDoubleSpinBox *castka : {static_cast<QDoubleSpinBox *>(ui->Ed_Prijem),
-                                   static_cast<QDoubleSpinBox *>(ui->Ed_Vydaj)}) {
+    for (QDoubleSpinBox *castka : {static_cast<QDoubleSpinBox *>(ui_->Ed_Prijem),
+                                   static_cast<QDoubleSpinBox *>(ui_->Ed_Vydaj)}) {
         castka->setMinimum(0);
         castka->setMaximum(99999999.99);
     }
 
     const QString mena = QLatin1Char(' ') + Q(stav_.JednotkaMeny);
-    ui->La_Prijem->setText(ui->La_Prijem->text() + mena);
-    ui->La_Vydaj->setText(ui->La_Vydaj->text() + mena);
+    ui_->La_Prijem->setText(ui_->La_Prijem->text() + mena);
+    ui_->La_Vydaj->setText(ui_->La_Vydaj->text() + mena);
 
     if (!stav_.PouzivatUctovaciPredpis) {
-        ui->La_UctovaciPredpis->hide();
-        for (QWidget *w : {static_cast<QWidget *>(ui->Ed_UctovaciPredpis),
-                           static_cast<QWidget *>(ui->SB_Cis_UctovaciPredpis),
-                           static_cast<QWidget *>(ui->SB_UctovaciPredpis)}) {
+        ui_->La_UctovaciPredpis->hide();
+        for (QWidget *w : {static_cast<QWidget *>(ui_->Ed_UctovaciPredpis),
+                           static_cast<QWidget *>(ui_->SB_Cis_UctovaciPredpis),
+                           static_cast<QWidget *>(ui_->SB_UctovaciPredpis)}) {
             w->hide();
             w->setEnabled(false);
         }
@@ -105,37 +105,37 @@ void Teditace::FormCreate()
 
 void Teditace::NastavZaznam(const databaze::TZazn &z)
 {
-    ui->DT_Datum->setDate(NaQDate(z.Datum));
-    omezenidelky::VlozText(*ui->Ed_CisloDokladu, Q(z.CisloDokladu));
-    omezenidelky::VlozText(*ui->Ed_Popis, Q(z.Popis));
-    omezenidelky::VlozText(*ui->Ed_Platce_prijemce, Q(z.Platce_prijemce));
-    omezenidelky::VlozText(*ui->Ed_Pzn_kod, Q(z.Pzn_kod));
-    omezenidelky::VlozText(*ui->Ed_UctovaciPredpis, Q(z.UctovaciPredpis));
-    ui->Ed_Prijem->setValue(z.Prijem);
-    ui->Ed_Vydaj->setValue(z.Vydaj);
+    ui_->DT_Datum->setDate(NaQDate(z.Datum));
+    omezenidelky::VlozText(*ui_->Ed_CisloDokladu, Q(z.CisloDokladu));
+    omezenidelky::VlozText(*ui_->Ed_Popis, Q(z.Popis));
+    omezenidelky::VlozText(*ui_->Ed_Platce_prijemce, Q(z.Platce_prijemce));
+    omezenidelky::VlozText(*ui_->Ed_Pzn_kod, Q(z.Pzn_kod));
+    omezenidelky::VlozText(*ui_->Ed_UctovaciPredpis, Q(z.UctovaciPredpis));
+    ui_->Ed_Prijem->setValue(z.Prijem);
+    ui_->Ed_Vydaj->setValue(z.Vydaj);
 }
 
 databaze::TZazn Teditace::Zaznam() const
 {
     databaze::TZazn z;
-    z.Datum = NaDatum(ui->DT_Datum->date());
-    z.CisloDokladu = ui->Ed_CisloDokladu->text().toStdString();
-    z.Popis = ui->Ed_Popis->text().toStdString();
-    z.Platce_prijemce = ui->Ed_Platce_prijemce->text().toStdString();
-    z.Pzn_kod = ui->Ed_Pzn_kod->text().toStdString();
-    z.UctovaciPredpis = ui->Ed_UctovaciPredpis->text().toStdString();
-    z.Prijem = ui->Ed_Prijem->value();
-    z.Vydaj = ui->Ed_Vydaj->value();
+    z.Datum = NaDatum(ui_->DT_Datum->date());
+    z.CisloDokladu = ui_->Ed_CisloDokladu->text().toStdString();
+    z.Popis = ui_->Ed_Popis->text().toStdString();
+    z.Platce_prijemce = ui_->Ed_Platce_prijemce->text().toStdString();
+    z.Pzn_kod = ui_->Ed_Pzn_kod->text().toStdString();
+    z.UctovaciPredpis = ui_->Ed_UctovaciPredpis->text().toStdString();
+    z.Prijem = ui_->Ed_Prijem->value();
+    z.Vydaj = ui_->Ed_Vydaj->value();
     return z;
 }
 
 void Teditace::NastavCisloJenProCteni()
 {
-    ui->Ed_CisloDokladu->setReadOnly(true);
-    ui->Ed_CisloDokladu->setFocusPolicy(Qt::ClickFocus);
-    QPalette paleta = ui->Ed_CisloDokladu->palette();
+    ui_->Ed_CisloDokladu->setReadOnly(true);
+    ui_->Ed_CisloDokladu->setFocusPolicy(Qt::ClickFocus);
+    QPalette paleta = ui_->Ed_CisloDokladu->palette();
     paleta.setColor(QPalette::Base, QColor(220, 220, 220));
-    ui->Ed_CisloDokladu->setPalette(paleta);
+    ui_->Ed_CisloDokladu->setPalette(paleta);
 }
 
 bool Teditace::FormCloseQuery()
@@ -147,24 +147,24 @@ bool Teditace::FormCloseQuery()
         return false;
     };
 
-    if (!ui->DT_Datum->DatumExistuje())
-        return odmitni("Zadané datum neexistuje!", ui->DT_Datum);
+    if (!ui_->DT_Datum->DatumExistuje())
+        return odmitni("Zadané datum neexistuje!", ui_->DT_Datum);
     if (stav_.RezimVkladaniCislaDokladu == cislovani::Rucne) {
-        const QString cislo = ui->Ed_CisloDokladu->text();
+        const QString cislo = ui_->Ed_CisloDokladu->text();
         if (cislo.isEmpty())
-            return odmitni("Musí být vyplněná kolonka číslo dokladu!", ui->Ed_CisloDokladu);
+            return odmitni("Musí být vyplněná kolonka číslo dokladu!", ui_->Ed_CisloDokladu);
         if (PocetZnaku(cislo) < MinimalniDelkaCisla)
             return odmitni("Výraz pro označení dokladu musí obsahovat min. 6 znaků!",
-                           ui->Ed_CisloDokladu);
+                           ui_->Ed_CisloDokladu);
         if (cislo.toStdString() != PuvodniCisloDokladu
             && cislovani::CisloDokladuObsazene(stav_, cislo.toStdString()))
             return odmitni("Zadané číslo dokladu je již obsazené! Zvolte jiný výraz.",
-                           ui->Ed_CisloDokladu);
+                           ui_->Ed_CisloDokladu);
     }
-    if (ui->Ed_Popis->text().isEmpty())
-        return odmitni("Musí být vyplněná kolonka popis!", ui->Ed_Popis);
-    const double prijem = ui->Ed_Prijem->value();
-    const double vydaj = ui->Ed_Vydaj->value();
+    if (ui_->Ed_Popis->text().isEmpty())
+        return odmitni("Musí být vyplněná kolonka popis!", ui_->Ed_Popis);
+    const double prijem = ui_->Ed_Prijem->value();
+    const double vydaj = ui_->Ed_Vydaj->value();
     if (prijem == 0 && vydaj == 0)
         return odmitni("Musí být vyplněná kolonka s částkou! (výdaj nebo příjem)", nullptr);
     if (prijem > 0 && vydaj > 0)
@@ -203,9 +203,9 @@ bool Teditace::eventFilter(QObject *watched, QEvent *event)
 
 void Teditace::Akce_CiselnikExecute()
 {
-    const std::array<QToolButton *, 4> tlacitka = {ui->SB_Cis_Popis, ui->SB_Cis_Platce_prijemce,
-                                                   ui->SB_Cis_Pzn_kod,
-                                                   ui->SB_Cis_UctovaciPredpis};
+    const std::array<QToolButton *, 4> tlacitka = {ui_->SB_Cis_Popis, ui_->SB_Cis_Platce_prijemce,
+                                                   ui_->SB_Cis_Pzn_kod,
+                                                   ui_->SB_Cis_UctovaciPredpis};
     for (std::size_t i = 0; i < editySCiselnikem_.size(); ++i)
         if (editySCiselnikem_[i]->hasFocus()) {
             tlacitka[i]->click();
@@ -216,8 +216,8 @@ void Teditace::Akce_CiselnikExecute()
 
 void Teditace::Akce_DialogUPExecute()
 {
-    if (ui->Ed_UctovaciPredpis->isVisible() && ui->Ed_UctovaciPredpis->hasFocus())
-        ui->SB_UctovaciPredpis->click();
+    if (ui_->Ed_UctovaciPredpis->isVisible() && ui_->Ed_UctovaciPredpis->hasFocus())
+        ui_->SB_UctovaciPredpis->click();
 }
 
 void Teditace::VyberZCiselniku(int cislo)
@@ -243,19 +243,19 @@ void Teditace::VyberZCiselniku(int cislo)
 
 void Teditace::SB_UctovaciPredpisClick()
 {
-    const double celkem = ui->Ed_Prijem->value() + ui->Ed_Vydaj->value();
+    const double celkem = ui_->Ed_Prijem->value() + ui_->Ed_Vydaj->value();
     if (celkem == 0) {
         funkce::Informace(
             QStringLiteral("Pro Účtovací rozpis musí být vyplněná částka (příjem nebo výdaj)."));
         return;
     }
     Tupdialog rozpis(stav_, this);
-    rozpis.NastavTextPredpisu(ui->Ed_UctovaciPredpis->text().toStdString());
+    rozpis.NastavTextPredpisu(ui_->Ed_UctovaciPredpis->text().toStdString());
     rozpis.NastavCelkovouCastku(celkem);
     rozpis.setWindowTitle(QStringLiteral("Účtovací předpis pro doklad - %1 na částku %2  %3")
-                              .arg(ui->Ed_CisloDokladu->text(),
+                              .arg(ui_->Ed_CisloDokladu->text(),
                                    Q(platform::FormatFloat("0.00", celkem)),
                                    Q(stav_.JednotkaMeny)));
     if (rozpis.exec() == QDialog::Accepted)
-        omezenidelky::VlozText(*ui->Ed_UctovaciPredpis, Q(rozpis.TextPredpisu()));
+        omezenidelky::VlozText(*ui_->Ed_UctovaciPredpis, Q(rozpis.TextPredpisu()));
 }

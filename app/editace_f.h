@@ -52,7 +52,7 @@ private:
     void SB_UctovaciPredpisClick();
     void VyberZCiselniku(int cislo);
 
-    std::unique_ptr<Ui::Teditace> ui;
+    std::unique_ptr<Ui::Teditace> ui_;
     stav::TStav &stav_;
     std::string PuvodniCisloDokladu;
     // The four edits with a code list and their buttons, by code-list number.

@@ -53,38 +53,38 @@ QString FormatData()
 
 Tfiltr::Tfiltr(const stav::TStav &stav, QWidget *parent)
     : QDialog(parent, formular::PevnyDialog),
-      ui(std::make_unique<Ui::Tfiltr>()), stav_(stav)
+      ui_(std::make_unique<Ui::Tfiltr>()), stav_(stav)
 {
-    ui->setupUi(this);
+    ui_->setupUi(this);
     formular::PripravEdity(*this);
     // The typed expression is searched as typed: the history is not completed into it.
-    ui->CBox_PoleVyraz->setCompleter(nullptr);
+    ui_->CBox_PoleVyraz->setCompleter(nullptr);
 
     const QString formatData = FormatData();
-    ui->Date_od->setDisplayFormat(formatData);
-    ui->Date_do->setDisplayFormat(formatData);
-    ui->Date_od->NastavDvoucifernyRok(PrvniRokDvoucifernych);
-    ui->Date_do->NastavDvoucifernyRok(PrvniRokDvoucifernych);
+    ui_->Date_od->setDisplayFormat(formatData);
+    ui_->Date_do->setDisplayFormat(formatData);
+    ui_->Date_od->NastavDvoucifernyRok(PrvniRokDvoucifernych);
+    ui_->Date_do->NastavDvoucifernyRok(PrvniRokDvoucifernych);
 
-    ui->Tl_Mesic->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    ui->Tl_Filtr->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
-    ui->TL_UlozitXML->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui->Tl_Storno->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ui_->Tl_Mesic->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    ui_->Tl_Filtr->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
+    ui_->TL_UlozitXML->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui_->Tl_Storno->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     // "Zobrazit" keeps its hint without showing it.
-    ui->Tl_Filtr->installEventFilter(this);
+    ui_->Tl_Filtr->installEventFilter(this);
 
     pohyb_ = new QButtonGroup(this);
-    pohyb_->addButton(ui->RB_PrijemIVydaj, int(filtr::TPohyb::PrijemIVydaj));
-    pohyb_->addButton(ui->RB_PouzePrijem, int(filtr::TPohyb::PouzePrijem));
-    pohyb_->addButton(ui->RB_PouzeVydaj, int(filtr::TPohyb::PouzeVydaj));
+    pohyb_->addButton(ui_->RB_PrijemIVydaj, int(filtr::TPohyb::PrijemIVydaj));
+    pohyb_->addButton(ui_->RB_PouzePrijem, int(filtr::TPohyb::PouzePrijem));
+    pohyb_->addButton(ui_->RB_PouzeVydaj, int(filtr::TPohyb::PouzeVydaj));
 
-    formular::Prikaz(ui->Tl_Mesic, &QToolButton::clicked, this, [this] { Tl_MesicClick(); });
-    formular::Prikaz(ui->Tl_Filtr, &QPushButton::clicked, this, [this] { Tl_FiltrClick(); });
-    formular::Prikaz(ui->TL_UlozitXML, &QPushButton::clicked, this,
+    formular::Prikaz(ui_->Tl_Mesic, &QToolButton::clicked, this, [this] { Tl_MesicClick(); });
+    formular::Prikaz(ui_->Tl_Filtr, &QPushButton::clicked, this, [this] { Tl_FiltrClick(); });
+    formular::Prikaz(ui_->TL_UlozitXML, &QPushButton::clicked, this,
                      [this] { TL_UlozitXMLClick(); });
-    connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui->ChBox_PouzitDatumy, &QCheckBox::toggled, this, &Tfiltr::ChBox_PouzitDatumyChange);
-    connect(ui->ChBox_PouzitPole, &QCheckBox::toggled, this, &Tfiltr::ChBox_PouzitPoleChange);
+    connect(ui_->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->ChBox_PouzitDatumy, &QCheckBox::toggled, this, &Tfiltr::ChBox_PouzitDatumyChange);
+    connect(ui_->ChBox_PouzitPole, &QCheckBox::toggled, this, &Tfiltr::ChBox_PouzitPoleChange);
 
     FormCreate();
 }
@@ -93,7 +93,7 @@ Tfiltr::~Tfiltr() = default;
 
 bool Tfiltr::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->Tl_Filtr && event->type() == QEvent::ToolTip)
+    if (watched == ui_->Tl_Filtr && event->type() == QEvent::ToolTip)
         return true;
     return QDialog::eventFilter(watched, event);
 }
@@ -101,29 +101,29 @@ bool Tfiltr::eventFilter(QObject *watched, QEvent *event)
 void Tfiltr::FormCreate()
 {
     VybranyMesic = 0;
-    ui->ChBox_PouzitDatumy->setChecked(false);
+    ui_->ChBox_PouzitDatumy->setChecked(false);
     ChBox_PouzitDatumyChange();
-    ui->ChBox_PouzitPole->setChecked(false);
+    ui_->ChBox_PouzitPole->setChecked(false);
     ChBox_PouzitPoleChange();
-    ui->CBox_NazvyPoli->setCurrentIndex(1);
-    ui->CBox_PoleVyraz->clear();
-    ui->CBox_PoleVyraz->setEditText(QString());
-    ui->RB_PrijemIVydaj->setChecked(true);
+    ui_->CBox_NazvyPoli->setCurrentIndex(1);
+    ui_->CBox_PoleVyraz->clear();
+    ui_->CBox_PoleVyraz->setEditText(QString());
+    ui_->RB_PrijemIVydaj->setChecked(true);
 }
 
 void Tfiltr::ChBox_PouzitDatumyChange()
 {
-    const bool zapnuto = ui->ChBox_PouzitDatumy->isChecked();
-    for (QWidget *w : std::initializer_list<QWidget *>{ui->La_DatumOd, ui->La_DatumDo,
-                                                       ui->Date_od, ui->Date_do, ui->Tl_Mesic})
+    const bool zapnuto = ui_->ChBox_PouzitDatumy->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{ui_->La_DatumOd, ui_->La_DatumDo,
+                                                       ui_->Date_od, ui_->Date_do, ui_->Tl_Mesic})
         w->setEnabled(zapnuto);
 }
 
 void Tfiltr::ChBox_PouzitPoleChange()
 {
-    const bool zapnuto = ui->ChBox_PouzitPole->isChecked();
-    for (QWidget *w : std::initializer_list<QWidget *>{ui->La_PoleNazev, ui->La_PoleVyraz,
-                                                       ui->CBox_NazvyPoli, ui->CBox_PoleVyraz})
+    const bool zapnuto = ui_->ChBox_PouzitPole->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{ui_->La_PoleNazev, ui_->La_PoleVyraz,
+                                                       ui_->CBox_NazvyPoli, ui_->CBox_PoleVyraz})
         w->setEnabled(zapnuto);
 }
 
@@ -140,8 +140,8 @@ void Tfiltr::Tl_MesicClick()
     if (VybranyMesic < 0)
         return;   // confirmed without a month
     const QDate prvni(stav_.UcetniObdobi, VybranyMesic + 1, 1);
-    ui->Date_od->setDate(prvni);
-    ui->Date_do->setDate(prvni.addDays(prvni.daysInMonth() - 1));
+    ui_->Date_od->setDate(prvni);
+    ui_->Date_do->setDate(prvni.addDays(prvni.daysInMonth() - 1));
 }
 
 void Tfiltr::Tl_FiltrClick()
@@ -157,20 +157,20 @@ void Tfiltr::TL_UlozitXMLClick()
 filtr::TVolby Tfiltr::Volby() const
 {
     filtr::TVolby volby;
-    volby.PodleData = ui->ChBox_PouzitDatumy->isChecked();
-    volby.Od = funkce::NaDatum(ui->Date_od->date());
-    volby.Do = funkce::NaDatum(ui->Date_do->date());
-    volby.PodlePole = ui->ChBox_PouzitPole->isChecked();
-    volby.Pole = ui->CBox_NazvyPoli->currentIndex();
-    volby.Vyraz = ui->CBox_PoleVyraz->currentText().toStdString();
+    volby.PodleData = ui_->ChBox_PouzitDatumy->isChecked();
+    volby.Od = funkce::NaDatum(ui_->Date_od->date());
+    volby.Do = funkce::NaDatum(ui_->Date_do->date());
+    volby.PodlePole = ui_->ChBox_PouzitPole->isChecked();
+    volby.Pole = ui_->CBox_NazvyPoli->currentIndex();
+    volby.Vyraz = ui_->CBox_PoleVyraz->currentText().toStdString();
     volby.Pohyb = static_cast<filtr::TPohyb>(pohyb_->checkedId());
     return volby;
 }
 
 void Tfiltr::SestavFiltr(filtr::TVystup vystup)
 {
-    if (ui->ChBox_PouzitDatumy->isChecked())
-        for (TDatumEdit *datum : {ui->Date_od, ui->Date_do})
+    if (ui_->ChBox_PouzitDatumy->isChecked())
+        for (TDatumEdit *datum : {ui_->Date_od, ui_->Date_do})
             if (!datum->DatumExistuje()) {
                 funkce::Informace(QStringLiteral("Zadané datum neexistuje!"));
                 datum->setFocus();
@@ -185,11 +185,11 @@ void Tfiltr::SestavFiltr(filtr::TVystup vystup)
         return;
     case filtr::TChyba::NeniPole:
         funkce::Informace(QStringLiteral("Není vybrané pole."));
-        ui->CBox_NazvyPoli->setFocus();
+        ui_->CBox_NazvyPoli->setFocus();
         return;
     case filtr::TChyba::NeniVyraz:
         funkce::Informace(QStringLiteral("Není zadaný výraz filtru."));
-        ui->CBox_PoleVyraz->setFocus();
+        ui_->CBox_PoleVyraz->setFocus();
         return;
     case filtr::TChyba::Zadna:
         break;
@@ -197,13 +197,13 @@ void Tfiltr::SestavFiltr(filtr::TVystup vystup)
 
     if (volby.PodlePole) {
         std::vector<std::string> historie;
-        for (int i = 0; i < ui->CBox_PoleVyraz->count(); ++i)
-            historie.push_back(ui->CBox_PoleVyraz->itemText(i).toStdString());
+        for (int i = 0; i < ui_->CBox_PoleVyraz->count(); ++i)
+            historie.push_back(ui_->CBox_PoleVyraz->itemText(i).toStdString());
         funkce::PridejDoHistorie(historie, std::string(funkce::Orizni(volby.Vyraz)), DelkaHistorie);
-        ui->CBox_PoleVyraz->clear();
+        ui_->CBox_PoleVyraz->clear();
         for (const std::string &vyraz : historie)
-            ui->CBox_PoleVyraz->addItem(QString::fromStdString(vyraz));
-        ui->CBox_PoleVyraz->setCurrentIndex(0);
+            ui_->CBox_PoleVyraz->addItem(QString::fromStdString(vyraz));
+        ui_->CBox_PoleVyraz->setCurrentIndex(0);
     }
 
     emit VystupZvolen(volby, vystup);

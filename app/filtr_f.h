@@ -44,7 +44,7 @@ private:
     void TL_UlozitXMLClick();
     void SestavFiltr(filtr::TVystup vystup);
 
-    std::unique_ptr<Ui::Tfiltr> ui;
+    std::unique_ptr<Ui::Tfiltr> ui_;
     const stav::TStav &stav_;
     QButtonGroup *pohyb_;
     // The month last chosen in the quick choice, 0 = January.

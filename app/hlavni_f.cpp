@@ -45,11 +45,11 @@ using funkce::Q;
 } // namespace
 
 Thlavni::Thlavni(const QString &adresarProgramu, QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::Thlavni>())
+    : QMainWindow(parent), ui_(std::make_unique<Ui::Thlavni>())
 {
     const stav::TUlozeneOkno okno = NactiNastaveni(adresarProgramu);
-    ui->setupUi(this);
-    mrizka_ = std::make_unique<TMrizkaSGrid>(ui->SGrid);
+    ui_->setupUi(this);
+    mrizka_ = std::make_unique<TMrizkaSGrid>(ui_->SGrid);
     PripojAkce();
     NastavObrazky();
     aplikace::Proved([&] { FormCreate(okno); });
@@ -77,32 +77,32 @@ void Thlavni::PripojAkce()
 {
     // Buttons take caption, picture, hint and enabled state from their actions.
     const std::pair<QToolButton *, QAction *> tlacitka[] = {
-        {ui->Tl_NovyZaznam, ui->Akce_NovyZaznam},
-        {ui->Tl_OpravaZaznamu, ui->Akce_OpravaZaznamu},
-        {ui->Tl_TiskDokladu, ui->Akce_TiskDokladu},
-        {ui->Tl_TiskPokladniKnihy, ui->Akce_TiskPokladniKnihy},
-        {ui->Tl_Nastav_Programu, ui->Akce_Nastav_Programu},
-        {ui->Tl_Konec, ui->Akce_Konec},
-        {ui->SB_NaZacatek, ui->Akce_NaZacatek},
-        {ui->SB_Vzad, ui->Akce_Vzad},
-        {ui->SB_Skok, ui->Akce_Skok},
-        {ui->SB_Vpred, ui->Akce_Vpred},
-        {ui->SB_NaKonec, ui->Akce_NaKonec},
+        {ui_->Tl_NovyZaznam, ui_->Akce_NovyZaznam},
+        {ui_->Tl_OpravaZaznamu, ui_->Akce_OpravaZaznamu},
+        {ui_->Tl_TiskDokladu, ui_->Akce_TiskDokladu},
+        {ui_->Tl_TiskPokladniKnihy, ui_->Akce_TiskPokladniKnihy},
+        {ui_->Tl_Nastav_Programu, ui_->Akce_Nastav_Programu},
+        {ui_->Tl_Konec, ui_->Akce_Konec},
+        {ui_->SB_NaZacatek, ui_->Akce_NaZacatek},
+        {ui_->SB_Vzad, ui_->Akce_Vzad},
+        {ui_->SB_Skok, ui_->Akce_Skok},
+        {ui_->SB_Vpred, ui_->Akce_Vpred},
+        {ui_->SB_NaKonec, ui_->Akce_NaKonec},
     };
     for (const auto &[tlacitko, akce] : tlacitka)
         tlacitko->setDefaultAction(akce);
     // The settings button shows no hint.
-    ui->Tl_Nastav_Programu->installEventFilter(this);
+    ui_->Tl_Nastav_Programu->installEventFilter(this);
 
     // Tags tell a shared handler which variant runs.
-    ui->Akce_TiskPokladniKnihy->setData(1);
-    ui->Akce_TiskPokladniKnihy2->setData(2);
-    ui->Akce_TiskPokladniKnihy3->setData(3);
-    ui->Akce_TiskPrijmyVydajeZaObdobi->setData(0);
-    ui->Akce_TiskPrijmyZaObdobi->setData(1);
-    ui->Akce_TiskVydajeZaObdobi->setData(2);
-    ui->HMenu_RezimNahled->setData(0);
-    ui->HMenu_RezimEdit->setData(3);
+    ui_->Akce_TiskPokladniKnihy->setData(1);
+    ui_->Akce_TiskPokladniKnihy2->setData(2);
+    ui_->Akce_TiskPokladniKnihy3->setData(3);
+    ui_->Akce_TiskPrijmyVydajeZaObdobi->setData(0);
+    ui_->Akce_TiskPrijmyZaObdobi->setData(1);
+    ui_->Akce_TiskVydajeZaObdobi->setData(2);
+    ui_->HMenu_RezimNahled->setData(0);
+    ui_->HMenu_RezimEdit->setData(3);
 
     const auto prikaz = [this](QAction *akce, void (Thlavni::*obsluha)()) {
         connect(akce, &QAction::triggered, this, [this, obsluha] {
@@ -116,79 +116,79 @@ void Thlavni::PripojAkce()
             aplikace::Proved([&] { (this->*obsluha)(znacka); });
         });
     };
-    prikaz(ui->Akce_NaZacatek, &Thlavni::Akce_NaZacatekExecute);
-    prikaz(ui->Akce_Vzad, &Thlavni::Akce_VzadExecute);
-    prikaz(ui->Akce_Vpred, &Thlavni::Akce_VpredExecute);
-    prikaz(ui->Akce_NaKonec, &Thlavni::Akce_NaKonecExecute);
-    prikaz(ui->Akce_Skok, &Thlavni::Akce_SkokExecute);
-    prikaz(ui->Akce_Konec, &Thlavni::Akce_KonecExecute);
-    prikaz(ui->Akce_Prehledy, &Thlavni::Akce_PrehledyExecute);
-    prikaz(ui->Akce_VypisDBPole, &Thlavni::Akce_VypisDBPoleExecute);
-    prikaz(ui->Akce_VypisKonecnehoStavu, &Thlavni::Akce_VypisKonecnehoStavuExecute);
-    prikaz(ui->Akce_Import, &Thlavni::Akce_ImportExecute);
-    prikaz(ui->Akce_Export, &Thlavni::Akce_ExportExecute);
-    prikaz(ui->Akce_Napoveda, &Thlavni::Akce_NapovedaExecute);
-    prikaz(ui->Akce_DomovskaStranka, &Thlavni::Akce_DomovskaStrankaExecute);
-    prikaz(ui->Akce_KontrolaNoveVerze, &Thlavni::Akce_KontrolaNoveVerzeExecute);
-    prikaz(ui->Akce_OProgramu, &Thlavni::Akce_OProgramuExecute);
+    prikaz(ui_->Akce_NaZacatek, &Thlavni::Akce_NaZacatekExecute);
+    prikaz(ui_->Akce_Vzad, &Thlavni::Akce_VzadExecute);
+    prikaz(ui_->Akce_Vpred, &Thlavni::Akce_VpredExecute);
+    prikaz(ui_->Akce_NaKonec, &Thlavni::Akce_NaKonecExecute);
+    prikaz(ui_->Akce_Skok, &Thlavni::Akce_SkokExecute);
+    prikaz(ui_->Akce_Konec, &Thlavni::Akce_KonecExecute);
+    prikaz(ui_->Akce_Prehledy, &Thlavni::Akce_PrehledyExecute);
+    prikaz(ui_->Akce_VypisDBPole, &Thlavni::Akce_VypisDBPoleExecute);
+    prikaz(ui_->Akce_VypisKonecnehoStavu, &Thlavni::Akce_VypisKonecnehoStavuExecute);
+    prikaz(ui_->Akce_Import, &Thlavni::Akce_ImportExecute);
+    prikaz(ui_->Akce_Export, &Thlavni::Akce_ExportExecute);
+    prikaz(ui_->Akce_Napoveda, &Thlavni::Akce_NapovedaExecute);
+    prikaz(ui_->Akce_DomovskaStranka, &Thlavni::Akce_DomovskaStrankaExecute);
+    prikaz(ui_->Akce_KontrolaNoveVerze, &Thlavni::Akce_KontrolaNoveVerzeExecute);
+    prikaz(ui_->Akce_OProgramu, &Thlavni::Akce_OProgramuExecute);
 
     // Printing
-    prikazSeZnackou(ui->HMenu_RezimNahled, &Thlavni::AkceTiskovehoModulu);
-    prikazSeZnackou(ui->HMenu_RezimEdit, &Thlavni::AkceTiskovehoModulu);
-    prikaz(ui->Akce_TiskDokladu, &Thlavni::Akce_TiskDokladuExecute);
-    prikazSeZnackou(ui->Akce_TiskPokladniKnihy, &Thlavni::Akce_TiskPokladniKnihyExecute);
-    prikazSeZnackou(ui->Akce_TiskPokladniKnihy2, &Thlavni::Akce_TiskPokladniKnihyExecute);
-    prikazSeZnackou(ui->Akce_TiskPokladniKnihy3, &Thlavni::Akce_TiskPokladniKnihyExecute);
-    prikazSeZnackou(ui->Akce_TiskPrijmyVydajeZaObdobi,
+    prikazSeZnackou(ui_->HMenu_RezimNahled, &Thlavni::AkceTiskovehoModulu);
+    prikazSeZnackou(ui_->HMenu_RezimEdit, &Thlavni::AkceTiskovehoModulu);
+    prikaz(ui_->Akce_TiskDokladu, &Thlavni::Akce_TiskDokladuExecute);
+    prikazSeZnackou(ui_->Akce_TiskPokladniKnihy, &Thlavni::Akce_TiskPokladniKnihyExecute);
+    prikazSeZnackou(ui_->Akce_TiskPokladniKnihy2, &Thlavni::Akce_TiskPokladniKnihyExecute);
+    prikazSeZnackou(ui_->Akce_TiskPokladniKnihy3, &Thlavni::Akce_TiskPokladniKnihyExecute);
+    prikazSeZnackou(ui_->Akce_TiskPrijmyVydajeZaObdobi,
                     &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
-    prikazSeZnackou(ui->Akce_TiskPrijmyZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
-    prikazSeZnackou(ui->Akce_TiskVydajeZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
-    prikaz(ui->Akce_TiskPruvodky, &Thlavni::Akce_TiskPruvodkyExecute);
+    prikazSeZnackou(ui_->Akce_TiskPrijmyZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
+    prikazSeZnackou(ui_->Akce_TiskVydajeZaObdobi, &Thlavni::Akce_TiskPrijmyVydajeZaObdobiExecute);
+    prikaz(ui_->Akce_TiskPruvodky, &Thlavni::Akce_TiskPruvodkyExecute);
 
-    prikaz(ui->Akce_NoveObdobi, &Thlavni::Akce_NoveObdobiExecute);
-    prikaz(ui->Akce_VybratObdobi, &Thlavni::Akce_VybratObdobiExecute);
-    prikaz(ui->Akce_NastavPocStavu, &Thlavni::Akce_NastavPocStavuExecute);
-    prikaz(ui->Akce_Nastav_Subjektu, &Thlavni::Akce_Nastav_SubjektuExecute);
-    prikaz(ui->Akce_Nastav_Programu, &Thlavni::Akce_Nastav_ProgramuExecute);
+    prikaz(ui_->Akce_NoveObdobi, &Thlavni::Akce_NoveObdobiExecute);
+    prikaz(ui_->Akce_VybratObdobi, &Thlavni::Akce_VybratObdobiExecute);
+    prikaz(ui_->Akce_NastavPocStavu, &Thlavni::Akce_NastavPocStavuExecute);
+    prikaz(ui_->Akce_Nastav_Subjektu, &Thlavni::Akce_Nastav_SubjektuExecute);
+    prikaz(ui_->Akce_Nastav_Programu, &Thlavni::Akce_Nastav_ProgramuExecute);
 
     // Cash count
-    prikaz(ui->Akce_InventarizacniZapis, &Thlavni::Akce_InventarizacniZapisExecute);
-    prikaz(ui->Akce_Vycetka, &Thlavni::Akce_VycetkaExecute);
+    prikaz(ui_->Akce_InventarizacniZapis, &Thlavni::Akce_InventarizacniZapisExecute);
+    prikaz(ui_->Akce_Vycetka, &Thlavni::Akce_VycetkaExecute);
 
     // Records and code lists
-    prikaz(ui->Akce_NovyZaznam, &Thlavni::Akce_NovyZaznamExecute);
-    prikaz(ui->Akce_OpravaZaznamu, &Thlavni::Akce_OpravaZaznamuExecute);
-    prikaz(ui->Akce_SmazatZaznam, &Thlavni::Akce_SmazatZaznamExecute);
-    prikaz(ui->Akce_SpravaCiselniku, &Thlavni::Akce_SpravaCiselnikuExecute);
+    prikaz(ui_->Akce_NovyZaznam, &Thlavni::Akce_NovyZaznamExecute);
+    prikaz(ui_->Akce_OpravaZaznamu, &Thlavni::Akce_OpravaZaznamuExecute);
+    prikaz(ui_->Akce_SmazatZaznam, &Thlavni::Akce_SmazatZaznamExecute);
+    prikaz(ui_->Akce_SpravaCiselniku, &Thlavni::Akce_SpravaCiselnikuExecute);
 
     // A double-click on a record edits it.
-    connect(ui->SGrid, &QTableWidget::cellDoubleClicked, ui->Akce_OpravaZaznamu,
+    connect(ui_->SGrid, &QTableWidget::cellDoubleClicked, ui_->Akce_OpravaZaznamu,
             &QAction::trigger);
-    connect(ui->SGrid, &QTableWidget::currentCellChanged, this,
+    connect(ui_->SGrid, &QTableWidget::currentCellChanged, this,
             [this] { aplikace::Proved([&] { SGridSelection(); }); });
 }
 
 void Thlavni::NastavObrazky()
 {
     const std::pair<QAction *, QIcon> obrazkyAkci[] = {
-        {ui->Akce_NovyZaznam, obrazky::ZTematu({"document-new"})},
+        {ui_->Akce_NovyZaznam, obrazky::ZTematu({"document-new"})},
         // The freedesktop standard name first: Adwaita lacks "document-edit", and a name
         // that the themes lack sends the lookup on to "hicolor", whose index is slow to read.
-        {ui->Akce_OpravaZaznamu, obrazky::ZTematu({"accessories-text-editor", "document-edit"})},
-        {ui->Akce_SmazatZaznam, obrazky::ZTematu({"edit-delete"})},
-        {ui->Akce_NaZacatek, obrazky::ZTematu({"go-first"})},
-        {ui->Akce_Vzad, obrazky::ZTematu({"go-previous"})},
-        {ui->Akce_Skok, obrazky::ZTematu({"go-jump"})},
-        {ui->Akce_Vpred, obrazky::ZTematu({"go-next"})},
-        {ui->Akce_NaKonec, obrazky::ZTematu({"go-last"})},
-        {ui->Akce_VybratObdobi, obrazky::ZTematu({"document-open"})},
-        {ui->Akce_Konec, obrazky::ZTematu({"application-exit"})},
-        {ui->Akce_Nastav_Programu, obrazky::ZTematu({"preferences-system"})},
-        {ui->Akce_Napoveda, obrazky::ZTematu({"help-contents"})},
-        {ui->Akce_DomovskaStranka, obrazky::ZTematu({"go-home"})},
-        {ui->Akce_OProgramu, obrazky::ZTematu({"help-about"})},
-        {ui->HMenu_RezimNahled, obrazky::NahledTisku()},
-        {ui->HMenu_RezimEdit, obrazky::NavrhTisku()},
+        {ui_->Akce_OpravaZaznamu, obrazky::ZTematu({"accessories-text-editor", "document-edit"})},
+        {ui_->Akce_SmazatZaznam, obrazky::ZTematu({"edit-delete"})},
+        {ui_->Akce_NaZacatek, obrazky::ZTematu({"go-first"})},
+        {ui_->Akce_Vzad, obrazky::ZTematu({"go-previous"})},
+        {ui_->Akce_Skok, obrazky::ZTematu({"go-jump"})},
+        {ui_->Akce_Vpred, obrazky::ZTematu({"go-next"})},
+        {ui_->Akce_NaKonec, obrazky::ZTematu({"go-last"})},
+        {ui_->Akce_VybratObdobi, obrazky::ZTematu({"document-open"})},
+        {ui_->Akce_Konec, obrazky::ZTematu({"application-exit"})},
+        {ui_->Akce_Nastav_Programu, obrazky::ZTematu({"preferences-system"})},
+        {ui_->Akce_Napoveda, obrazky::ZTematu({"help-contents"})},
+        {ui_->Akce_DomovskaStranka, obrazky::ZTematu({"go-home"})},
+        {ui_->Akce_OProgramu, obrazky::ZTematu({"help-about"})},
+        {ui_->HMenu_RezimNahled, obrazky::NahledTisku()},
+        {ui_->HMenu_RezimEdit, obrazky::NavrhTisku()},
     };
     for (const auto &[akce, obrazek] : obrazkyAkci)
         akce->setIcon(obrazek);
@@ -198,7 +198,7 @@ void Thlavni::NastavObrazky()
 
 void Thlavni::NastavMrizku(const stav::TSirkySloupcu &sirky)
 {
-    QTableWidget *g = ui->SGrid;
+    QTableWidget *g = ui_->SGrid;
     // Rows as high as a line of the grid's font with a little room, not the style's default,
     // so that a page of 20 records fits the window of its designed size.
     const int vyskaRadku = g->fontMetrics().height() + 4;
@@ -318,38 +318,38 @@ void Thlavni::ZalozCiselniky()
 void Thlavni::NastavNapovedy()
 {
     const std::pair<QAction *, const char *> napovedy[] = {
-        {ui->Akce_NovyZaznam, "Založení nového záznamu"},
-        {ui->Akce_OpravaZaznamu, "Oprava záznamu"},
-        {ui->Akce_SmazatZaznam, "Smazání záznamu"},
-        {ui->Akce_NaZacatek, "Přechod na první stránku"},
-        {ui->Akce_Vzad, "Přechod na předchozí stránku"},
-        {ui->Akce_Vpred, "Přechod na následující stránku"},
-        {ui->Akce_NaKonec, "Přechod na poslední stránku"},
-        {ui->Akce_Skok, "Přechod na stránku podle zadání pozice"},
-        {ui->Akce_VybratObdobi, "Otevřít soubor jiného účetního období"},
-        {ui->Akce_NoveObdobi, "Založit nové účetní období"},
-        {ui->Akce_NastavPocStavu, "Nastavení počátečního stavu"},
-        {ui->Akce_Konec, "Ukončení aplikace"},
-        {ui->Akce_TiskDokladu, "Tisk příjmového / výdajového dokladu"},
-        {ui->Akce_TiskPruvodky, "Tisk průvodky (košilky)"},
-        {ui->Akce_TiskPokladniKnihy, "Tisk pokladní knihy"},
-        {ui->Akce_TiskPokladniKnihy2, "Tisk pokladní knihy rozšířené"},
-        {ui->Akce_TiskPokladniKnihy3, "Tisk pokladní knihy úplné"},
-        {ui->Akce_TiskPrijmyVydajeZaObdobi, "Příjmy a výdaje za období"},
-        {ui->Akce_TiskPrijmyZaObdobi, "Pouze příjmy za období"},
-        {ui->Akce_TiskVydajeZaObdobi, "Pouze výdaje za období"},
-        {ui->Akce_InventarizacniZapis, "Inventarizační zápis"},
-        {ui->Akce_Vycetka, "Výčetka do banky"},
-        {ui->Akce_Nastav_Programu, "Nastavení prostředí programu"},
-        {ui->Akce_Nastav_Subjektu, "Údaje o subjektu (přenáší se do tiskových výstupů)"},
-        {ui->Akce_Prehledy, "Přehledy, výběry, sumáře"},
-        {ui->Akce_VypisKonecnehoStavu, "Výpis konečného stavu"},
-        {ui->Akce_VypisDBPole, "Výpis DB pole"},
-        {ui->Akce_SpravaCiselniku, "Správa číselníků"},
-        {ui->Akce_Napoveda, "Nápověda (on-line)"},
-        {ui->Akce_DomovskaStranka, "Domovská stránka (on-line)"},
-        {ui->Akce_KontrolaNoveVerze, "Kontrola nové verze programu (on-line)"},
-        {ui->Akce_OProgramu, "O programu"},
+        {ui_->Akce_NovyZaznam, "Založení nového záznamu"},
+        {ui_->Akce_OpravaZaznamu, "Oprava záznamu"},
+        {ui_->Akce_SmazatZaznam, "Smazání záznamu"},
+        {ui_->Akce_NaZacatek, "Přechod na první stránku"},
+        {ui_->Akce_Vzad, "Přechod na předchozí stránku"},
+        {ui_->Akce_Vpred, "Přechod na následující stránku"},
+        {ui_->Akce_NaKonec, "Přechod na poslední stránku"},
+        {ui_->Akce_Skok, "Přechod na stránku podle zadání pozice"},
+        {ui_->Akce_VybratObdobi, "Otevřít soubor jiného účetního období"},
+        {ui_->Akce_NoveObdobi, "Založit nové účetní období"},
+        {ui_->Akce_NastavPocStavu, "Nastavení počátečního stavu"},
+        {ui_->Akce_Konec, "Ukončení aplikace"},
+        {ui_->Akce_TiskDokladu, "Tisk příjmového / výdajového dokladu"},
+        {ui_->Akce_TiskPruvodky, "Tisk průvodky (košilky)"},
+        {ui_->Akce_TiskPokladniKnihy, "Tisk pokladní knihy"},
+        {ui_->Akce_TiskPokladniKnihy2, "Tisk pokladní knihy rozšířené"},
+        {ui_->Akce_TiskPokladniKnihy3, "Tisk pokladní knihy úplné"},
+        {ui_->Akce_TiskPrijmyVydajeZaObdobi, "Příjmy a výdaje za období"},
+        {ui_->Akce_TiskPrijmyZaObdobi, "Pouze příjmy za období"},
+        {ui_->Akce_TiskVydajeZaObdobi, "Pouze výdaje za období"},
+        {ui_->Akce_InventarizacniZapis, "Inventarizační zápis"},
+        {ui_->Akce_Vycetka, "Výčetka do banky"},
+        {ui_->Akce_Nastav_Programu, "Nastavení prostředí programu"},
+        {ui_->Akce_Nastav_Subjektu, "Údaje o subjektu (přenáší se do tiskových výstupů)"},
+        {ui_->Akce_Prehledy, "Přehledy, výběry, sumáře"},
+        {ui_->Akce_VypisKonecnehoStavu, "Výpis konečného stavu"},
+        {ui_->Akce_VypisDBPole, "Výpis DB pole"},
+        {ui_->Akce_SpravaCiselniku, "Správa číselníků"},
+        {ui_->Akce_Napoveda, "Nápověda (on-line)"},
+        {ui_->Akce_DomovskaStranka, "Domovská stránka (on-line)"},
+        {ui_->Akce_KontrolaNoveVerze, "Kontrola nové verze programu (on-line)"},
+        {ui_->Akce_OProgramu, "O programu"},
     };
     for (const auto &[akce, napoveda] : napovedy)
         akce->setToolTip(QString::fromUtf8(napoveda));
@@ -365,7 +365,7 @@ void Thlavni::showEvent(QShowEvent *event)
 void Thlavni::FormShow()
 {
     AktualizujPocitadla();
-    if (ui->Akce_NaKonec->isEnabled())
+    if (ui_->Akce_NaKonec->isEnabled())
         Akce_NaKonecExecute();
 }
 
@@ -383,13 +383,13 @@ void Thlavni::FormClose()
         return;
     stav::TUlozeneOkno okno{x(), y(), width(), height(), {}};
     for (int s = 0; s < databaze::sloupec::Pocet; ++s)
-        okno.SirkySloupcu[std::size_t(s)] = ui->SGrid->columnWidth(databaze::SloupecMrizky(s));
+        okno.SirkySloupcu[std::size_t(s)] = ui_->SGrid->columnWidth(databaze::SloupecMrizky(s));
     Stav.UlozOkno(okno);
 }
 
 bool Thlavni::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->Tl_Nastav_Programu && event->type() == QEvent::ToolTip)
+    if (watched == ui_->Tl_Nastav_Programu && event->type() == QEvent::ToolTip)
         return true;
     return QMainWindow::eventFilter(watched, event);
 }
@@ -408,32 +408,32 @@ void Thlavni::AktualizujPocitadla()
     if (Stav.AktualniStrana >= 1) {
         const std::int64_t zacatek = std::int64_t(Stav.AktualniStrana - 1) * Stav.StrankaLimit();
         prvni = zacatek + 1;
-        posledni = zacatek + ui->SGrid->rowCount();
+        posledni = zacatek + ui_->SGrid->rowCount();
     }
-    ui->La_PocitadloZaz->setText(QStringLiteral("%1 (%2 - %3)")
+    ui_->La_PocitadloZaz->setText(QStringLiteral("%1 (%2 - %3)")
                                      .arg(Stav.PocetZaznamu).arg(prvni).arg(posledni));
-    ui->La_Pocitadlo1->setText(QStringLiteral("Strana: %1 z %2").arg(Stav.AktualniStrana).arg(n));
+    ui_->La_Pocitadlo1->setText(QStringLiteral("Strana: %1 z %2").arg(Stav.AktualniStrana).arg(n));
 
     if (Stav.StrankaLimit() > Stav.PocetZaznamu) {
-        for (QAction *a : {ui->Akce_NaZacatek, ui->Akce_Vzad, ui->Akce_Vpred, ui->Akce_NaKonec,
-                           ui->Akce_Skok})
+        for (QAction *a : {ui_->Akce_NaZacatek, ui_->Akce_Vzad, ui_->Akce_Vpred, ui_->Akce_NaKonec,
+                           ui_->Akce_Skok})
             a->setEnabled(false);
     } else {
-        ui->Akce_NaZacatek->setEnabled(Stav.AktualniStrana > 1);
-        ui->Akce_Vzad->setEnabled(Stav.AktualniStrana > 1);
-        ui->Akce_Vpred->setEnabled(Stav.AktualniStrana < n);
-        ui->Akce_NaKonec->setEnabled(Stav.AktualniStrana < n);
-        ui->Akce_Skok->setEnabled(true);
+        ui_->Akce_NaZacatek->setEnabled(Stav.AktualniStrana > 1);
+        ui_->Akce_Vzad->setEnabled(Stav.AktualniStrana > 1);
+        ui_->Akce_Vpred->setEnabled(Stav.AktualniStrana < n);
+        ui_->Akce_NaKonec->setEnabled(Stav.AktualniStrana < n);
+        ui_->Akce_Skok->setEnabled(true);
     }
 
     if (mrizka_->Row() == 0) {
         const QString mena = Q(Stav.JednotkaMeny);
-        ui->La_PocatecnyStav->setText(
+        ui_->La_PocatecnyStav->setText(
             Q(platform::FormatFloat("#,##0.00", Stav.PocatecniStav)) + QLatin1Char(' ') + mena);
         const QString nula = QStringLiteral("0,00 ") + mena;
-        ui->La_Prijem->setText(nula);
-        ui->La_Vydaj->setText(nula);
-        ui->La_Zustatek->setText(nula);
+        ui_->La_Prijem->setText(nula);
+        ui_->La_Vydaj->setText(nula);
+        ui_->La_Zustatek->setText(nula);
     }
 }
 
@@ -449,10 +449,10 @@ void Thlavni::ZobrazSoucty(double prijmy, double vydaje)
 {
     const double zustatek = Stav.PocatecniStav + prijmy - vydaje;
     const std::string maska = "#,##0.00 " + Stav.JednotkaMeny;
-    ui->La_PocatecnyStav->setText(Q(platform::FormatFloat(maska, Stav.PocatecniStav)));
-    ui->La_Prijem->setText(Q(platform::FormatFloat(maska, prijmy)));
-    ui->La_Vydaj->setText(Q(platform::FormatFloat(maska, vydaje)));
-    ui->La_Zustatek->setText(Q(platform::FormatFloat(maska, zustatek)));
+    ui_->La_PocatecnyStav->setText(Q(platform::FormatFloat(maska, Stav.PocatecniStav)));
+    ui_->La_Prijem->setText(Q(platform::FormatFloat(maska, prijmy)));
+    ui_->La_Vydaj->setText(Q(platform::FormatFloat(maska, vydaje)));
+    ui_->La_Zustatek->setText(Q(platform::FormatFloat(maska, zustatek)));
 }
 
 void Thlavni::ZobrazObdobi(nacteni::TObsahObdobi obsah, const nacteni::TSoucty &soucty)
@@ -462,7 +462,7 @@ void Thlavni::ZobrazObdobi(nacteni::TObsahObdobi obsah, const nacteni::TSoucty &
     Stav.PocatecniStav = obsah.PocatecniStav;
     ZobrazStranku(std::move(obsah.Stranka));
     ZobrazSoucty(soucty.Prijmy, soucty.Vydaje);
-    ui->La_Obdobi->setText(QString::number(Stav.UcetniObdobi));
+    ui_->La_Obdobi->setText(QString::number(Stav.UcetniObdobi));
     AktualizujPocitadla();
 }
 
@@ -512,7 +512,7 @@ void Thlavni::OdeberRadek(int radek)
     if (i < 0 || i >= int(stranka_.size()))
         return;
     stranka_.erase(stranka_.begin() + i);
-    ui->SGrid->removeRow(i);
+    ui_->SGrid->removeRow(i);
 }
 
 std::optional<databaze::TZazn> Thlavni::VybranyZaznam() const

@@ -157,7 +157,7 @@ private:
     bool SablonaExistuje(const std::string &cesta) const;
     void Tiskni(const std::string &sablona, const std::vector<tisk::TPromenna> &promenne);
 
-    std::unique_ptr<Ui::Thlavni> ui;
+    std::unique_ptr<Ui::Thlavni> ui_;
     std::unique_ptr<TMrizkaSGrid> mrizka_;
     std::vector<databaze::TZazn> stranka_;
     // The period being read at start-up.

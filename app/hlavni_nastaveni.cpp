@@ -21,7 +21,7 @@ void Thlavni::Akce_Nastav_SubjektuExecute()
 {
     {
         Tnastav_sub dialog(Stav, this);
-        dialog.setWindowTitle(ui->Akce_Nastav_Subjektu->text());
+        dialog.setWindowTitle(ui_->Akce_Nastav_Subjektu->text());
         if (dialog.exec() != QDialog::Accepted)
             return;
     }
@@ -36,7 +36,7 @@ void Thlavni::Akce_Nastav_ProgramuExecute()
     const bool stareUcto = Stav.PouzivatUctovaciPredpis;
     {
         Tnastav_programu dialog(Stav, this);
-        dialog.setWindowTitle(ui->Akce_Nastav_Programu->text());
+        dialog.setWindowTitle(ui_->Akce_Nastav_Programu->text());
         if (dialog.exec() != QDialog::Accepted)
             return;
     }
@@ -44,7 +44,7 @@ void Thlavni::Akce_Nastav_ProgramuExecute()
 
     // An empty old code occurs nowhere.
     if (Stav.JednotkaMeny != staraMena && !staraMena.empty()) {
-        for (QLabel *l : {ui->La_PocatecnyStav, ui->La_Prijem, ui->La_Vydaj, ui->La_Zustatek}) {
+        for (QLabel *l : {ui_->La_PocatecnyStav, ui_->La_Prijem, ui_->La_Vydaj, ui_->La_Zustatek}) {
             QString text = l->text();
             const qsizetype kde = text.indexOf(Q(staraMena));
             if (kde >= 0) {
@@ -59,7 +59,7 @@ void Thlavni::Akce_Nastav_ProgramuExecute()
         NactiStranu(1);
     }
     if (Stav.PouzivatUctovaciPredpis != stareUcto) {
-        QTableWidget *g = ui->SGrid;
+        QTableWidget *g = ui_->SGrid;
         g->setColumnHidden(SloupecUctovacihoPredpisu, !Stav.PouzivatUctovaciPredpis);
         if (Stav.PouzivatUctovaciPredpis && g->columnWidth(SloupecUctovacihoPredpisu) == 0)
             g->setColumnWidth(SloupecUctovacihoPredpisu, SirkaUctovacihoPredpisu);

@@ -26,14 +26,14 @@ using funkce::Q;
 void Thlavni::NastavObrazkyTisku()
 {
     const QIcon obrazek = obrazky::ObrazekRezimuTisku(Stav.RezimTisku);
-    for (QAction *a : {ui->Akce_TiskPokladniKnihy, ui->Akce_TiskPokladniKnihy2,
-                       ui->Akce_TiskPokladniKnihy3, ui->Akce_TiskPrijmyVydajeZaObdobi,
-                       ui->Akce_TiskPrijmyZaObdobi, ui->Akce_TiskVydajeZaObdobi,
-                       ui->Akce_TiskDokladu, ui->Akce_TiskPruvodky, ui->Akce_Vycetka,
-                       ui->Akce_InventarizacniZapis})
+    for (QAction *a : {ui_->Akce_TiskPokladniKnihy, ui_->Akce_TiskPokladniKnihy2,
+                       ui_->Akce_TiskPokladniKnihy3, ui_->Akce_TiskPrijmyVydajeZaObdobi,
+                       ui_->Akce_TiskPrijmyZaObdobi, ui_->Akce_TiskVydajeZaObdobi,
+                       ui_->Akce_TiskDokladu, ui_->Akce_TiskPruvodky, ui_->Akce_Vycetka,
+                       ui_->Akce_InventarizacniZapis})
         a->setIcon(obrazek);
-    ui->Tl_TiskPokladniKnihy->setIcon(obrazek);
-    ui->Tl_TiskDokladu->setIcon(obrazek);
+    ui_->Tl_TiskPokladniKnihy->setIcon(obrazek);
+    ui_->Tl_TiskDokladu->setIcon(obrazek);
 }
 
 Tmodul_fr &Thlavni::ModulTisku() const

@@ -51,7 +51,7 @@ int PocetZnakuUtf8(const std::string &text)
 void Thlavni::Akce_PrehledyExecute()
 {
     Tfiltr dialog(Stav, this);
-    dialog.setWindowTitle(ui->Akce_Prehledy->text());
+    dialog.setWindowTitle(ui_->Akce_Prehledy->text());
     connect(&dialog, &Tfiltr::VystupZvolen, this,
             [this, &dialog](const filtr::TVolby &volby, filtr::TVystup vystup) {
                 VystupFiltru(Stav, volby, vystup, dialog.windowTitle());
@@ -87,7 +87,7 @@ void Thlavni::Akce_VypisDBPoleExecute()
     for (const TPoleVypisu &p : PoleVypisu)
         polozky << QString::fromUtf8(p.polozka);
     int index = -1;
-    if (!dialogy::VyberPolozku(polozky, index, ui->Akce_VypisDBPole->text(),
+    if (!dialogy::VyberPolozku(polozky, index, ui_->Akce_VypisDBPole->text(),
                                QStringLiteral("Vyberte pole databáze")))
         return;
     if (index == -1) {
@@ -113,7 +113,7 @@ void Thlavni::Akce_VypisKonecnehoStavuExecute()
     const double zustatek = Stav.PocatecniStav + prijmy - vydaje;
 
     const std::string nadpis =
-        ui->Akce_VypisKonecnehoStavu->text().toStdString() + " ke dni " +
+        ui_->Akce_VypisKonecnehoStavu->text().toStdString() + " ke dni " +
         platform::FormatDateTime("d. mmmm yyyy", platform::TDatumCas(platform::Dnes()));
     const std::string maska = "#,##0.00 " + Stav.JednotkaMeny;
     const auto castka = [&](double x) {
@@ -123,10 +123,10 @@ void Thlavni::Akce_VypisKonecnehoStavuExecute()
 
     const std::string text =
         nadpis + "\r\n" + funkce::OpakujZnak('=', PocetZnakuUtf8(nadpis)) + "\r\n" + "\r\n" +
-        popiska(ui->La_PocStavPopiska) + castka(Stav.PocatecniStav) + "\r\n" +
-        popiska(ui->La_PrijemPopiska) + std::string(8, ' ') + castka(prijmy) + "\r\n" +
-        popiska(ui->La_VydajPopiska) + std::string(8, ' ') + castka(vydaje) + "\r\n" +
-        popiska(ui->La_ZustatekPopiska) + std::string(6, ' ') + castka(zustatek);
+        popiska(ui_->La_PocStavPopiska) + castka(Stav.PocatecniStav) + "\r\n" +
+        popiska(ui_->La_PrijemPopiska) + std::string(8, ' ') + castka(prijmy) + "\r\n" +
+        popiska(ui_->La_VydajPopiska) + std::string(8, ' ') + castka(vydaje) + "\r\n" +
+        popiska(ui_->La_ZustatekPopiska) + std::string(6, ' ') + castka(zustatek);
     funkce::ZobrazTextRozsirene(QStringLiteral("Celkový přehled"), QString::fromStdString(text),
                                 450, 270, false, 2, true, true);
 }

@@ -118,12 +118,12 @@ void Thlavni::Akce_NovyZaznamExecute()
         Stav.AktualniStrana = std::max(Stav.AktualniStrana, 1);
         AktualizujPocitadla();
     } else {
-        ui->Akce_NaKonec->setEnabled(true);
+        ui_->Akce_NaKonec->setEnabled(true);
         Akce_NaKonecExecute();
     }
     if (Stav.VychoziDatum == 1)
         Stav.DatumPoslednihoZaznamu = ulozeny.Datum;
-    ui->SGrid->setCurrentCell(ui->SGrid->rowCount() - 1, std::max(ui->SGrid->currentColumn(), 1));
+    ui_->SGrid->setCurrentCell(ui_->SGrid->rowCount() - 1, std::max(ui_->SGrid->currentColumn(), 1));
     AktualizujSoucty();
 }
 
@@ -198,17 +198,17 @@ void Thlavni::Akce_SmazatZaznamExecute()
         OdeberRadek(radek);
     } else {
         NactiStranu(Stav.AktualniStrana > 1 ? Stav.AktualniStrana - 1 : 1);
-        naMiste = ui->SGrid->rowCount();
+        naMiste = ui_->SGrid->rowCount();
     }
-    if (ui->SGrid->rowCount() > 0)
-        ui->SGrid->setCurrentCell(std::min(naMiste, ui->SGrid->rowCount() - 1),
-                                  std::max(ui->SGrid->currentColumn(), 1));
+    if (ui_->SGrid->rowCount() > 0)
+        ui_->SGrid->setCurrentCell(std::min(naMiste, ui_->SGrid->rowCount() - 1),
+                                  std::max(ui_->SGrid->currentColumn(), 1));
     AktualizujPocitadla();
     AktualizujSoucty();
 }
 
 void Thlavni::Akce_SpravaCiselnikuExecute()
 {
-    Tciselnik ciselnik(Stav.AdresarProgramu, ui->Akce_SpravaCiselniku->text(), this);
+    Tciselnik ciselnik(Stav.AdresarProgramu, ui_->Akce_SpravaCiselniku->text(), this);
     ciselnik.exec();
 }

@@ -33,7 +33,7 @@ private:
     void CBox_FormatDatumuSelect();
     bool FormCloseQuery();
 
-    std::unique_ptr<Ui::Tnastav_programu> ui;
+    std::unique_ptr<Ui::Tnastav_programu> ui_;
     stav::TStav &stav_;
     QButtonGroup *rezim_;
     QButtonGroup *vychoziDatum_;

@@ -17,52 +17,52 @@ using funkce::Q;
 } // namespace
 
 Tnastav_sub::Tnastav_sub(stav::TStav &stav, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::Tnastav_sub>()), stav_(stav)
+    : QDialog(parent), ui_(std::make_unique<Ui::Tnastav_sub>()), stav_(stav)
 {
-    ui->setupUi(this);
+    ui_->setupUi(this);
     formular::PripravEdity(*this);
-    for (QLineEdit *e : {ui->Ed_Nazev, ui->Ed_Ulice, ui->Ed_PSC, ui->Ed_Mesto, ui->Ed_ICO,
-                         ui->Ed_Tel, ui->Ed_Email, ui->Ed_WEB, ui->Ed_PrikazceOperace,
-                         ui->Ed_SpravceRozpoctu, ui->Ed_Pokladnik})
+    for (QLineEdit *e : {ui_->Ed_Nazev, ui_->Ed_Ulice, ui_->Ed_PSC, ui_->Ed_Mesto, ui_->Ed_ICO,
+                         ui_->Ed_Tel, ui_->Ed_Email, ui_->Ed_WEB, ui_->Ed_PrikazceOperace,
+                         ui_->Ed_SpravceRozpoctu, ui_->Ed_Pokladnik})
         connect(e, &QLineEdit::textChanged, this, &Tnastav_sub::Ed_NazevChange);
-    connect(ui->Tl_Ok, &QPushButton::clicked, this, &Tnastav_sub::accept);
-    connect(ui->Tl_Storno, &QPushButton::clicked, this, &Tnastav_sub::reject);
+    connect(ui_->Tl_Ok, &QPushButton::clicked, this, &Tnastav_sub::accept);
+    connect(ui_->Tl_Storno, &QPushButton::clicked, this, &Tnastav_sub::reject);
 
-    ui->Ed_Nazev->setText(Q(stav_.Nazev));
-    ui->Ed_Ulice->setText(Q(stav_.Ulice));
-    ui->Ed_PSC->setText(Q(stav_.PSC));
-    ui->Ed_Mesto->setText(Q(stav_.Mesto));
-    ui->Ed_ICO->setText(Q(stav_.ICO));
-    ui->Ed_Tel->setText(Q(stav_.Tel));
-    ui->Ed_Email->setText(Q(stav_.Email));
-    ui->Ed_WEB->setText(Q(stav_.WEB));
-    ui->Ed_PrikazceOperace->setText(Q(stav_.PrikazceOperace));
-    ui->Ed_SpravceRozpoctu->setText(Q(stav_.SpravceRozpoctu));
-    ui->Ed_Pokladnik->setText(Q(stav_.Pokladnik));
-    ui->Tl_Ok->setEnabled(false);
+    ui_->Ed_Nazev->setText(Q(stav_.Nazev));
+    ui_->Ed_Ulice->setText(Q(stav_.Ulice));
+    ui_->Ed_PSC->setText(Q(stav_.PSC));
+    ui_->Ed_Mesto->setText(Q(stav_.Mesto));
+    ui_->Ed_ICO->setText(Q(stav_.ICO));
+    ui_->Ed_Tel->setText(Q(stav_.Tel));
+    ui_->Ed_Email->setText(Q(stav_.Email));
+    ui_->Ed_WEB->setText(Q(stav_.WEB));
+    ui_->Ed_PrikazceOperace->setText(Q(stav_.PrikazceOperace));
+    ui_->Ed_SpravceRozpoctu->setText(Q(stav_.SpravceRozpoctu));
+    ui_->Ed_Pokladnik->setText(Q(stav_.Pokladnik));
+    ui_->Tl_Ok->setEnabled(false);
 }
 
 Tnastav_sub::~Tnastav_sub() = default;
 
 void Tnastav_sub::Ed_NazevChange()
 {
-    ui->Tl_Ok->setEnabled(true);
+    ui_->Tl_Ok->setEnabled(true);
 }
 
 void Tnastav_sub::accept()
 {
     const std::pair<std::string *, const QLineEdit *> pole[] = {
-        {&stav_.Nazev, ui->Ed_Nazev},
-        {&stav_.Ulice, ui->Ed_Ulice},
-        {&stav_.PSC, ui->Ed_PSC},
-        {&stav_.Mesto, ui->Ed_Mesto},
-        {&stav_.ICO, ui->Ed_ICO},
-        {&stav_.Tel, ui->Ed_Tel},
-        {&stav_.Email, ui->Ed_Email},
-        {&stav_.WEB, ui->Ed_WEB},
-        {&stav_.PrikazceOperace, ui->Ed_PrikazceOperace},
-        {&stav_.SpravceRozpoctu, ui->Ed_SpravceRozpoctu},
-        {&stav_.Pokladnik, ui->Ed_Pokladnik},
+        {&stav_.Nazev, ui_->Ed_Nazev},
+        {&stav_.Ulice, ui_->Ed_Ulice},
+        {&stav_.PSC, ui_->Ed_PSC},
+        {&stav_.Mesto, ui_->Ed_Mesto},
+        {&stav_.ICO, ui_->Ed_ICO},
+        {&stav_.Tel, ui_->Ed_Tel},
+        {&stav_.Email, ui_->Ed_Email},
+        {&stav_.WEB, ui_->Ed_WEB},
+        {&stav_.PrikazceOperace, ui_->Ed_PrikazceOperace},
+        {&stav_.SpravceRozpoctu, ui_->Ed_SpravceRozpoctu},
+        {&stav_.Pokladnik, ui_->Ed_Pokladnik},
     };
     for (const auto &[hodnota, edit] : pole)
         *hodnota = edit->text().toStdString();

@@ -30,6 +30,6 @@ protected:
 private:
     void Ed_NazevChange();
 
-    std::unique_ptr<Ui::Tnastav_sub> ui;
+    std::unique_ptr<Ui::Tnastav_sub> ui_;
     stav::TStav &stav_;
 };

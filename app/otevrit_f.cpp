@@ -18,14 +18,14 @@ const int SloupecSoubor = 1;
 } // namespace
 
 Totevrit::Totevrit(const std::string &adresarProgramu, QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::Totevrit>()),
+    : QDialog(parent), ui_(std::make_unique<Ui::Totevrit>()),
       MDataset1(new QStandardItemModel(0, 2, this)), adresarProgramu_(adresarProgramu)
 {
-    ui->setupUi(this);
+    ui_->setupUi(this);
     setWindowFlag(Qt::WindowStaysOnTopHint);
-    connect(ui->Tl_OK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
-    ui->DBGrid1->viewport()->installEventFilter(this);
+    connect(ui_->Tl_OK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui_->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
+    ui_->DBGrid1->viewport()->installEventFilter(this);
     FormCreate();
 }
 
@@ -39,7 +39,7 @@ void Totevrit::FormCreate()
         MDataset1->setHeaderData(sloupec, Qt::Horizontal, int(Qt::AlignCenter),
                                  Qt::TextAlignmentRole);
 
-    QTableView *g = ui->DBGrid1;
+    QTableView *g = ui_->DBGrid1;
     g->setModel(MDataset1);
     g->horizontalHeader()->setSectionsMovable(true);
     g->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
@@ -55,7 +55,7 @@ void Totevrit::FormCreate()
     connect(MDataset1, &QAbstractItemModel::rowsRemoved, this, &Totevrit::DataSource1DataChange);
 
     NactiSoubory();
-    ui->Tl_OK->setEnabled(MDataset1->rowCount() > 0);
+    ui_->Tl_OK->setEnabled(MDataset1->rowCount() > 0);
 }
 
 void Totevrit::NactiSoubory()
@@ -82,19 +82,19 @@ void Totevrit::NactiSoubory()
         MDataset1->setVerticalHeaderItem(radek, new QStandardItem());
     }
     if (MDataset1->rowCount() > 0)
-        ui->DBGrid1->setCurrentIndex(MDataset1->index(0, SloupecId));
+        ui_->DBGrid1->setCurrentIndex(MDataset1->index(0, SloupecId));
     DataSource1DataChange();
 }
 
 void Totevrit::DataSource1DataChange()
 {
     const int pocet = MDataset1->rowCount();
-    const int radek = pocet > 0 ? ui->DBGrid1->currentIndex().row() : -1;
+    const int radek = pocet > 0 ? ui_->DBGrid1->currentIndex().row() : -1;
     if (radek < 0) {
-        ui->La_Pocitadlo->setText(QStringLiteral("%1 z %2").arg(0).arg(pocet));
+        ui_->La_Pocitadlo->setText(QStringLiteral("%1 z %2").arg(0).arg(pocet));
         vybranySoubor_.clear();
     } else {
-        ui->La_Pocitadlo->setText(QStringLiteral("%1 z %2").arg(radek + 1).arg(pocet));
+        ui_->La_Pocitadlo->setText(QStringLiteral("%1 z %2").arg(radek + 1).arg(pocet));
         vybranySoubor_ = MDataset1->item(radek, SloupecSoubor)->text().toStdString();
     }
     // The row indicator marks the current row.
@@ -110,7 +110,7 @@ void Totevrit::DBGrid1DblClick()
 
 bool Totevrit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->DBGrid1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    if (watched == ui_->DBGrid1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         DBGrid1DblClick();
         return true;
     }

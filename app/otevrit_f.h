@@ -32,7 +32,7 @@ private:
     void DataSource1DataChange();
     void DBGrid1DblClick();
 
-    std::unique_ptr<Ui::Totevrit> ui;
+    std::unique_ptr<Ui::Totevrit> ui_;
     QStandardItemModel *MDataset1;
     std::string adresarProgramu_;
     std::string vybranySoubor_;

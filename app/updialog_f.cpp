@@ -31,15 +31,15 @@ using funkce::Q;
 
 Tupdialog::Tupdialog(const stav::TStav &stav, QWidget *parent)
     : QDialog(parent, formular::PevnyDialog),
-      ui(std::make_unique<Ui::Tupdialog>()), stav_(stav)
+      ui_(std::make_unique<Ui::Tupdialog>()), stav_(stav)
 {
-    ui->setupUi(this);
+    ui_->setupUi(this);
     setFixedSize(size());
     sirkaNavrhu_ = width();
-    ucty_ = {ui->Ed_Ucet1, ui->Ed_Ucet2, ui->Ed_Ucet3, ui->Ed_Ucet4};
-    castky_ = {ui->Ed_Castka1, ui->Ed_Castka2, ui->Ed_Castka3, ui->Ed_Castka4};
-    const std::array<QToolButton *, 4> tlacitka = {ui->Tl_Cis1, ui->Tl_Cis2, ui->Tl_Cis3,
-                                                   ui->Tl_Cis4};
+    ucty_ = {ui_->Ed_Ucet1, ui_->Ed_Ucet2, ui_->Ed_Ucet3, ui_->Ed_Ucet4};
+    castky_ = {ui_->Ed_Castka1, ui_->Ed_Castka2, ui_->Ed_Castka3, ui_->Ed_Castka4};
+    const std::array<QToolButton *, 4> tlacitka = {ui_->Tl_Cis1, ui_->Tl_Cis2, ui_->Tl_Cis3,
+                                                   ui_->Tl_Cis4};
     for (int i = 0; i < 4; ++i) {
         omezenidelky::NastavLimit(*ucty_[std::size_t(i)], DelkaUctu);
         castky_[std::size_t(i)]->setSingleStep(1);
@@ -48,8 +48,8 @@ Tupdialog::Tupdialog(const stav::TStav &stav, QWidget *parent)
         formular::Prikaz(tlacitka[std::size_t(i)], &QToolButton::clicked, this,
                          [this, i] { Tl_Cis1Click(i + 1); });
     }
-    connect(ui->Tl_Ok, &QPushButton::clicked, this, &Tupdialog::accept);
-    connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->Tl_Ok, &QPushButton::clicked, this, &Tupdialog::accept);
+    connect(ui_->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
     formular::PripravEdity(*this);
 }
 
@@ -91,13 +91,13 @@ void Tupdialog::Ed_Castka1Change()
 {
     const double soucet =
         ((castky_[0]->value() + castky_[1]->value()) + castky_[2]->value()) + castky_[3]->value();
-    ui->La_Soucet->setText(Q(platform::FormatFloat("0.00", soucet)));
-    ui->La_Rozdil->setText(Q(platform::FormatFloat("0.00", soucet - celkovaCastka_)));
-    QPalette paleta = ui->La_Rozdil->palette();
+    ui_->La_Soucet->setText(Q(platform::FormatFloat("0.00", soucet)));
+    ui_->La_Rozdil->setText(Q(platform::FormatFloat("0.00", soucet - celkovaCastka_)));
+    QPalette paleta = ui_->La_Rozdil->palette();
     paleta.setColor(QPalette::WindowText, predpis::SoucetOdpovida(soucet, celkovaCastka_)
                                               ? QColor(0, 128, 0)
                                               : QColor(255, 0, 0));
-    ui->La_Rozdil->setPalette(paleta);
+    ui_->La_Rozdil->setPalette(paleta);
 }
 
 void Tupdialog::Tl_Cis1Click(int radek)

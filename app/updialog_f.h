@@ -44,7 +44,7 @@ private:
     void Tl_Cis1Click(int radek);
     bool FormCloseQuery();
 
-    std::unique_ptr<Ui::Tupdialog> ui;
+    std::unique_ptr<Ui::Tupdialog> ui_;
     const stav::TStav &stav_;
     std::array<QLineEdit *, 4> ucty_;
     std::array<TCastkaEdit *, 4> castky_;

@@ -88,23 +88,23 @@ private:
 Tvyberpolozky::Tvyberpolozky(const std::string &adresarProgramu, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint),
-      ui(std::make_unique<Ui::Tvyberpolozky>()), adresarProgramu_(adresarProgramu),
+      ui_(std::make_unique<Ui::Tvyberpolozky>()), adresarProgramu_(adresarProgramu),
       polozky_(new TPolozkyCiselniku(this)), filtr_(new TFiltrPolozek(this))
 {
-    ui->setupUi(this);
+    ui_->setupUi(this);
     filtr_->setSourceModel(polozky_);
-    ui->DBGrid1->setModel(filtr_);
-    ui->DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    ui->DBGrid1->setColumnWidth(0, 400);
-    ui->Ed_Filtr->clear();
+    ui_->DBGrid1->setModel(filtr_);
+    ui_->DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ui_->DBGrid1->setColumnWidth(0, 400);
+    ui_->Ed_Filtr->clear();
 
-    connect(ui->Tl_Vlozit, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ui->DBGrid1, &QTableView::doubleClicked, ui->Tl_Vlozit, &QPushButton::click);
-    formular::Prikaz(ui->Ed_Filtr, &QLineEdit::textChanged, this, [this] { Ed_FiltrChange(); });
-    connect(ui->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+    connect(ui_->Tl_Vlozit, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui_->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->DBGrid1, &QTableView::doubleClicked, ui_->Tl_Vlozit, &QPushButton::click);
+    formular::Prikaz(ui_->Ed_Filtr, &QLineEdit::textChanged, this, [this] { Ed_FiltrChange(); });
+    connect(ui_->DBGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { DataSource1DataChange(); });
-    ui->DBGrid1->installEventFilter(this);
+    ui_->DBGrid1->installEventFilter(this);
     formular::PripravEdity(*this);
 }
 
@@ -118,14 +118,14 @@ void Tvyberpolozky::showEvent(QShowEvent *event)
 
 bool Tvyberpolozky::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->DBGrid1 && event->type() == QEvent::KeyPress) {
+    if (watched == ui_->DBGrid1 && event->type() == QEvent::KeyPress) {
         auto *klavesa = static_cast<QKeyEvent *>(event);
         const QString text = klavesa->text();
         if (!text.isEmpty() && text.front().isPrint()
             && !(klavesa->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            ui->Ed_Filtr->setFocus(Qt::ShortcutFocusReason);
-            ui->Ed_Filtr->end(false);
-            QCoreApplication::sendEvent(ui->Ed_Filtr, klavesa);
+            ui_->Ed_Filtr->setFocus(Qt::ShortcutFocusReason);
+            ui_->Ed_Filtr->end(false);
+            QCoreApplication::sendEvent(ui_->Ed_Filtr, klavesa);
             return true;
         }
     }
@@ -139,27 +139,27 @@ void Tvyberpolozky::FormActivate()
         polozky_->Nacti(platform::PrvniPoleSouboru(
             ciselniky::SouborCiselniku(adresarProgramu_, nazevCiselniku_.toStdString())));
         if (filtr_->rowCount() > 0)
-            ui->DBGrid1->setCurrentIndex(filtr_->index(0, 0));
+            ui_->DBGrid1->setCurrentIndex(filtr_->index(0, 0));
         DataSource1DataChange();
     }
-    ui->Tl_Vlozit->setEnabled(polozky_->rowCount() > 0);
+    ui_->Tl_Vlozit->setEnabled(polozky_->rowCount() > 0);
 }
 
 void Tvyberpolozky::DataSource1DataChange()
 {
-    const QModelIndex aktualni = ui->DBGrid1->currentIndex();
+    const QModelIndex aktualni = ui_->DBGrid1->currentIndex();
     const QModelIndex zdroj = filtr_->mapToSource(aktualni);
     const int poradi = zdroj.isValid() ? zdroj.row() + 1 : 0;
-    ui->La_Pocitadlo->setText(QStringLiteral("%1 z %2").arg(poradi).arg(polozky_->rowCount()));
+    ui_->La_Pocitadlo->setText(QStringLiteral("%1 z %2").arg(poradi).arg(polozky_->rowCount()));
     vybranaPolozka_ = zdroj.isValid() ? QString::fromStdString(polozky_->Polozka(zdroj.row()))
                                      : QString();
 }
 
 void Tvyberpolozky::Ed_FiltrChange()
 {
-    filtr_->NastavFiltr(ui->Ed_Filtr->text().toStdString());
+    filtr_->NastavFiltr(ui_->Ed_Filtr->text().toStdString());
     // Like a dataset whose filter changed, the first shown item becomes current.
     if (filtr_->rowCount() > 0)
-        ui->DBGrid1->setCurrentIndex(filtr_->index(0, 0));
+        ui_->DBGrid1->setCurrentIndex(filtr_->index(0, 0));
     DataSource1DataChange();
 }

@@ -37,7 +37,7 @@ private:
     void DataSource1DataChange();
     void Ed_FiltrChange();
 
-    std::unique_ptr<Ui::Tvyberpolozky> ui;
+    std::unique_ptr<Ui::Tvyberpolozky> ui_;
     std::string adresarProgramu_;
     TPolozkyCiselniku *polozky_;
     TFiltrPolozek *filtr_;

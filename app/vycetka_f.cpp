@@ -22,27 +22,27 @@ QString Cislo(std::int64_t n) { return QString::number(n); }
 
 Tvycetka::Tvycetka(const std::string &mena, std::int64_t prenos, const funkce::TDatum &datum,
                    QWidget *parent)
-    : QDialog(parent), ui(std::make_unique<Ui::Tvycetka>()), prenos_(prenos)
+    : QDialog(parent), ui_(std::make_unique<Ui::Tvycetka>()), prenos_(prenos)
 {
-    ui->setupUi(this);
-    pocty_ = {ui->SE_5000, ui->SE_2000, ui->SE_1000, ui->SE_500, ui->SE_200, ui->SE_100,
-              ui->SE_50,   ui->SE_20,   ui->SE_10,   ui->SE_5,   ui->SE_2,   ui->SE_1};
-    castky_ = {ui->Ed_Castka_5000, ui->Ed_Castka_2000, ui->Ed_Castka_1000, ui->Ed_Castka_500,
-               ui->Ed_Castka_200,  ui->Ed_Castka_100,  ui->Ed_Castka_50,   ui->Ed_Castka_20,
-               ui->Ed_Castka_10,   ui->Ed_Castka_5,    ui->Ed_Castka_2,    ui->Ed_Castka_1};
+    ui_->setupUi(this);
+    pocty_ = {ui_->SE_5000, ui_->SE_2000, ui_->SE_1000, ui_->SE_500, ui_->SE_200, ui_->SE_100,
+              ui_->SE_50,   ui_->SE_20,   ui_->SE_10,   ui_->SE_5,   ui_->SE_2,   ui_->SE_1};
+    castky_ = {ui_->Ed_Castka_5000, ui_->Ed_Castka_2000, ui_->Ed_Castka_1000, ui_->Ed_Castka_500,
+               ui_->Ed_Castka_200,  ui_->Ed_Castka_100,  ui_->Ed_Castka_50,   ui_->Ed_Castka_20,
+               ui_->Ed_Castka_10,   ui_->Ed_Castka_5,    ui_->Ed_Castka_2,    ui_->Ed_Castka_1};
     formular::PripravEdity(*this);
-    omezenidelky::NastavLimit(*ui->Ed_BankaUcet, ui->Ed_BankaUcet->maxLength());
+    omezenidelky::NastavLimit(*ui_->Ed_BankaUcet, ui_->Ed_BankaUcet->maxLength());
 
-    ui->La_Mena->setText(QString::fromStdString(mena));
-    ui->La_CastkaPrenos->setText(Cislo(prenos_));
-    ui->Da_Datum->setDate(funkce::NaQDate(datum));
+    ui_->La_Mena->setText(QString::fromStdString(mena));
+    ui_->La_CastkaPrenos->setText(Cislo(prenos_));
+    ui_->Da_Datum->setDate(funkce::NaQDate(datum));
 
     for (QSpinBox *s : pocty_)
         connect(s, &QSpinBox::valueChanged, this, &Tvycetka::SE_5000Change);
-    connect(ui->Tl_Reset, &QPushButton::clicked, this, &Tvycetka::Tl_ResetClick);
-    formular::Prikaz(ui->Tl_Export, &QPushButton::clicked, this, [this] { Tl_ExportClick(); });
-    connect(ui->Tl_Tisk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui_->Tl_Reset, &QPushButton::clicked, this, &Tvycetka::Tl_ResetClick);
+    formular::Prikaz(ui_->Tl_Export, &QPushButton::clicked, this, [this] { Tl_ExportClick(); });
+    connect(ui_->Tl_Tisk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui_->Tl_Storno, &QPushButton::clicked, this, &QDialog::reject);
     SE_5000Change();
 }
 
@@ -50,17 +50,17 @@ Tvycetka::~Tvycetka() = default;
 
 void Tvycetka::NastavText(const std::string &text)
 {
-    omezenidelky::VlozText(*ui->Ed_BankaUcet, QString::fromStdString(text));
+    omezenidelky::VlozText(*ui_->Ed_BankaUcet, QString::fromStdString(text));
 }
 
 void Tvycetka::NastavPopiskuCastky(const QString &popiska)
 {
-    ui->La_PopiskaCastka->setText(popiska);
+    ui_->La_PopiskaCastka->setText(popiska);
 }
 
 void Tvycetka::NastavPopiskuTextu(const QString &popiska)
 {
-    ui->La_BankovniUcet->setText(popiska);
+    ui_->La_BankovniUcet->setText(popiska);
 }
 
 vycetka::TVycetka Tvycetka::Vycetka() const
@@ -74,12 +74,12 @@ vycetka::TVycetka Tvycetka::Vycetka() const
 
 std::string Tvycetka::Text() const
 {
-    return ui->Ed_BankaUcet->text().toStdString();
+    return ui_->Ed_BankaUcet->text().toStdString();
 }
 
 funkce::TDatum Tvycetka::Datum() const
 {
-    return funkce::NaDatum(ui->Da_Datum->date());
+    return funkce::NaDatum(ui_->Da_Datum->date());
 }
 
 void Tvycetka::SE_5000Change()
@@ -87,11 +87,11 @@ void Tvycetka::SE_5000Change()
     const vycetka::TVycetka v = Vycetka();
     for (int i = 0; i < vycetka::PocetRadku; ++i)
         castky_[std::size_t(i)]->setText(Cislo(v.Castka(i)));
-    ui->La_Soucet->setText(Cislo(v.Soucet()));
-    ui->La_Rozdil->setText(Cislo(v.Rozdil()));
-    QPalette paleta = ui->La_Rozdil->palette();
+    ui_->La_Soucet->setText(Cislo(v.Soucet()));
+    ui_->La_Rozdil->setText(Cislo(v.Rozdil()));
+    QPalette paleta = ui_->La_Rozdil->palette();
     paleta.setColor(QPalette::WindowText, v.Rozdil() == 0 ? QColor(0, 128, 0) : QColor(255, 0, 0));
-    ui->La_Rozdil->setPalette(paleta);
+    ui_->La_Rozdil->setPalette(paleta);
 }
 
 void Tvycetka::showEvent(QShowEvent *event)
@@ -122,7 +122,7 @@ void Tvycetka::Tl_ExportClick()
                          1)
                != funkce::OdpovedAno)
         return;
-    emit ExportPozadovan(v, ui->La_Mena->text().toStdString());
+    emit ExportPozadovan(v, ui_->La_Mena->text().toStdString());
 }
 
 void Tvycetka::done(int vysledek)

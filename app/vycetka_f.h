@@ -57,7 +57,7 @@ private:
     // Whether the sheet may close with OK: a difference asks first.
     bool FormCloseQuery();
 
-    std::unique_ptr<Ui::Tvycetka> ui;
+    std::unique_ptr<Ui::Tvycetka> ui_;
     std::array<QSpinBox *, vycetka::PocetRadku> pocty_{};
     std::array<QLineEdit *, vycetka::PocetRadku> castky_{};
     std::int64_t prenos_ = 0;
