@@ -24,6 +24,7 @@ void Thlavni::Akce_Nastav_SubjektuExecute()
         dialog.setWindowTitle(ui_->Akce_Nastav_Subjektu->text());
         if (dialog.exec() != QDialog::Accepted)
             return;
+        Stav = dialog.Vysledek();
     }
     Stav.UlozSubjekt();
 }
@@ -39,6 +40,7 @@ void Thlavni::Akce_Nastav_ProgramuExecute()
         dialog.setWindowTitle(ui_->Akce_Nastav_Programu->text());
         if (dialog.exec() != QDialog::Accepted)
             return;
+        Stav = dialog.Vysledek();
     }
     Stav.UlozNastaveni();
 

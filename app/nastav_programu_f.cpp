@@ -17,7 +17,7 @@ using funkce::Q;
 
 } // namespace
 
-Tnastav_programu::Tnastav_programu(stav::TStav &stav, QWidget *parent)
+Tnastav_programu::Tnastav_programu(const stav::TStav &stav, QWidget *parent)
     : QDialog(parent), ui_(std::make_unique<Ui::Tnastav_programu>()), stav_(stav),
       rezim_(new QButtonGroup(this)), vychoziDatum_(new QButtonGroup(this)),
       pocetDokladu_(new QButtonGroup(this))

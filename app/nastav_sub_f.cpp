@@ -16,7 +16,7 @@ using funkce::Q;
 
 } // namespace
 
-Tnastav_sub::Tnastav_sub(stav::TStav &stav, QWidget *parent)
+Tnastav_sub::Tnastav_sub(const stav::TStav &stav, QWidget *parent)
     : QDialog(parent), ui_(std::make_unique<Ui::Tnastav_sub>()), stav_(stav)
 {
     ui_->setupUi(this);

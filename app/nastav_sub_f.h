@@ -1,6 +1,6 @@
 #pragma once
-// The organisation's data: eleven edits filled from the application state and copied back
-// into it when the dialog is closed with Ok.
+// The organisation's data: eleven edits filled from a copy of the application state; Ok copies
+// them into that copy, which the caller takes back with Vysledek().
 
 #include "core/stav.h"
 
@@ -16,11 +16,13 @@ class Tnastav_sub : public QDialog {
     Q_OBJECT
 
 public:
-    Tnastav_sub(stav::TStav &stav, QWidget *parent = nullptr);
+    Tnastav_sub(const stav::TStav &stav, QWidget *parent = nullptr);
     ~Tnastav_sub() override;
 
-    // Copies the eleven texts into the state, then closes with Ok.
+    // Copies the eleven texts into the dialog's state, then closes with Ok.
     void accept() override;
+    // The state with the confirmed texts.
+    const stav::TStav &Vysledek() const { return stav_; }
 
 protected:
     // Neither button is the default or the cancel button: Enter presses only a button that has
@@ -31,5 +33,5 @@ private:
     void Ed_NazevChange();
 
     std::unique_ptr<Ui::Tnastav_sub> ui_;
-    stav::TStav &stav_;
+    stav::TStav stav_;
 };

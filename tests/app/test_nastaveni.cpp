@@ -347,6 +347,7 @@ TEST_F(Nastaveni, ProgramRezimAJazykMimoSeznam)
     Najdi<QCheckBox>(dialog, "ChBox_UvadetPznNaDoklad")->click();
     Klikni(&dialog, "Tl_Ok");
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    s = dialog.Vysledek();
     EXPECT_EQ(s.RezimVkladaniCislaDokladu, 1);
     EXPECT_EQ(s.VychoziDatum, 0);
     EXPECT_EQ(s.PocetDokladu, 1);
@@ -383,6 +384,7 @@ TEST_F(Nastaveni, ProgramKontrolaPrefixuVPoradi)
     Klikni(&dialog, "Tl_Ok");
     EXPECT_EQ(rozhrani.Zpravy.size(), 2u);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    s = dialog.Vysledek();
     EXPECT_EQ(s.PrefixPrijem, "P");
     EXPECT_EQ(s.PrefixVydaj, " V ");   // not trimmed
 }
@@ -416,6 +418,7 @@ TEST_F(Nastaveni, ProgramJednaRadaSPrazdnymPrefixem)
     Klikni(&dialog, "Tl_Ok");
     EXPECT_TRUE(rozhrani.Zpravy.empty());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    s = dialog.Vysledek();
     EXPECT_EQ(s.PrefixPrijemVydaj, "");
 }
 
