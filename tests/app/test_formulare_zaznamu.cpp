@@ -546,9 +546,7 @@ class PsaniCastky : public Formular, public ::testing::WithParamInterface<TPsani
 // the digit groups, whatever the locale; the amount taken is the one typed.
 TEST_P(PsaniCastky, CarkaITeckaAMezeryVKazdemLocale)
 {
-    platform::TFormatSettings anglicke = platform::TFormatSettings::Czech();
-    anglicke.DecimalSeparator = ".";
-    anglicke.ThousandSeparator = ",";
+    const platform::TFormatSettings anglicke = testpodpora::TeckoveFormaty();
     for (const platform::TFormatSettings &f : {platform::TFormatSettings::Czech(), anglicke}) {
         const testpodpora::TStrazFormatu format(f);
         Teditace e(stav, nullptr);

@@ -400,9 +400,7 @@ TEST_F(Tisk, DokladPrijmuSCastkouSlovy)
 // separator is a point prints a receipt as a receipt and an expenditure of 222 as 222.
 TEST_F(Tisk, DokladZUlozenychHodnotVKazdemLocale)
 {
-    platform::TFormatSettings anglicke = platform::TFormatSettings::Czech();
-    anglicke.DecimalSeparator = ".";
-    anglicke.ThousandSeparator = ",";
+    const platform::TFormatSettings anglicke = testpodpora::TeckoveFormaty();
     const struct {
         const char *nazev;
         platform::TFormatSettings format;

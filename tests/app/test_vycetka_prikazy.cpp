@@ -350,9 +350,7 @@ TEST_P(PohybVycetky, TitulekAPrenos)
 // separator is a point.
 TEST_F(Vycetky, VycetkaZUlozeneCastkyVKazdemLocale)
 {
-    platform::TFormatSettings anglicke = platform::TFormatSettings::Czech();
-    anglicke.DecimalSeparator = ".";
-    anglicke.ThousandSeparator = ",";
+    const platform::TFormatSettings anglicke = testpodpora::TeckoveFormaty();
     for (const platform::TFormatSettings &f : {platform::TFormatSettings::Czech(), anglicke}) {
         const testpodpora::TStrazFormatu format(f);
         Priprav(Organizace, 0, {{21353.45, 0}, {0, 222}});

@@ -383,9 +383,7 @@ TEST_F(Zaznamy, OpravaDvojklikem)
 // it unchanged.
 TEST_F(Zaznamy, OpravaZUlozenychHodnotVKazdemLocale)
 {
-    platform::TFormatSettings anglicke = platform::TFormatSettings::Czech();
-    anglicke.DecimalSeparator = ".";
-    anglicke.ThousandSeparator = ",";
+    const platform::TFormatSettings anglicke = testpodpora::TeckoveFormaty();
     Nastaveni(0, false);
     Doklady({{"PoD_0001", 45.5, 0}, {"PoD_0002", 0, 1234.5}});
     for (const platform::TFormatSettings &f : {platform::TFormatSettings::Czech(), anglicke}) {

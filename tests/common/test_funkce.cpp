@@ -185,9 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Pripady, TextNaCislo,
 
 TEST_F(Funkce, TextNaCisloVLocaleSTeckou)
 {
-    platform::TFormatSettings tecka = platform::TFormatSettings::Czech();
-    tecka.DecimalSeparator = ".";
-    tecka.ThousandSeparator = ",";
+    const platform::TFormatSettings tecka = testpodpora::TeckoveFormaty();
     const testpodpora::TStrazFormatu format(tecka);
     EXPECT_DOUBLE_EQ(funkce::TextNaCislo("1,5"), 0);
     EXPECT_DOUBLE_EQ(funkce::TextNaCislo("15"), 15);
@@ -198,9 +196,7 @@ TEST_F(Funkce, TextNaCisloVLocaleSTeckou)
 
 TEST_F(Funkce, TextNaCastkuVKazdemLocale)
 {
-    platform::TFormatSettings tecka = platform::TFormatSettings::Czech();
-    tecka.DecimalSeparator = ".";
-    tecka.ThousandSeparator = ",";
+    const platform::TFormatSettings tecka = testpodpora::TeckoveFormaty();
     const struct {
         const char *text;
         std::optional<double> castka;

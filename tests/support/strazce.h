@@ -42,6 +42,16 @@ private:
     TStrazHodin *predchozi_;
 };
 
+// Format settings of a locale that writes a decimal point and groups with commas, as English
+// does; the month names stay Czech.
+inline platform::TFormatSettings TeckoveFormaty()
+{
+    platform::TFormatSettings f = platform::TFormatSettings::Czech();
+    f.DecimalSeparator = ".";
+    f.ThousandSeparator = ",";
+    return f;
+}
+
 // The program's format settings (separators, month names); the Czech ones unless told.
 class TStrazFormatu {
 public:

@@ -55,9 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 // decimal separator.
 TEST(Predpis, CastkyCteJakoulivDesetinnouCarkouVKazdemLocale)
 {
-    platform::TFormatSettings teckove = platform::TFormatSettings::Czech();
-    teckove.DecimalSeparator = ".";
-    teckove.ThousandSeparator = ",";
+    const platform::TFormatSettings teckove = testpodpora::TeckoveFormaty();
     for (const platform::TFormatSettings &f : {platform::TFormatSettings::Czech(), teckove}) {
         const testpodpora::TStrazFormatu straz(f);
         const TRadky r = predpis::NactiPredpis("501=1000,50|221=499.50", 1500);

@@ -3,6 +3,7 @@
 #include "app/core/promenne_tisku.h"
 
 #include "platform/format.h"
+#include "strazce.h"
 
 #include <gtest/gtest.h>
 
@@ -209,9 +210,7 @@ TEST_F(PromenneDokladu, NeplatneDatumVyvolaChybuPrevodu)
 // neither turns a receipt into an expenditure of 0.00 nor an expenditure of 222 into 22,200.
 TEST_F(PromenneDokladu, CastkaZUlozenehoZaznamuVKazdemLocale)
 {
-    platform::TFormatSettings anglicke = platform::TFormatSettings::Czech();
-    anglicke.DecimalSeparator = ".";
-    anglicke.ThousandSeparator = ",";
+    const platform::TFormatSettings anglicke = testpodpora::TeckoveFormaty();
     const struct {
         const char *nazev;
         platform::TFormatSettings format;
