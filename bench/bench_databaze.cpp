@@ -1,7 +1,9 @@
 // The period database's everyday queries on a 100,000-record period, each beside a bare loop
 // that runs the same statement over a fresh connection. Pages go into the real record grid on
 // both sides: the program's page loader through the main window's grid, the bare loop straight
-// into a table widget of its own; both grids are checked to show the same cells.
+// into a table widget of its own. Before timing, both sides must show the same cells and give
+// the same totals, count and next document number.
+//     bench_databaze [--check] [RECORDS]
 
 #include "obdobi.h"
 #include "srovnani.h"
@@ -23,7 +25,6 @@
 
 namespace {
 
-constexpr int pocetZaznamu = 100000;
 constexpr int velikostStrany = 20;
 
 // The bare loop: open, prepare, bind, step through the rows, close.
@@ -91,18 +92,18 @@ void HolaStranka(const std::string &soubor, int strana, QTableWidget &tabulka)
         tabulka.setCurrentCell(0, 1);
 }
 
-bool StejneBunky(const QTableWidget &a, const QTableWidget &b)
+// The grid's cells, a line for each row with the cells separated by tabs.
+std::string Bunky(const QTableWidget &tabulka)
 {
-    if (a.rowCount() != b.rowCount() || a.rowCount() == 0)
-        return false;
-    for (int r = 0; r < a.rowCount(); ++r)
-        for (int c = 0; c < a.columnCount(); ++c) {
-            const auto *x = a.item(r, c);
-            const auto *y = b.item(r, c);
-            if ((x ? x->text() : QString()) != (y ? y->text() : QString()))
-                return false;
+    QString text;
+    for (int r = 0; r < tabulka.rowCount(); ++r) {
+        for (int c = 0; c < tabulka.columnCount(); ++c) {
+            const auto *polozka = tabulka.item(r, c);
+            text += (polozka ? polozka->text() : QString()) + QLatin1Char('\t');
         }
-    return true;
+        text += QLatin1Char('\n');
+    }
+    return text.toStdString();
 }
 
 std::int64_t HolaHodnota(const std::string &soubor, const char *sql)
@@ -112,10 +113,51 @@ std::int64_t HolaHodnota(const std::string &soubor, const char *sql)
     return v;
 }
 
+// The next four-digit document number as the bare side finds it; nothing past 9999.
+std::string HoleDalsiCislo(const std::string &soubor)
+{
+    const std::int64_t posledni = HolaHodnota(
+        soubor, "SELECT SUBSTR(Data.CisloDokladu, -4) AS NoveCislo FROM Data WHERE "
+                "NoveCislo GLOB '[0-9][0-9][0-9][0-9]' ORDER BY NoveCislo DESC LIMIT 1");
+    if (posledni >= 9999)
+        return "(none)";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04lld", static_cast<long long>(posledni + 1));
+    return buf;
+}
+
+std::string Soucty(double prijmy, double vydaje)
+{
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%.2f / %.2f", prijmy, vydaje);
+    return buf;
+}
+
+std::string HoleSoucty(const std::string &soubor)
+{
+    double p = 0, v = 0;
+    Holy(soubor, "SELECT SUM(Prijem) AS CelkemPrijem, SUM(Vydaj) AS CelkemVydaj FROM Data",
+         [](sqlite3_stmt *) {},
+         [&](sqlite3_stmt *st) {
+             p = sqlite3_column_double(st, 0);
+             v = sqlite3_column_double(st, 1);
+         });
+    return Soucty(p, v);
+}
+
+std::string NaseSoucty(const std::string &soubor)
+{
+    double p = 0, v = 0;
+    databaze::SoucetPrijmuVydaju(soubor, p, v);
+    return Soucty(p, v);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    const srovnani::TBeh beh(argc, argv, 1, "[--check] [RECORDS]");
+    const int pocetZaznamu = beh.Cislo(0, 100000, 1500);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     platform::FormatSettings() = platform::TFormatSettings::Czech();
@@ -131,8 +173,14 @@ int main(int argc, char **argv)
     for (int strana : {1, posledni}) {
         databaze::NactiStranku(obdobi, strana, velikostStrany, mrizka);
         HolaStranka(obdobi, strana, hola);
-        srovnani::Over(StejneBunky(nase, hola), "the grids show different cells");
+        srovnani::Over(hola.rowCount() > 0, "the page is empty");
+        srovnani::Shoda(Bunky(nase), Bunky(hola), "the cells of page " + std::to_string(strana));
     }
+    srovnani::Shoda(NaseSoucty(obdobi), HoleSoucty(obdobi), "the totals");
+    srovnani::Shoda(databaze::DalsiCisloDokladu(obdobi).value_or("(none)"), HoleDalsiCislo(obdobi),
+                    "the next document number");
+    srovnani::Shoda(std::to_string(databaze::SpoctiZaznamy(obdobi)),
+                    std::to_string(HolaHodnota(obdobi, "SELECT Count(*) FROM Data")), "the count");
 
     const auto stranka = [&](const char *nazev, int strana) {
         return srovnani::TPripad{
@@ -141,36 +189,20 @@ int main(int argc, char **argv)
             {{}, [&, strana] { HolaStranka(obdobi, strana, hola); }},
             1.3};
     };
-    const char *const sqlDalsi = "SELECT SUBSTR(Data.CisloDokladu, -4) AS NoveCislo FROM Data "
-                                 "ORDER BY NoveCislo DESC LIMIT 1";
-    const int neuspechu = srovnani::Porovnej({
-        stranka("NactiStranku first", 1),
-        stranka("NactiStranku last", posledni),
-        {"SoucetPrijmuVydaju",
-         {{},
-          [&] {
-              double p = 0, v = 0;
-              databaze::SoucetPrijmuVydaju(obdobi, p, v);
-          }},
-         {{},
-          [&] {
-              double p = 0, v = 0;
-              Holy(obdobi, "SELECT SUM(Prijem) AS CelkemPrijem, SUM(Vydaj) AS CelkemVydaj FROM Data",
-                   [](sqlite3_stmt *) {},
-                   [&](sqlite3_stmt *st) {
-                       p = sqlite3_column_double(st, 0);
-                       v = sqlite3_column_double(st, 1);
-                   });
-          }},
-         1.5},
-        {"DalsiCisloDokladu",
-         {{}, [&] { databaze::DalsiCisloDokladu(obdobi); }},
-         {{}, [&] { HolaHodnota(obdobi, sqlDalsi); }},
-         1.5},
-        {"SpoctiZaznamy",
-         {{}, [&] { databaze::SpoctiZaznamy(obdobi); }},
-         {{}, [&] { HolaHodnota(obdobi, "SELECT Count(*) FROM Data"); }},
-         1.5},
-    });
+    const int neuspechu = srovnani::Porovnej(
+        {
+            stranka("NactiStranku first", 1),
+            stranka("NactiStranku last", posledni),
+            {"SoucetPrijmuVydaju", {{}, [&] { NaseSoucty(obdobi); }}, {{}, [&] { HoleSoucty(obdobi); }}, 1.5},
+            {"DalsiCisloDokladu",
+             {{}, [&] { databaze::DalsiCisloDokladu(obdobi); }},
+             {{}, [&] { HoleDalsiCislo(obdobi); }},
+             1.5},
+            {"SpoctiZaznamy",
+             {{}, [&] { databaze::SpoctiZaznamy(obdobi); }},
+             {{}, [&] { HolaHodnota(obdobi, "SELECT Count(*) FROM Data"); }},
+             1.5},
+        },
+        beh);
     return neuspechu == 0 ? 0 : 1;
 }

@@ -1,20 +1,24 @@
-// The shipped cash book (Ses/PokladniKniha1.fr3) printed to PDF by the report engine beside a
-// bare QPainter/QPdfWriter program that runs the template's query and lays out and draws the
-// same pages: the same fonts, frames, lines, colours, carry-overs and "Strana X z Y". Both
-// PDFs' text must agree before anything is timed.
-// Goals: a 10,000-record book to PDF below 1.2 times the bare program's time; the peak memory
-// of a 1,000,000-record book below 1.5 times the bare program's, each side in a process of its
-// own.
-//     bench_report [RECORDS_FOR_MEMORY [REPETITIONS_FOR_MEMORY]]
+// The shipped cash book (Ses/PokladniKniha1.fr3) to PDF the way the program makes it: the print
+// command's preparation for the preview, every page kept (report::qt::ZobrazSestavu), then the
+// preview's "Export do PDF…" (report::UlozPdf). Beside it a bare QPainter/QPdfWriter program
+// that runs the template's query and lays out and draws the same pages as it reads the rows:
+// the same fonts, frames, lines, colours, carry-overs and "Strana X z Y". Both PDFs' text must
+// agree before anything is timed.
+// Goal: a 10,000-record book to PDF below 1.2 times the bare program's time. Beside it, the
+// peak memory of each side making a 100,000-record book, each in a process of its own; no goal
+// there, since the program keeps every page for its preview and the bare program none.
+//     bench_report [--check] [RECORDS [RECORDS_FOR_MEMORY [REPETITIONS_FOR_MEMORY]]]
 //     bench_report --side ours|bare FOLDER OUT.pdf      (one side, run by the memory case)
 #include "obdobi.h"
 #include "srovnani.h"
 
 #include "report/pdf.h"
+#include "report/qt/okna.h"
 #include "report/sestava.h"
 
 #include <sqlite3.h>
 
+#include <QApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -30,6 +34,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -66,21 +71,6 @@ std::string TextPdf(const std::string &pdf)
     return text;
 }
 
-// Stops the benchmark unless both texts are the same, showing the first line that differs.
-void SrovnejText(const std::string &nase, const std::string &hola)
-{
-    srovnani::Over(!nase.empty(), "the engine's PDF has no text");
-    if (nase == hola)
-        return;
-    std::size_t i = 0;
-    while (i < nase.size() && i < hola.size() && nase[i] == hola[i])
-        ++i;
-    const std::size_t zacatek = nase.rfind('\n', i) == std::string::npos ? 0 : nase.rfind('\n', i) + 1;
-    const auto radek = [&](const std::string &t) { return t.substr(zacatek, t.find('\n', zacatek) - zacatek); };
-    srovnani::Over(false, "the two PDFs' text differs: ours \"" + radek(nase) + "\", bare \""
-                              + radek(hola) + "\"");
-}
-
 QString Hodnota(const char *nazev)
 {
     for (const TPromenna &p : c_promenne)
@@ -89,6 +79,25 @@ QString Hodnota(const char *nazev)
     return {};
 }
 
+// The preview's part of the program's path: what the user does there is "Export do PDF…".
+class TExportZNahledu : public report::qt::TRozhraniSestavy {
+public:
+    explicit TExportZNahledu(std::string vystup) : vystup_(std::move(vystup)) {}
+
+    void Nahled(const report::TPripravenaSestava &pripravena, const report::TSestava &,
+                const report::qt::TExportPdf &exportPdf, const report::qt::TLokalizace &,
+                QWidget *) override
+    {
+        report::UlozPdf(pripravena, vystup_, exportPdf.Vlastnosti());
+        ulozeno_ = true;
+    }
+    bool Ulozeno() const { return ulozeno_; }
+
+private:
+    std::string vystup_;
+    bool ulozeno_ = false;
+};
+
 void NasePdf(const std::string &slozka, const std::string &vystup)
 {
     report::TSestava sestava;
@@ -96,7 +105,18 @@ void NasePdf(const std::string &slozka, const std::string &vystup)
     srovnani::Over(sestava.NactiZeSouboru(BENCH_SABLONA), "the template cannot be read");
     for (const TPromenna &p : c_promenne)
         sestava.NastavPromennou(p.Nazev, p.Vyraz);
-    report::PripravDoPdf(sestava, vystup, {"Pokladní kniha", "", "bench"});
+    report::qt::TExportPdf exportPdf;
+    exportPdf.Titulek = "Pokladní kniha";
+    exportPdf.Producent = "bench";
+    const report::qt::TLokalizace lokalizace;
+    TExportZNahledu nahled(vystup);
+    const report::qt::TRozhraniSestavyGuard guard(nahled);
+    try {
+        report::qt::ZobrazSestavu(sestava, exportPdf, lokalizace);
+    } catch (const report::EChybaSestavy &e) {
+        srovnani::Over(false, std::string("the report engine failed: ") + e.what());
+    }
+    srovnani::Over(nahled.Ulozeno(), "the preview got no report");
 }
 
 // --- The bare program: the template's layout written out by hand.
@@ -449,13 +469,19 @@ void Pdf(const std::string &slozka, const std::string &vystup)
 
 } // namespace hola
 
-// One side in a process of its own: the memory case runs it.
-int Strana(const std::string &strana, const std::string &slozka, const std::string &vystup)
+// One side in a process of its own: the memory case runs it. Each side has the application
+// object its own program would have.
+int Strana(int argc, char **argv)
 {
-    if (strana == "ours")
-        NasePdf(slozka, vystup);
-    else
-        hola::Pdf(slozka, vystup);
+    const std::string strana = argv[2];
+    srovnani::Over(strana == "ours" || strana == "bare", "no such side: " + strana);
+    if (strana == "ours") {
+        const QApplication app(argc, argv);
+        NasePdf(argv[3], argv[4]);
+    } else {
+        const QGuiApplication app(argc, argv);
+        hola::Pdf(argv[3], argv[4]);
+    }
     std::printf("peak %ld\n", srovnani::PametTohotoProcesu());
     return 0;
 }
@@ -472,39 +498,54 @@ int main(int argc, char **argv)
     mallopt(M_TRIM_THRESHOLD, 64 << 20);
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QGuiApplication app(argc, argv);
     if (argc == 5 && std::string(argv[1]) == "--side")
-        return Strana(argv[2], argv[3], argv[4]);
-    const int zaznamuPameti = argc > 1 ? std::atoi(argv[1]) : 1000000;
-    const int opakovaniPameti = argc > 2 ? std::atoi(argv[2]) : 1;
+        return Strana(argc, argv);
+    const srovnani::TBeh beh(argc, argv, 3,
+                             "[--check] [RECORDS [RECORDS_FOR_MEMORY [REPETITIONS_FOR_MEMORY]]]");
+    const int zaznamu = beh.Cislo(0, 10000, 300);
+    const int zaznamuPameti = beh.Cislo(1, 100000, 300);
+    const int opakovaniPameti = beh.Cislo(2, 1, 1);
+    QApplication app(argc, argv);
 
+    // Records whose amounts and running totals fit their boxes even in the large book: what
+    // the engine does with a figure too wide for its box is no part of this comparison.
+    const auto obdobi = [](const srovnani::TSlozka &slozka, int pocet) {
+        testpodpora::VytvorObdobi(slozka.Soubor("BrevantaLux2025.sqlite"), pocet, 0,
+                                  testpodpora::PlneZaznamyRoku(2025));
+    };
     const srovnani::TSlozka slozka;
     const std::string cesta = slozka.Cesta().string();
-    testpodpora::VytvorObdobi(slozka.Soubor("BrevantaLux2025.sqlite"), 10000);
+    obdobi(slozka, zaznamu);
 
     // Both sides must print the same book.
     NasePdf(cesta, slozka.Soubor("nase.pdf"));
     hola::Pdf(cesta, slozka.Soubor("hola.pdf"));
-    SrovnejText(TextPdf(slozka.Soubor("nase.pdf")), TextPdf(slozka.Soubor("hola.pdf")));
+    const std::string text = TextPdf(slozka.Soubor("nase.pdf"));
+    srovnani::Over(!text.empty(), "the program's PDF has no text");
+    srovnani::Shoda(text, TextPdf(slozka.Soubor("hola.pdf")), "the text of the PDFs");
 
     srovnani::TPripad kniha{
-        "kniha 10000 do PDF",
+        "kniha " + std::to_string(zaznamu) + " do PDF",
         {{}, [&] { NasePdf(cesta, slozka.Soubor("nase.pdf")); }},
         {{}, [&] { hola::Pdf(cesta, slozka.Soubor("hola.pdf")); }},
         1.2};
     kniha.Opakovani = 9;
-    int neuspechu = srovnani::Porovnej({kniha});
+    int neuspechu = srovnani::Porovnej({kniha}, beh);
 
     const srovnani::TSlozka velka;
-    testpodpora::VytvorObdobi(velka.Soubor("BrevantaLux2025.sqlite"), zaznamuPameti);
-    const auto strana = [&](const char *ktera) {
+    obdobi(velka, zaznamuPameti);
+    const auto strana = [&](const std::string &ktera) {
         return [&velka, ktera] {
             return srovnani::PametProcesu({"/proc/self/exe", "--side", ktera,
-                                           velka.Cesta().string(), velka.Soubor("kniha.pdf")});
+                                           velka.Cesta().string(),
+                                           velka.Soubor("kniha-" + ktera + ".pdf")});
         };
     };
-    srovnani::TPripadPameti pamet{"kniha " + std::to_string(zaznamuPameti) + " pamet",
-                                  strana("ours"), strana("bare"), 1.5, opakovaniPameti};
-    neuspechu += srovnani::PorovnejPamet({pamet});
+    neuspechu += srovnani::PorovnejPamet({{"kniha " + std::to_string(zaznamuPameti) + " pamet",
+                                           strana("ours"), strana("bare"), std::nullopt,
+                                           opakovaniPameti}},
+                                         beh);
+    srovnani::Shoda(TextPdf(velka.Soubor("kniha-ours.pdf")), TextPdf(velka.Soubor("kniha-bare.pdf")),
+                    "the text of the PDFs of the memory case");
     return neuspechu == 0 ? 0 : 1;
 }

@@ -1,7 +1,8 @@
 // Start-up of the whole program: a process that opens a 100,000-record period, shows the main
 // window with the last page and quits, beside a bare Qt program that shows a window with an
 // empty 10-column table and quits. Both are started as new processes, one after the other in
-// every repetition.
+// every repetition. The program's process must show the period's last page.
+//     bench_start [--check] [RECORDS]
 #include "obdobi.h"
 #include "srovnani.h"
 
@@ -17,7 +18,6 @@ extern char **environ;
 
 namespace {
 
-const int PocetZaznamu = 100000;
 const int Rok = 2026;
 
 // Runs the program to its end; a program that fails makes the comparison void.
@@ -40,26 +40,28 @@ void Spust(const std::string &program, const std::string &argument)
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    const srovnani::TBeh beh(argc, argv, 1, "[--check] [RECORDS]");
+    const int pocetZaznamu = beh.Cislo(0, 100000, 100);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
     // A program folder with the settings file and the period database.
     const srovnani::TSlozka slozka;
     platform::TIniFile(slozka.Soubor("BrevantaLux.ini")).WriteInteger("Nastaveni", "UcetniObdobi", Rok);
     testpodpora::VytvorObdobi(slozka.Soubor("BrevantaLux" + std::to_string(Rok) + ".sqlite"),
-                              PocetZaznamu, 0, testpodpora::PlneZaznamyRoku(Rok));
+                              pocetZaznamu, 0, testpodpora::PlneZaznamyRoku(Rok));
     const std::string program = BENCH_START_PROGRAM;
     const std::string holy = BENCH_START_HOLY;
     const std::string adresar = slozka.Cesta().string();
 
     const int neuspechu = srovnani::Porovnej({
-        {"start 100000",
+        {"start " + std::to_string(pocetZaznamu),
          {{}, [&] { Spust(program, adresar); }},
          {{}, [&] { Spust(holy, ""); }},
          1.6,
          41,
          0},
-    });
+    }, beh);
     return neuspechu == 0 ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 // temporary file and a rename (the outputs are checked to be identical); the import's loop
 // reads the same file with libxml2's reader and runs the same INSERT for every record (the
 // stored rows are checked to be the same). Everything lives in a folder in memory.
+//     bench_vymena [--check] [RECORDS]
 
 #include "obdobi.h"
 #include "srovnani.h"
@@ -27,7 +28,6 @@
 
 namespace {
 
-constexpr int pocetZaznamu = 10000;
 const char *const dotaz = "SELECT * FROM Data";
 
 std::string CtiSoubor(const std::string &soubor)
@@ -333,8 +333,10 @@ std::string ObsahObdobi(const std::string &databaze)
 
 } // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    const srovnani::TBeh beh(argc, argv, 1, "[--check] [RECORDS]");
+    const int pocetZaznamu = beh.Cislo(0, 10000, 200);
     platform::FormatSettings() = platform::TFormatSettings::Czech();
     platform::NastavHodiny([] { return platform::TDatumCas(std::chrono::year{2025} / 3 / 5, 14, 7, 9); });
 
@@ -349,25 +351,26 @@ int main()
     // Both sides of each export write the same bytes, and both imports store the same rows.
     databaze::ExportujXML(obdobi, dotaz, nasXML);
     HolyExportXML(obdobi, holyXML);
-    srovnani::Over(CtiSoubor(nasXML) == CtiSoubor(holyXML), "the XML exports differ");
+    srovnani::Shoda(CtiSoubor(nasXML), CtiSoubor(holyXML), "the bytes of the XML export");
     databaze::ExportujHTML(obdobi, dotaz, nasHTML, udaje);
     HolyExportHTML(obdobi, holyHTML);
-    srovnani::Over(CtiSoubor(nasHTML) == CtiSoubor(holyHTML), "the HTML listings differ");
+    srovnani::Shoda(CtiSoubor(nasHTML), CtiSoubor(holyHTML), "the bytes of the HTML listing");
     testpodpora::VytvorObdobi(cil);
     databaze::ImportujXML(cil, nasXML, 2025);
     const std::string importovano = ObsahObdobi(cil);
     srovnani::Over(databaze::SpoctiZaznamy(cil) == pocetZaznamu, "our import lost records");
     testpodpora::VytvorObdobi(cil);
     HolyImport(cil, nasXML);
-    srovnani::Over(ObsahObdobi(cil) == importovano, "the imports store different rows");
+    srovnani::Shoda(importovano, ObsahObdobi(cil), "the imported rows");
 
     const auto novyCil = [&] { testpodpora::VytvorObdobi(cil); };
+    const std::string velikost = " " + std::to_string(pocetZaznamu);
     const int neuspechu = srovnani::Porovnej({
-        {"ExportujXML 10000",
+        {"ExportujXML" + velikost,
          {{}, [&] { databaze::ExportujXML(obdobi, dotaz, nasXML); }},
          {{}, [&] { HolyExportXML(obdobi, holyXML); }},
          1.2},
-        {"ExportujHTML 10000",
+        {"ExportujHTML" + velikost,
          {{}, [&] { databaze::ExportujHTML(obdobi, dotaz, nasHTML, udaje); }},
          {{}, [&] { HolyExportHTML(obdobi, holyHTML); }},
          1.2},
@@ -375,12 +378,12 @@ int main()
         // every statement when it runs it, and reads the file once more beforehand to refuse
         // a malformed one before any insert; the bare loop prepares once and reads once.
         // Preparing costs about a tenth of the bare time, the check a few hundredths.
-        {"ImportujXML 10000",
+        {"ImportujXML" + velikost,
          {novyCil, [&] { databaze::ImportujXML(cil, nasXML, 2025); }},
          {novyCil, [&] { HolyImport(cil, nasXML); }},
          1.3,
          7,
          0},
-    });
+    }, beh);
     return neuspechu == 0 ? 0 : 1;
 }

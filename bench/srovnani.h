@@ -3,8 +3,13 @@
 // Every repetition times both sides back to back (in alternating order) over the same number
 // of runs and takes their ratio; a case's result is the median of those ratios, so one slow
 // moment of the machine cannot decide it. A case whose median ratio reaches its goal fails,
-// and so does the benchmark program. Peak memory is compared the same way, each side run as a
-// process of its own so that the two never share a peak.
+// and so does the benchmark program (exit code 1). Peak memory is compared the same way, each
+// side run as a process of its own so that the two never share a peak.
+//
+// Before anything is timed, both sides must give the same answer (Shoda); a benchmark whose
+// sides disagree stops with exit code 2. Started with --check, a benchmark runs at a small
+// size: it checks that agreement and runs every case once, with no goal, since a noisy
+// machine would decide a ratio. CI runs every benchmark so.
 
 #include <algorithm>
 #include <chrono>
@@ -12,6 +17,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -47,6 +53,57 @@ inline void Over(bool podminka, const std::string &co)
     }
 }
 
+// Stops the benchmark when the two sides' answers differ (the first differing line of each
+// is shown): comparing their times is fair only when both do the same work.
+inline void Shoda(const std::string &nase, const std::string &hola, const std::string &co)
+{
+    if (nase == hola)
+        return;
+    const auto rozdil = std::mismatch(nase.begin(), nase.end(), hola.begin(), hola.end());
+    const auto radek = [](const std::string &text, std::size_t kde) {
+        const std::size_t zacatek = kde == 0 ? std::string::npos : text.rfind('\n', kde - 1);
+        const std::size_t od = zacatek == std::string::npos ? 0 : zacatek + 1;
+        return text.substr(od, std::min<std::size_t>(text.find('\n', od) - od, 200));
+    };
+    const std::size_t kde = std::size_t(rozdil.first - nase.begin());
+    Over(false, "the two sides disagree on " + co + " (from byte " + std::to_string(kde)
+                    + "): ours \"" + radek(nase, kde) + "\", bare \"" + radek(hola, kde) + "\"");
+}
+
+// How a benchmark was started: [--check] [NUMBER...], at most `cisel` numbers. The numbers
+// are its sizes (records); one not given is the full size, or the small one under --check.
+class TBeh {
+public:
+    TBeh(int argc, char **argv, int cisel, const char *pouziti)
+    {
+        int i = 1;
+        if (i < argc && std::string(argv[i]) == "--check") {
+            kontrola_ = true;
+            ++i;
+        }
+        for (; i < argc; ++i) {
+            char *konec = nullptr;
+            const long n = std::strtol(argv[i], &konec, 10);
+            if (*argv[i] == '\0' || *konec != '\0' || n <= 0 || n > 100000000
+                || int(cisla_.size()) == cisel) {
+                std::fprintf(stderr, "usage: %s %s\n", argv[0], pouziti);
+                std::exit(2);
+            }
+            cisla_.push_back(int(n));
+        }
+    }
+
+    bool Kontrola() const { return kontrola_; }
+    int Cislo(std::size_t i, int plne, int male) const
+    {
+        return i < cisla_.size() ? cisla_[i] : kontrola_ ? male : plne;
+    }
+
+private:
+    bool kontrola_ = false;
+    std::vector<int> cisla_;
+};
+
 namespace detail {
 
 inline double Median(std::vector<double> v)
@@ -71,22 +128,54 @@ inline double Zmer(const TStrana &strana, int pocet)
     return std::chrono::duration<double>(celkem).count();
 }
 
+// The goal column, and whether the ratio misses the goal.
+inline std::string Cil(std::optional<double> cil)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%6.2f", cil.value_or(0));
+    return cil ? buf : "     -";
+}
+
+inline bool Neuspech(double pomer, std::optional<double> cil)
+{
+    return cil && !(pomer < *cil);
+}
+
+inline void Radek(const std::string &nazev, const std::vector<double> &nase,
+                  const std::vector<double> &hole, const std::vector<double> &pomery,
+                  std::optional<double> cil, const char *format)
+{
+    const double pomer = Median(pomery);
+    std::printf(format, nazev.c_str(), Median(nase), Median(hole), pomer,
+                *std::min_element(pomery.begin(), pomery.end()),
+                *std::max_element(pomery.begin(), pomery.end()), Cil(cil).c_str(),
+                Neuspech(pomer, cil) ? "  OVER THE GOAL" : "");
+    std::fflush(stdout);
+}
+
 } // namespace detail
 
-// Runs the cases, prints a table and returns how many of them failed their goal.
-inline int Porovnej(const std::vector<TPripad> &pripady)
+// Runs the cases, prints a table and returns how many of them failed their goal. Under
+// --check each side runs once and there is no goal.
+inline int Porovnej(const std::vector<TPripad> &pripady, const TBeh &beh)
 {
     int neuspechu = 0;
     std::printf("%-28s %12s %12s %8s %17s %6s\n", "case", "ours [ms]", "bare [ms]", "ratio",
                 "(min .. max)", "goal");
     for (const TPripad &p : pripady) {
-        // One run of each side warms the caches; the bare one also sets the batch size.
-        detail::Zmer(p.Nase, 1);
-        const double jedenHoly = detail::Zmer(p.Hola, 1);
-        const int davka = std::max(1, int(p.MinDavka / std::max(jedenHoly, 1e-9)));
+        int davka = 1;
+        if (!beh.Kontrola()) {
+            // One run of each side warms the caches; the bare one also sets the batch size.
+            detail::Zmer(p.Nase, 1);
+            const double jedenHoly = detail::Zmer(p.Hola, 1);
+            davka = std::max(1, int(p.MinDavka / std::max(jedenHoly, 1e-9)));
+        }
+        const int opakovani = beh.Kontrola() ? 1 : p.Opakovani;
+        const std::optional<double> cil =
+            beh.Kontrola() ? std::nullopt : std::optional<double>(p.Cil);
 
         std::vector<double> pomery, nase, hole;
-        for (int r = 0; r < p.Opakovani; ++r) {
+        for (int r = 0; r < opakovani; ++r) {
             double tNase = 0, tHola = 0;
             if (r % 2 == 0) {
                 tNase = detail::Zmer(p.Nase, davka);
@@ -95,19 +184,13 @@ inline int Porovnej(const std::vector<TPripad> &pripady)
                 tHola = detail::Zmer(p.Hola, davka);
                 tNase = detail::Zmer(p.Nase, davka);
             }
-            pomery.push_back(tNase / tHola);
+            pomery.push_back(tNase / std::max(tHola, 1e-12));
             nase.push_back(tNase * 1000 / davka);
             hole.push_back(tHola * 1000 / davka);
         }
-        const double pomer = detail::Median(pomery);
-        const bool neuspech = !(pomer < p.Cil);
-        neuspechu += neuspech;
-        std::printf("%-28s %12.3f %12.3f %8.2f   (%5.2f .. %5.2f) %6.2f%s\n", p.Nazev.c_str(),
-                    detail::Median(nase), detail::Median(hole), pomer,
-                    *std::min_element(pomery.begin(), pomery.end()),
-                    *std::max_element(pomery.begin(), pomery.end()), p.Cil,
-                    neuspech ? "  OVER THE GOAL" : "");
-        std::fflush(stdout);
+        neuspechu += detail::Neuspech(detail::Median(pomery), cil);
+        detail::Radek(p.Nazev, nase, hole, pomery, cil,
+                      "%-28s %12.3f %12.3f %8.2f   (%5.2f .. %5.2f) %s%s\n");
     }
     return neuspechu;
 }
@@ -117,19 +200,22 @@ struct TPripadPameti {
     std::string Nazev;
     std::function<long()> Nase;
     std::function<long()> Hola;
-    double Cil = 1.5;       // the median ratio must stay below this
+    std::optional<double> Cil;   // the median ratio must stay below this; none: only shown
     int Opakovani = 1;
 };
 
 // Runs the cases in alternating order, prints a table and returns how many failed their goal.
-inline int PorovnejPamet(const std::vector<TPripadPameti> &pripady)
+// Under --check each side runs once and there is no goal.
+inline int PorovnejPamet(const std::vector<TPripadPameti> &pripady, const TBeh &beh)
 {
     int neuspechu = 0;
     std::printf("%-28s %12s %12s %8s %17s %6s\n", "case", "ours [MB]", "bare [MB]", "ratio",
                 "(min .. max)", "goal");
     for (const TPripadPameti &p : pripady) {
+        const int opakovani = beh.Kontrola() ? 1 : p.Opakovani;
+        const std::optional<double> cil = beh.Kontrola() ? std::nullopt : p.Cil;
         std::vector<double> pomery, nase, hole;
-        for (int r = 0; r < p.Opakovani; ++r) {
+        for (int r = 0; r < opakovani; ++r) {
             long kbNase = 0, kbHola = 0;
             if (r % 2 == 0) {
                 kbNase = p.Nase();
@@ -142,15 +228,9 @@ inline int PorovnejPamet(const std::vector<TPripadPameti> &pripady)
             nase.push_back(double(kbNase) / 1024);
             hole.push_back(double(kbHola) / 1024);
         }
-        const double pomer = detail::Median(pomery);
-        const bool neuspech = !(pomer < p.Cil);
-        neuspechu += neuspech;
-        std::printf("%-28s %12.1f %12.1f %8.2f   (%5.2f .. %5.2f) %6.2f%s\n", p.Nazev.c_str(),
-                    detail::Median(nase), detail::Median(hole), pomer,
-                    *std::min_element(pomery.begin(), pomery.end()),
-                    *std::max_element(pomery.begin(), pomery.end()), p.Cil,
-                    neuspech ? "  OVER THE GOAL" : "");
-        std::fflush(stdout);
+        neuspechu += detail::Neuspech(detail::Median(pomery), cil);
+        detail::Radek(p.Nazev, nase, hole, pomery, cil,
+                      "%-28s %12.1f %12.1f %8.2f   (%5.2f .. %5.2f) %s%s\n");
     }
     return neuspechu;
 }
