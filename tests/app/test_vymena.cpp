@@ -5,6 +5,7 @@
 #include "hlavni_f.h"
 #include "mistni_server.h"
 #include "modalni.h"
+#include "plny_disk.h"
 #include "program_slozka.h"
 #include "zaznam_rozhrani.h"
 
@@ -38,6 +39,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -527,19 +529,74 @@ TEST_F(Filtr, UlozitXMLZapiseVsechDevetPoliAOznamiKonec)
     EXPECT_EQ(databaze::SpoctiZaznamy(jinaDb), 2);
 }
 
-TEST_F(Filtr, OdmitnutyDotazKonciChybouAVypisJeSmazany)
+TEST_F(Filtr, OdmitnutyDotazKonciChybouAPredchoziVypisZustane)
 {
     slozka.VytvorObdobi(1);
     Zobrazit();
-    ASSERT_TRUE(std::filesystem::exists(Vypis()));
+    const std::string predchozi = CtiSoubor(Vypis());
+    ASSERT_FALSE(predchozi.empty());
     rozhrani.Adresy.clear();
     std::filesystem::remove(stav.SouborDatabaze());
     ZapisSoubor(stav.SouborDatabaze(), "");   // a database without table Data
     Zobrazit();
     ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
     EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Critical);
-    EXPECT_FALSE(std::filesystem::exists(Vypis()));
+    EXPECT_EQ(CtiSoubor(Vypis()), predchozi);
     EXPECT_TRUE(rozhrani.Adresy.empty());
+}
+
+TEST_F(Filtr, VypisPriPlnemDiskuNechaPredchoziCelyAUkazeChybu)
+{
+    slozka.VytvorObdobi(3);
+    ZapisSoubor(Vypis(), "předchozí výpis");
+    {
+        testpodpora::TPlnyDisk disk(1024);
+        Zobrazit();
+    }
+    EXPECT_EQ(CtiSoubor(Vypis()), "předchozí výpis");
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Critical);
+    EXPECT_TRUE(rozhrani.Zpravy[0].Text.contains(QString::fromStdString(Vypis())));
+    EXPECT_TRUE(rozhrani.Adresy.empty());
+}
+
+// The superuser may write anywhere; the test also runs as an ordinary user (BezOpravneni).
+TEST_F(Filtr, VypisKamNelzeZapsatUkazeChybuANechaPredchozi)
+{
+    namespace fs = std::filesystem;
+    slozka.VytvorObdobi(3);
+    const fs::perms jenCteni = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms spousteni = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    const struct {
+        const char *nazev;
+        fs::path cesta;
+        fs::perms prava;
+    } pripady[] = {
+        {"vypisJenProCteni", Vypis(), jenCteni},
+        {"slozkaJenProCteni", slozka.Adresar().toStdString(), jenCteni | spousteni},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        rozhrani.Zpravy.clear();
+        ZapisSoubor(Vypis(), "předchozí výpis");
+        const fs::perms puvodni = fs::status(p.cesta).permissions();
+        fs::permissions(p.cesta, p.prava);
+        if (::access(p.cesta.c_str(), W_OK) == 0) {
+            fs::permissions(p.cesta, puvodni);
+            GTEST_SKIP() << "root zapisuje i tam, kam nelze zapsat";
+        }
+        Zobrazit();
+        EXPECT_EQ(unsigned(fs::status(p.cesta).permissions()), unsigned(p.prava));
+        fs::permissions(p.cesta, puvodni);
+
+        EXPECT_EQ(CtiSoubor(Vypis()), "předchozí výpis");
+        ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+        EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Critical);
+        // The file error of every file the program writes, naming the listing.
+        EXPECT_TRUE(rozhrani.Zpravy[0].Text.contains("\"" + QString::fromStdString(Vypis()) + "\""))
+            << rozhrani.Zpravy[0].Text.toStdString();
+        EXPECT_TRUE(rozhrani.Adresy.empty());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
