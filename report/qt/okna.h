@@ -80,6 +80,7 @@ struct TDialogUlozeni {
     QString Titulek;
     QString Soubor;          // the proposed file's full path
     QString Filtr;           // Qt filter, e.g. "PDF (*.pdf)"
+    QString Pripona;         // added to a name typed without one, e.g. "pdf"
     bool DotazNaPrepsani = true;
 };
 
@@ -94,7 +95,8 @@ public:
                         QWidget *rodic);
     // Opens the modal designer.
     virtual void Navrhar(TSestava &sestava, const TLokalizace &lokalizace, QWidget *rodic);
-    // The chosen file's full path; empty when cancelled.
+    // The chosen file's full path, its suffix added; empty when cancelled. The question before
+    // replacing a file names the file with its suffix.
     virtual QString UlozitSoubor(const TDialogUlozeni &dialog, QWidget *rodic);
     // The system's print dialog on the printer; true when the user chose to print.
     virtual bool DialogTisku(QPrinter &tiskarna, QWidget *rodic);
