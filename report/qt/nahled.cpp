@@ -130,6 +130,8 @@ void TNahled::ExportPdf()
     const QString soubor = RozhraniSestavy().UlozitSoubor(d, this);
     if (soubor.isEmpty())
         return;
+    if (exportPdf_.OdmitnoutSoubor && exportPdf_.OdmitnoutSoubor(soubor.toStdString()))
+        return;
     try {
         UlozPdf(pripravena_, soubor.toStdString(), exportPdf_.Vlastnosti());
     } catch (const EChybaSestavy &e) {

@@ -18,6 +18,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -33,6 +34,9 @@ struct TExportPdf {
     std::string Producent;
     std::string VychoziNazevSouboru = "nový soubor";   // proposed in the save dialog (".pdf" added)
     bool DotazNaPrepsani = true;                        // ask before replacing an existing file
+    // Whether the chosen file must not be written; it tells the user why. The program refuses
+    // its own files with it; without it every file may be written.
+    std::function<bool(const std::string &soubor)> OdmitnoutSoubor;
 
     TVlastnostiPdf Vlastnosti() const { return {Titulek, Autor, Producent}; }
 };
