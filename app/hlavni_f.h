@@ -21,6 +21,7 @@ class Thlavni;
 }
 class TMrizkaSGrid;
 class Tmodul_fr;
+class Tvycetka;
 class QTableWidget;
 
 class Thlavni : public QMainWindow {
@@ -95,8 +96,10 @@ public:
     // Cash count: the inventory record and the bank cash count.
     void Akce_InventarizacniZapisExecute();
     void Akce_VycetkaExecute();
-    // The sheet's export: the cash-count XML into a file that the user chooses.
-    static void ExportVycetky(const vycetka::TVycetka &vycetka, const std::string &mena);
+    // The sheet's export: the cash-count XML into a file that the user chooses, none of the
+    // program's own files in adresarProgramu.
+    static void ExportVycetky(const std::string &adresarProgramu, const vycetka::TVycetka &vycetka,
+                              const std::string &mena);
 
     // Records and code lists: the three record commands, the code-list editor, and what the
     // record dialog asks of the main window.
@@ -156,6 +159,8 @@ private:
     std::string CestaSablony(const std::string &soubor) const;
     bool SablonaExistuje(const std::string &cesta) const;
     void Tiskni(const std::string &sablona, const std::vector<tisk::TPromenna> &promenne);
+    // The sheet's export goes to ExportVycetky for the program's folder.
+    void PripojExportVycetky(Tvycetka &list);
 
     std::unique_ptr<Ui::Thlavni> ui_;
     std::unique_ptr<TMrizkaSGrid> mrizka_;

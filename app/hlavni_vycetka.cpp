@@ -2,10 +2,10 @@
 // of the selected record, both counted on the cash-count sheet.
 #include "hlavni_f.h"
 
+#include "soubor_exportu.h"
 #include "vycetka_f.h"
 
 #include "common/funkce.h"
-#include "common/qt/rozhrani.h"
 #include "common/qt/zpravy.h"
 #include "core/vycetka.h"
 #include "datastore/databaze.h"
@@ -28,7 +28,7 @@ void Thlavni::Akce_InventarizacniZapisExecute()
         Tvycetka list(Stav.JednotkaMeny,
                       vycetka::ZustatekPokladniKnihy(prijmy, vydaje, pocatecniStav),
                       platform::Dnes(), this);
-        connect(&list, &Tvycetka::ExportPozadovan, this, &Thlavni::ExportVycetky);
+        PripojExportVycetky(list);
         list.setWindowTitle(QStringLiteral("Inventarizace penežních prostředků"));
         list.NastavPopiskuCastky(QStringLiteral("Zůstatek pokladní knihy"));
         list.NastavText(Stav.SpravceRozpoctu);
@@ -57,7 +57,7 @@ void Thlavni::Akce_VycetkaExecute()
     std::vector<tisk::TPromenna> promenne;
     {
         Tvycetka list(Stav.JednotkaMeny, pohyb.Castka, platform::Dnes(), this);
-        connect(&list, &Tvycetka::ExportPozadovan, this, &Thlavni::ExportVycetky);
+        PripojExportVycetky(list);
         list.setWindowTitle(QString::fromStdString(pohyb.Titulek));
         std::string ucet = Stav.NactiBankaUcet();
         list.NastavText(ucet);
@@ -73,13 +73,19 @@ void Thlavni::Akce_VycetkaExecute()
     Tiskni(sablona, promenne);
 }
 
-void Thlavni::ExportVycetky(const vycetka::TVycetka &vycetka, const std::string &mena)
+void Thlavni::PripojExportVycetky(Tvycetka &list)
 {
-    rozhrani::TSouborovyDialog dialog;
-    dialog.Titulek = QStringLiteral("Uložit do souboru ...");
-    dialog.Adresar = QStringLiteral("Vycetka");
-    dialog.Filtr = QStringLiteral("Dokument XML (*.xml)");
-    const QString soubor = rozhrani::Rozhrani().UlozitSoubor(dialog);
+    connect(&list, &Tvycetka::ExportPozadovan, this,
+            [this](const vycetka::TVycetka &vycetka, const std::string &mena) {
+                ExportVycetky(Stav.AdresarProgramu, vycetka, mena);
+            });
+}
+
+void Thlavni::ExportVycetky(const std::string &adresarProgramu, const vycetka::TVycetka &vycetka,
+                            const std::string &mena)
+{
+    const QString soubor =
+        souborexportu::ZvolSouborXML(adresarProgramu, QStringLiteral("Vycetka.xml"));
     if (soubor.isEmpty())
         return;
     platform::ZapisSoubor(soubor.toStdString(), vycetka::XmlVycetky(vycetka, mena));

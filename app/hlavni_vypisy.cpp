@@ -63,9 +63,8 @@ void Thlavni::VystupFiltru(const stav::TStav &stav, const filtr::TVolby &volby,
                            filtr::TVystup vystup, const QString &titulek)
 {
     if (vystup == filtr::TVystup::VypisHTML) {
+        // Written over the previous listing, which stays whole when the writing fails.
         const std::string soubor = stav.AdresarProgramu + "report.html";
-        if (std::filesystem::exists(soubor))
-            std::filesystem::remove(soubor);
         databaze::ExportujHTML(stav.SouborDatabaze(), filtr::SestavDotaz(volby, vystup), soubor,
                                stav.UdajeVypisu());
         if (std::filesystem::exists(soubor))

@@ -1,5 +1,7 @@
 #include "modul_fr_dm.h"
 
+#include "soubor_exportu.h"
+
 #include "common/qt/rozhrani.h"
 #include "common/qt/zpravy.h"
 
@@ -34,4 +36,8 @@ void Tmodul_fr::DataModuleCreate(const std::string &adresarProgramu, const std::
     frxPDFExport1.Producent = BREVANTALUX_WEB_HOST;
     frxPDFExport1.VychoziNazevSouboru = "nový soubor";
     frxPDFExport1.DotazNaPrepsani = true;
+    frxPDFExport1.OdmitnoutSoubor = [adresarProgramu](const std::string &soubor) {
+        return souborexportu::OdmitniVlastniSoubor(QString::fromStdString(soubor),
+                                                   adresarProgramu);
+    };
 }

@@ -9,23 +9,26 @@
 
 namespace souborexportu {
 
-QString ZvolSouborXML(const std::string &adresarProgramu)
+bool OdmitniVlastniSoubor(const QString &soubor, const std::string &adresarProgramu)
+{
+    if (!vlastnisoubory::JeVlastniSoubor(soubor.toStdString(), adresarProgramu,
+                                         QCoreApplication::applicationFilePath().toStdString()))
+        return false;
+    funkce::Upozorneni(QStringLiteral("Upozornění"),
+                       QStringLiteral("Soubor \"%1\" je součástí programu (program sám, "
+                                      "nastavení, účetní období, šablony, číselníky nebo "
+                                      "překlady) a export ho nesmí přepsat. Nic nebylo "
+                                      "uloženo, zvolte jiný soubor.")
+                           .arg(soubor));
+    return true;
+}
+
+QString ZvolSouborXML(const std::string &adresarProgramu, const QString &navrh)
 {
     const QString soubor = rozhrani::Rozhrani().UlozitSoubor(
-        {QStringLiteral("Uložit do souboru ..."), QStringLiteral("BrevantaLux.xml"),
-         QStringLiteral("Dokument XML (*.xml)")});
-    if (soubor.isEmpty())
+        {QStringLiteral("Uložit do souboru ..."), navrh, QStringLiteral("Dokument XML (*.xml)")});
+    if (soubor.isEmpty() || OdmitniVlastniSoubor(soubor, adresarProgramu))
         return {};
-    if (vlastnisoubory::JeVlastniSoubor(soubor.toStdString(), adresarProgramu,
-                                        QCoreApplication::applicationFilePath().toStdString())) {
-        funkce::Upozorneni(QStringLiteral("Upozornění"),
-                           QStringLiteral("Soubor \"%1\" je součástí programu (program sám, "
-                                          "nastavení, účetní období, šablony, číselníky nebo "
-                                          "překlady) a export ho nesmí přepsat. Nic nebylo "
-                                          "uloženo, zvolte jiný soubor.")
-                               .arg(soubor));
-        return {};
-    }
     return soubor;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The file an XML export of records is written to: asked for in the save dialog, refused when
-// it is the program's own file.
+// The file an export is written to: asked for in the save dialog, refused when it is the
+// program's own file.
 
 #include <QString>
 
@@ -8,9 +8,13 @@
 
 namespace souborexportu {
 
-// Asks for the file, proposing "BrevantaLux.xml"; a typed name is used as typed. Returns an
-// empty text when the user cancels, and also, after saying so, when the file is the program's
-// executable or one of its own files in adresarProgramu.
-QString ZvolSouborXML(const std::string &adresarProgramu);
+// Whether the file is the program's executable or one of its own files in adresarProgramu,
+// which no export may replace; such a file is refused with a warning that says why.
+bool OdmitniVlastniSoubor(const QString &soubor, const std::string &adresarProgramu);
+
+// Asks for an XML file, proposing navrh; a typed name is used as typed. Returns an empty text
+// when the user cancels, and also when OdmitniVlastniSoubor refuses the file.
+QString ZvolSouborXML(const std::string &adresarProgramu,
+                      const QString &navrh = QStringLiteral("BrevantaLux.xml"));
 
 } // namespace souborexportu

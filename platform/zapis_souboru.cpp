@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <random>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,21 @@ std::string NahodnaPripona()
     for (int i = 0; i < 6; ++i)
         pripona += znaky[vyber(nahoda)];
     return pripona;
+}
+
+// Flushes the folder of the file, so that a rename in it is on the disk. The file is in its
+// place whether this succeeds or not, so a folder that cannot be flushed (some file systems
+// refuse it) is not reported.
+void UlozSlozku(const std::string &soubor)
+{
+    std::string slozka = std::filesystem::path(soubor).parent_path().string();
+    if (slozka.empty())
+        slozka = ".";
+    const int popisovac = ::open(slozka.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (popisovac < 0)
+        return;
+    ::fsync(popisovac);
+    ::close(popisovac);
 }
 
 } // namespace
@@ -82,13 +98,21 @@ void TZapisSouboru::Vyprazdni()
 void TZapisSouboru::Dokonci()
 {
     Vyprazdni();
-    const int zavreni = ::close(popisovac_);
+    // The new file is on the disk before it takes the old one's place, and the rename once
+    // its folder is: a power cut leaves the old file or the new one, never a part of one.
+    int cislo = 0;
+    if (::fsync(popisovac_) != 0)
+        cislo = errno;
+    if (::close(popisovac_) != 0 && cislo == 0)
+        cislo = errno;
     popisovac_ = -1;
-    if (zavreni != 0 || std::rename(docasny_.c_str(), soubor_.c_str()) != 0) {
-        const int cislo = errno;
+    if (cislo == 0 && std::rename(docasny_.c_str(), soubor_.c_str()) != 0)
+        cislo = errno;
+    if (cislo != 0) {
         ::unlink(docasny_.c_str());
         Chyba("write", cislo);
     }
+    UlozSlozku(soubor_);
 }
 
 void TZapisSouboru::Chyba(const char *co, int cislo) const

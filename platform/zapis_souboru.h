@@ -1,10 +1,11 @@
 #pragma once
 // Writes a file as it is produced, through a temporary file beside it that takes the file's
-// place only once everything was written: a failure leaves the old file as it was, and a long
-// output is never held in memory as a whole. The temporary file gets a new unique name and is
-// created exclusively, so that neither a file nor a link already there is ever written to; the
-// file that is replaced keeps its permissions, a file that this user may not write is not
-// replaced, and a link in the target's place is replaced itself, never the file it points to.
+// place only once everything was written and flushed to disk: a failure or a power cut leaves
+// the old file as it was or the new one whole, and a long output is never held in memory as a
+// whole. The temporary file gets a new unique name and is created exclusively, so that neither
+// a file nor a link already there is ever written to; the file that is replaced keeps its
+// permissions, a file that this user may not write is not replaced, and a link in the target's
+// place is replaced itself, never the file it points to.
 
 #include "chyba_souboru.h"
 
@@ -33,7 +34,8 @@ public:
             Vyprazdni();
     }
 
-    // Writes the rest and puts the file in the target's place; raises EChybaSouboru.
+    // Writes the rest, flushes it to disk and puts the file in the target's place, its folder
+    // flushed after; raises EChybaSouboru.
     void Dokonci();
 
 private:

@@ -125,12 +125,13 @@ void TNahled::ExportPdf()
     const QString nazev = QString::fromStdString(exportPdf_.VychoziNazevSouboru) + ".pdf";
     d.Soubor = slozka.isEmpty() ? nazev : slozka + "/" + nazev;
     d.Filtr = lokalizace_.Text("Export.Filtr");
+    d.Pripona = "pdf";
     d.DotazNaPrepsani = exportPdf_.DotazNaPrepsani;
-    QString soubor = RozhraniSestavy().UlozitSoubor(d, this);
+    const QString soubor = RozhraniSestavy().UlozitSoubor(d, this);
     if (soubor.isEmpty())
         return;
-    if (QFileInfo(soubor).suffix().isEmpty())
-        soubor += ".pdf";
+    if (exportPdf_.OdmitnoutSoubor && exportPdf_.OdmitnoutSoubor(soubor.toStdString()))
+        return;
     try {
         UlozPdf(pripravena_, soubor.toStdString(), exportPdf_.Vlastnosti());
     } catch (const EChybaSestavy &e) {

@@ -42,9 +42,16 @@ void TRozhraniSestavy::Navrhar(TSestava &sestava, const TLokalizace &lokalizace,
 
 QString TRozhraniSestavy::UlozitSoubor(const TDialogUlozeni &dialog, QWidget *rodic)
 {
-    return QFileDialog::getSaveFileName(
-        rodic, dialog.Titulek, dialog.Soubor, dialog.Filtr, nullptr,
-        dialog.DotazNaPrepsani ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite);
+    // Qt's own dialog adds the suffix before it asks about replacing a file; a native one would
+    // ask about the name as typed and have the suffix added after.
+    QFileDialog d(rodic, dialog.Titulek, dialog.Soubor, dialog.Filtr);
+    d.setAcceptMode(QFileDialog::AcceptSave);
+    d.setDefaultSuffix(dialog.Pripona);
+    d.setOption(QFileDialog::DontUseNativeDialog);
+    d.setOption(QFileDialog::DontConfirmOverwrite, !dialog.DotazNaPrepsani);
+    if (d.exec() != QDialog::Accepted)
+        return {};
+    return d.selectedFiles().value(0);
 }
 
 bool TRozhraniSestavy::DialogTisku(QPrinter &tiskarna, QWidget *rodic)

@@ -18,6 +18,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -33,6 +34,9 @@ struct TExportPdf {
     std::string Producent;
     std::string VychoziNazevSouboru = "nový soubor";   // proposed in the save dialog (".pdf" added)
     bool DotazNaPrepsani = true;                        // ask before replacing an existing file
+    // Whether the chosen file must not be written; it tells the user why. The program refuses
+    // its own files with it; without it every file may be written.
+    std::function<bool(const std::string &soubor)> OdmitnoutSoubor;
 
     TVlastnostiPdf Vlastnosti() const { return {Titulek, Autor, Producent}; }
 };
@@ -80,6 +84,7 @@ struct TDialogUlozeni {
     QString Titulek;
     QString Soubor;          // the proposed file's full path
     QString Filtr;           // Qt filter, e.g. "PDF (*.pdf)"
+    QString Pripona;         // added to a name typed without one, e.g. "pdf"
     bool DotazNaPrepsani = true;
 };
 
@@ -94,7 +99,8 @@ public:
                         QWidget *rodic);
     // Opens the modal designer.
     virtual void Navrhar(TSestava &sestava, const TLokalizace &lokalizace, QWidget *rodic);
-    // The chosen file's full path; empty when cancelled.
+    // The chosen file's full path, its suffix added; empty when cancelled. The question before
+    // replacing a file names the file with its suffix.
     virtual QString UlozitSoubor(const TDialogUlozeni &dialog, QWidget *rodic);
     // The system's print dialog on the printer; true when the user chose to print.
     virtual bool DialogTisku(QPrinter &tiskarna, QWidget *rodic);

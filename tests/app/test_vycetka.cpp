@@ -73,10 +73,14 @@ protected:
         }
     }
 
-    // The main window's command writes what the sheet exports.
+    // The main window's command writes what the sheet exports, the built program's folder
+    // being the program's.
     static void Propoj(Tvycetka &okno)
     {
-        QObject::connect(&okno, &Tvycetka::ExportPozadovan, &okno, &Thlavni::ExportVycetky);
+        QObject::connect(&okno, &Tvycetka::ExportPozadovan, &okno,
+                         [](const vycetka::TVycetka &vycetka, const std::string &mena) {
+                             Thlavni::ExportVycetky(BREVANTALUX_PROGRAM_DIR "/", vycetka, mena);
+                         });
     }
 
     testpodpora::TZaznamRozhrani rozhrani;
@@ -333,7 +337,7 @@ TEST_F(Vycetka, ExportShodnySeVzorem)
     ASSERT_EQ(rozhrani.SouboroveDialogy.size(), 1u);
     const rozhrani::TSouborovyDialog &d = rozhrani.SouboroveDialogy[0];
     EXPECT_EQ(d.Titulek, U("Uložit do souboru ..."));
-    EXPECT_EQ(d.Adresar, U("Vycetka"));
+    EXPECT_EQ(d.Adresar, U("Vycetka.xml"));
     EXPECT_EQ(d.Filtr, U("Dokument XML (*.xml)"));
 
     // The name is used as typed, without an extension added.

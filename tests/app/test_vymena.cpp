@@ -4,13 +4,16 @@
 #include "hledani.h"
 #include "hlavni_f.h"
 #include "mistni_server.h"
+#include "modul_fr_dm.h"
 #include "modalni.h"
+#include "plny_disk.h"
 #include "program_slozka.h"
 #include "zaznam_rozhrani.h"
 
 #include "common/verze.h"
 #include "datastore/databaze.h"
 #include "datastore/databaze_vymena.h"
+#include "report/qt/okna.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -38,6 +41,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 using namespace std::chrono_literals;
@@ -527,19 +531,74 @@ TEST_F(Filtr, UlozitXMLZapiseVsechDevetPoliAOznamiKonec)
     EXPECT_EQ(databaze::SpoctiZaznamy(jinaDb), 2);
 }
 
-TEST_F(Filtr, OdmitnutyDotazKonciChybouAVypisJeSmazany)
+TEST_F(Filtr, OdmitnutyDotazKonciChybouAPredchoziVypisZustane)
 {
     slozka.VytvorObdobi(1);
     Zobrazit();
-    ASSERT_TRUE(std::filesystem::exists(Vypis()));
+    const std::string predchozi = CtiSoubor(Vypis());
+    ASSERT_FALSE(predchozi.empty());
     rozhrani.Adresy.clear();
     std::filesystem::remove(stav.SouborDatabaze());
     ZapisSoubor(stav.SouborDatabaze(), "");   // a database without table Data
     Zobrazit();
     ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
     EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Critical);
-    EXPECT_FALSE(std::filesystem::exists(Vypis()));
+    EXPECT_EQ(CtiSoubor(Vypis()), predchozi);
     EXPECT_TRUE(rozhrani.Adresy.empty());
+}
+
+TEST_F(Filtr, VypisPriPlnemDiskuNechaPredchoziCelyAUkazeChybu)
+{
+    slozka.VytvorObdobi(3);
+    ZapisSoubor(Vypis(), "předchozí výpis");
+    {
+        testpodpora::TPlnyDisk disk(1024);
+        Zobrazit();
+    }
+    EXPECT_EQ(CtiSoubor(Vypis()), "předchozí výpis");
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Critical);
+    EXPECT_TRUE(rozhrani.Zpravy[0].Text.contains(QString::fromStdString(Vypis())));
+    EXPECT_TRUE(rozhrani.Adresy.empty());
+}
+
+// The superuser may write anywhere; the test also runs as an ordinary user (BezOpravneni).
+TEST_F(Filtr, VypisKamNelzeZapsatUkazeChybuANechaPredchozi)
+{
+    namespace fs = std::filesystem;
+    slozka.VytvorObdobi(3);
+    const fs::perms jenCteni = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const fs::perms spousteni = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    const struct {
+        const char *nazev;
+        fs::path cesta;
+        fs::perms prava;
+    } pripady[] = {
+        {"vypisJenProCteni", Vypis(), jenCteni},
+        {"slozkaJenProCteni", slozka.Adresar().toStdString(), jenCteni | spousteni},
+    };
+    for (const auto &p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        rozhrani.Zpravy.clear();
+        ZapisSoubor(Vypis(), "předchozí výpis");
+        const fs::perms puvodni = fs::status(p.cesta).permissions();
+        fs::permissions(p.cesta, p.prava);
+        if (::access(p.cesta.c_str(), W_OK) == 0) {
+            fs::permissions(p.cesta, puvodni);
+            GTEST_SKIP() << "root zapisuje i tam, kam nelze zapsat";
+        }
+        Zobrazit();
+        EXPECT_EQ(unsigned(fs::status(p.cesta).permissions()), unsigned(p.prava));
+        fs::permissions(p.cesta, puvodni);
+
+        EXPECT_EQ(CtiSoubor(Vypis()), "předchozí výpis");
+        ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+        EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Critical);
+        // The file error of every file the program writes, naming the listing.
+        EXPECT_TRUE(rozhrani.Zpravy[0].Text.contains("\"" + QString::fromStdString(Vypis()) + "\""))
+            << rozhrani.Zpravy[0].Text.toStdString();
+        EXPECT_TRUE(rozhrani.Adresy.empty());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -619,13 +678,23 @@ TEST_F(Prikazy, ExportDoSouboruJenProCteniUkazeChybuANechaHoBeze)
     EXPECT_EQ(CtiSoubor(soubor), "původní obsah");
 }
 
-// A program file chosen as the target of either XML export.
+// A program file chosen as the target of every export.
 struct TVlastniSoubor {
     const char *nazev;
     const char *soubor;   // in the program folder
 };
 
 void PrintTo(const TVlastniSoubor &p, std::ostream *os) { *os << p.nazev; }
+
+// The preview as the program shows it, with its save dialog answered by the test.
+class TNahledSVolbouSouboru : public report::qt::TRozhraniSestavy {
+public:
+    explicit TNahledSVolbouSouboru(QString soubor) : soubor_(std::move(soubor)) {}
+    QString UlozitSoubor(const report::qt::TDialogUlozeni &, QWidget *) override { return soubor_; }
+
+private:
+    QString soubor_;
+};
 
 class VlastniSouborExportu : public Prikazy,
                              public ::testing::WithParamInterface<TVlastniSoubor> {};
@@ -640,26 +709,57 @@ TEST_P(VlastniSouborExportu, ExportHoNeprepiseAOznamiProc)
     }
     const std::string puvodni = CtiSoubor(soubor);
     Thlavni okno(slozka.Adresar());
-    rozhrani.Soubory = {QString::fromStdString(soubor), QString::fromStdString(soubor)};
+    Tmodul_fr modul(okno.Stav.AdresarProgramu, okno.Stav.Jazyk);
+    okno.PripojModulTisku(modul);
+    TNahledSVolbouSouboru nahled(QString::fromStdString(soubor));
+    report::qt::TRozhraniSestavyGuard guard(nahled);
+    rozhrani.Soubory = {QString::fromStdString(soubor), QString::fromStdString(soubor),
+                        QString::fromStdString(soubor)};
 
+    // The two records exports.
     Akce(okno, "Akce_Export")->trigger();
-    TObsluhaModalu obsluha([&](QWidget *dialog) {
-        Najdi<QPushButton>(*dialog, "TL_UlozitXML")->click();
-        Najdi<QPushButton>(*dialog, "Tl_Storno")->click();
-    });
-    Akce(okno, "Akce_Prehledy")->trigger();
-    ASSERT_TRUE(obsluha.Provedeno());
-
-    EXPECT_EQ(rozhrani.SouboroveDialogy.size(), 2u);
-    EXPECT_EQ(CtiSoubor(soubor), puvodni);
-    ASSERT_EQ(rozhrani.Zpravy.size(), 2u);
-    for (const rozhrani::TZprava &z : rozhrani.Zpravy) {
-        EXPECT_EQ(z.Ikona, QMessageBox::Warning);
-        EXPECT_EQ(z.Text, U("Soubor \"") + QString::fromStdString(soubor)
-                              + U("\" je součástí programu (program sám, nastavení, účetní "
-                                  "období, šablony, číselníky nebo překlady) a export ho nesmí "
-                                  "přepsat. Nic nebylo uloženo, zvolte jiný soubor."));
+    {
+        TObsluhaModalu obsluha([&](QWidget *dialog) {
+            Najdi<QPushButton>(*dialog, "TL_UlozitXML")->click();
+            Najdi<QPushButton>(*dialog, "Tl_Storno")->click();
+        });
+        Akce(okno, "Akce_Prehledy")->trigger();
+        ASSERT_TRUE(obsluha.Provedeno());
     }
+    // The cash count, its difference to the book balance confirmed.
+    rozhrani.Odpovedi = {QMessageBox::Yes};
+    {
+        TObsluhaModalu obsluha([&](QWidget *list) {
+            Najdi<QPushButton>(*list, "Tl_Export")->click();
+            Najdi<QPushButton>(*list, "Tl_Storno")->click();
+        });
+        Akce(okno, "Akce_InventarizacniZapis")->trigger();
+        ASSERT_TRUE(obsluha.Provedeno());
+    }
+    // The preview's PDF.
+    {
+        TObsluhaModalu obsluha([&](QWidget *nahledTisku) {
+            Najdi<QPushButton>(*nahledTisku, "Tl_ExportPdf")->click();
+            Najdi<QPushButton>(*nahledTisku, "Tl_Zavrit")->click();
+        });
+        Akce(okno, "Akce_TiskPokladniKnihy")->trigger();
+        ASSERT_TRUE(obsluha.Provedeno());
+    }
+
+    EXPECT_EQ(rozhrani.SouboroveDialogy.size(), 3u);
+    EXPECT_TRUE(CtiSoubor(soubor) == puvodni) << "an export replaced " << soubor;
+    std::vector<std::string> varovani;
+    for (const rozhrani::TZprava &z : rozhrani.Zpravy)
+        if (z.Ikona == QMessageBox::Warning)
+            varovani.push_back(z.Text.toStdString());
+    EXPECT_EQ(varovani,
+              std::vector<std::string>(
+                  4, "Soubor \"" + soubor
+                         + "\" je součástí programu (program sám, nastavení, účetní období, "
+                           "šablony, číselníky nebo překlady) a export ho nesmí přepsat. Nic "
+                           "nebylo uloženo, zvolte jiný soubor."));
+    // Besides them only the cash count's question.
+    EXPECT_EQ(rozhrani.Zpravy.size(), 5u);
     EXPECT_EQ(databaze::SpoctiZaznamy(slozka.Databaze()), 2);
 }
 

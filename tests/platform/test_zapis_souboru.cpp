@@ -6,13 +6,67 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdio>
+#include <dlfcn.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
+
+// The flushes and renames of this test program, noted while a test asks for them: the writer is
+// linked into the program, so its calls reach these definitions, which hand them on to the C
+// library.
+namespace {
+
+std::vector<std::string> *volaniDisku = nullptr;
+
+// Notes the calls for as long as it lives.
+class TZaznamDisku {
+public:
+    TZaznamDisku() { volaniDisku = &Volani; }
+    ~TZaznamDisku() { volaniDisku = nullptr; }
+    TZaznamDisku(const TZaznamDisku &) = delete;
+    TZaznamDisku &operator=(const TZaznamDisku &) = delete;
+
+    std::vector<std::string> Volani;
+};
+
+std::string CestaPopisovace(int popisovac)
+{
+    char cesta[PATH_MAX];
+    const std::string odkaz = "/proc/self/fd/" + std::to_string(popisovac);
+    const ssize_t delka = ::readlink(odkaz.c_str(), cesta, sizeof cesta);
+    return delka < 0 ? "?" : std::string(cesta, std::size_t(delka));
+}
+
+template <class TFunkce>
+TFunkce *Skutecna(const char *nazev)
+{
+    return reinterpret_cast<TFunkce *>(::dlsym(RTLD_NEXT, nazev));
+}
+
+} // namespace
+
+extern "C" int fsync(int popisovac)
+{
+    static auto *const skutecna = Skutecna<int(int)>("fsync");
+    if (volaniDisku)
+        volaniDisku->push_back("fsync " + CestaPopisovace(popisovac));
+    return skutecna(popisovac);
+}
+
+extern "C" int rename(const char *stary, const char *novy) noexcept
+{
+    static auto *const skutecna = Skutecna<int(const char *, const char *)>("rename");
+    if (volaniDisku)
+        volaniDisku->push_back("rename " + std::string(stary) + " " + novy);
+    return skutecna(stary, novy);
+}
 
 using platform::EChybaSouboru;
 using platform::TZapisSouboru;
@@ -51,6 +105,30 @@ TEST_F(ZapisSouboru, NahradiObsahSouboru)
 TEST_F(ZapisSouboru, DoNeexistujiciSlozkyHlasiChybu)
 {
     EXPECT_THROW(platform::ZapisSoubor(slozka.Soubor("chybi/Vycetka.xml"), "x"), EChybaSouboru);
+}
+
+// A power cut leaves the old file or the new one: the new file is on the disk before it takes
+// the old one's place, and the folder is flushed after the rename, so the rename is too.
+TEST_F(ZapisSouboru, NovySouborJeNaDiskuPredPrejmenovanimASlozkaPoNem)
+{
+    std::vector<std::string> volani;
+    {
+        TZaznamDisku zaznam;
+        platform::ZapisSoubor(soubor, "nový");
+        volani = zaznam.Volani;
+    }
+
+    // The temporary file beside the target, flushed under its own name, then renamed.
+    ASSERT_EQ(volani.size(), 3u) << ::testing::PrintToString(volani);
+    const std::string prejmenovani = "rename " + soubor + ".";
+    ASSERT_EQ(volani[1].rfind(prejmenovani, 0), 0u) << volani[1];
+    const std::string docasny = volani[1].substr(std::string("rename ").size(),
+                                                 soubor.size() + 7);
+    EXPECT_EQ(volani[1], "rename " + docasny + " " + soubor);
+    const fs::path slozkaNaDisku = fs::canonical(slozka.Cesta());
+    EXPECT_EQ(volani[0], "fsync " + (slozkaNaDisku / fs::path(docasny).filename()).string());
+    EXPECT_EQ(volani[2], "fsync " + slozkaNaDisku.string());
+    EXPECT_EQ(ObsahSouboru(soubor), "nový");
 }
 
 struct TZpusob {

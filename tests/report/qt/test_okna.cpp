@@ -13,7 +13,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -108,9 +110,11 @@ public:
         ++navrharu;
         promenne = s.Promenne();
     }
-    QString UlozitSoubor(const TDialogUlozeni &d, QWidget *) override
+    QString UlozitSoubor(const TDialogUlozeni &d, QWidget *rodic) override
     {
         dialogUlozeni = d;
+        if (skutecnyDialogUlozeni)
+            return TRozhraniSestavy::UlozitSoubor(d, rodic);
         return vybranySoubor;
     }
     bool DialogTisku(QPrinter &tiskarna, QWidget *) override
@@ -122,6 +126,7 @@ public:
 
     bool skutecnyNahled = false;
     bool skutecnyNavrhar = false;
+    bool skutecnyDialogUlozeni = false;
     std::size_t strany = 0;
     int nahledu = 0;
     int navrharu = 0;
@@ -180,7 +185,7 @@ TEST_F(Okna, HakDostanePripravenouSestavuSPromennymi)
 TEST_F(Okna, NahledListujeZvetsujeExportujeATiskne)
 {
     zaznam.skutecnyNahled = true;
-    zaznam.vybranySoubor = QString::fromStdString(slozka.Soubor("vystup"));
+    zaznam.vybranySoubor = QString::fromStdString(slozka.Soubor("vystup.pdf"));
     zaznam.tiskovySoubor = QString::fromStdString(slozka.Soubor("tisk.pdf"));
     std::string stranka;
     Ovladej([&](QDialog &okno) {
@@ -199,6 +204,7 @@ TEST_F(Okna, NahledListujeZvetsujeExportujeATiskne)
     ZobrazSestavu(sestava, exportPdf, lokalizace);
 
     EXPECT_EQ(zaznam.dialogUlozeni.Soubor, "nový soubor.pdf");
+    EXPECT_EQ(zaznam.dialogUlozeni.Pripona, "pdf");
     EXPECT_TRUE(zaznam.dialogUlozeni.DotazNaPrepsani);
     const std::string info = VystupPrikazu("pdfinfo '" + slozka.Soubor("vystup.pdf") + "'");
     EXPECT_NE(info.find("Title:           BrevantaLux\n"), std::string::npos);
@@ -219,6 +225,45 @@ TEST_F(Okna, NahledListujeZvetsujeExportujeATiskne)
     ZobrazSestavu(sestava, exportPdf, lokalizace);
     EXPECT_EQ(zaznam.dialogUlozeni.Soubor,
               QString::fromStdString(slozka.Cesta().string() + "/nový soubor.pdf"));
+}
+
+// "kniha" typed in the save dialog is written as "kniha.pdf", so the dialog asks about replacing
+// "kniha.pdf": "Ne" keeps the dialog open and the file as it was, "Ano" replaces it.
+TEST_F(Okna, ExportPdfSePtaNaSouborSPriponou)
+{
+    zaznam.skutecnyNahled = true;
+    zaznam.skutecnyDialogUlozeni = true;
+    const std::string kniha = slozka.Soubor("kniha.pdf");
+    std::ofstream(kniha, std::ios::binary) << "předchozí kniha";
+    TOdpovedi odpovedi({QMessageBox::No, QMessageBox::Yes});
+    // Types the name in the dialog's folder and saves; a dialog still open is cancelled.
+    const auto ulozJakoKniha = [&] {
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(Prvek<QLineEdit>(*dialog, "fileNameEdit").text(), "nový soubor.pdf");
+            dialog->setDirectory(QString::fromStdString(slozka.Cesta().string()));
+            Prvek<QLineEdit>(*dialog, "fileNameEdit").setText("kniha");
+            static_cast<QDialog *>(dialog)->accept();   // what "Uložit" does
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+    };
+    Ovladej([&](QDialog &okno) {
+        ulozJakoKniha();
+        Prvek<QPushButton>(okno, "Tl_ExportPdf").click();
+        EXPECT_EQ(testpodpora::ObsahSouboru(kniha), "předchozí kniha");
+        ulozJakoKniha();
+        Prvek<QPushButton>(okno, "Tl_ExportPdf").click();
+        okno.accept();
+    });
+    ZobrazSestavu(sestava, exportPdf, lokalizace);
+
+    ASSERT_EQ(odpovedi.Texty.size(), 2);
+    for (const QString &otazka : odpovedi.Texty)
+        EXPECT_TRUE(otazka.startsWith("kniha.pdf ")) << otazka.toStdString();
+    EXPECT_EQ(testpodpora::ObsahSouboru(kniha).rfind("%PDF", 0), 0u);
+    EXPECT_FALSE(fs::exists(slozka.Soubor("kniha")));
 }
 
 TEST_F(Okna, NavrharUkazeChybuAUlozi)
