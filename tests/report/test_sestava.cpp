@@ -388,19 +388,30 @@ std::string SablonaNatahovani(const std::string &radky)
              "</text>\n</paticka-stranky>\n</sestava>";
 }
 
+// Templates with a stretching box, prepared and written as PDF, every word inside its box.
+class Natahovani : public Sestava {
+protected:
+    report::TPripravenaSestava Priprav(const std::string &radky)
+    {
+        Zapis(SablonaNatahovani(radky));
+        const report::TPripravenaSestava p = sestava.Priprav();
+        const std::string pdf = slozka.Soubor("out.pdf");
+        report::UlozPdf(p, pdf, {});
+        for (const std::string &chyba : testpodpora::PresahyTextu(p, pdf))
+            ADD_FAILURE() << chyba;
+        return p;
+    }
+};
+
 // A box that stretches wraps its text at its own font and grows to hold every line: its band
 // grows by as much, a box beside it that reaches its bottom edge grows with it, what stands
 // below moves down, and a row that no longer fits its page starts the next one.
-TEST_F(Sestava, NatazenePoleZvetsiPasAPosuneCoJePodNim)
+TEST_F(Natahovani, ZvetsiPasAPosuneCoJePodNim)
 {
     const std::string dlouhy = "501=1000,00|502=2000,00|503=3000,00|504=4000,00";
-    Zapis(SablonaNatahovani("SELECT 1 AS N, '211=10,00' AS P UNION ALL SELECT 2, '" + dlouhy
-                            + "' UNION ALL SELECT 3, '" + dlouhy + "'"));
-    const report::TPripravenaSestava p = sestava.Priprav();
-    const std::string pdf = slozka.Soubor("out.pdf");
-    report::UlozPdf(p, pdf, {});
-    for (const std::string &chyba : testpodpora::PresahyTextu(p, pdf))
-        ADD_FAILURE() << chyba;
+    const report::TPripravenaSestava p =
+        Priprav("SELECT 1 AS N, '211=10,00' AS P UNION ALL SELECT 2, '" + dlouhy
+                + "' UNION ALL SELECT 3, '" + dlouhy + "'");
     ASSERT_EQ(p.Strany.size(), 2u);
 
     // Objects: the stretching box, the number, the small text, the line.
@@ -445,18 +456,14 @@ TEST_F(Sestava, NatazenePoleZvetsiPasAPosuneCoJePodNim)
 
 // A text that would need more than a whole page grows as far as a page lets its band, and is
 // shortened there with "…"; the rows after it follow on the next page.
-TEST_F(Sestava, NatazenePoleNejvysNaCelouStranu)
+TEST_F(Natahovani, NejvysNaCelouStranu)
 {
     std::string dlouhy;
     for (int i = 0; i < 40; ++i)
         dlouhy += std::to_string(500 + i) + "=1000,00|";
-    Zapis(SablonaNatahovani("SELECT 1 AS N, '211' AS P UNION ALL SELECT 2, '" + dlouhy
-                            + "' UNION ALL SELECT 3, '311'"));
-    const report::TPripravenaSestava p = sestava.Priprav();
-    const std::string pdf = slozka.Soubor("out.pdf");
-    report::UlozPdf(p, pdf, {});
-    for (const std::string &chyba : testpodpora::PresahyTextu(p, pdf))
-        ADD_FAILURE() << chyba;
+    const report::TPripravenaSestava p =
+        Priprav("SELECT 1 AS N, '211' AS P UNION ALL SELECT 2, '" + dlouhy
+                + "' UNION ALL SELECT 3, '311'");
     ASSERT_EQ(p.Strany.size(), 3u);
     const report::TPrvek &natazene = p.Strany[1].Prvky.at(0);
     EXPECT_DOUBLE_EQ(natazene.Y, 10);
