@@ -1,5 +1,6 @@
 #include "report/pdf.h"
 
+#include "report/radky.h"
 #include "report/sestava.h"
 
 #include "platform/zapis_souboru.h"
@@ -13,8 +14,8 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextLayout>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -239,54 +240,6 @@ private:
 // A text too long for its box is drawn no smaller than this share of its font size.
 constexpr double NejmensiZmenseni = 0.6;
 
-// Where a text box's lines go: half a millimetre in from the box's left and right edge; on a
-// side with a frame line, another half millimetre beyond the line's half width (at the top and
-// bottom too), so that neither letters nor accents touch the frame.
-QRectF VnitrekPole(const TPrvek &p, const QRectF &obdelnik, double k)
-{
-    const TRamecek &r = p.Ramecek;
-    const double okraj = 0.5 * k;
-    const double odCary = (r.Tloustka / 2 + 0.5) * k;
-    return obdelnik.adjusted(r.Levy ? okraj + odCary : okraj, r.Horni ? odCary : 0,
-                             -(r.Pravy ? okraj + odCary : okraj), r.Dolni ? -odCary : 0);
-}
-
-QString BezMezerNaKonci(const QString &s)
-{
-    qsizetype n = s.size();
-    while (n > 0 && s[n - 1].isSpace())
-        --n;
-    return s.left(n);
-}
-
-// The lines of a text at a font: one for each line of the text; with wrapping, a line ends
-// where it would grow wider than sirka (between words where it can, inside a word only when
-// the word alone is wider).
-QStringList RadkyTextu(const QString &text, const QFont &pismo, const QPaintDevice *zarizeni,
-                       double sirka, bool zalamovat)
-{
-    const QStringList odstavce = text.split(QLatin1Char('\n'));
-    if (!zalamovat)
-        return odstavce;
-    QStringList radky;
-    QTextOption volby;
-    volby.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    for (const QString &odstavec : odstavce) {
-        QTextLayout sazba(odstavec, pismo, zarizeni);
-        sazba.setTextOption(volby);
-        sazba.beginLayout();
-        const qsizetype pred = radky.size();
-        for (QTextLine r = sazba.createLine(); r.isValid(); r = sazba.createLine()) {
-            r.setLineWidth(sirka);
-            radky << odstavec.mid(r.textStart(), r.textLength());
-        }
-        sazba.endLayout();
-        if (radky.size() == pred)
-            radky << QString();
-    }
-    return radky;
-}
-
 // Draws the lines one under another inside misto, each of the given width, aligned as the
 // object says.
 void VykresliRadky(QPainter &painter, const TPrvek &p, const QRectF &misto,
@@ -314,15 +267,19 @@ void VykresliRadky(QPainter &painter, const TPrvek &p, const QRectF &misto,
 // Draws a text object's text inside its box, never past it: a text too long for the box is
 // wrapped when the object wraps, then drawn smaller (when the object allows it, down to
 // NejmensiZmenseni of its size), and what still does not fit is shortened and ends with "…".
-// The painter holds the object's font and pen; it holds them again on return.
+// A box that stretches holds the lines the layout made for it: they are drawn as they are, only
+// smaller where this device measures a line wider. The painter holds the object's font and
+// pen; it holds them again on return.
 void VykresliText(QPainter &painter, const TPrvek &p, const QRectF &obdelnik, double k)
 {
     const QRectF misto = VnitrekPole(p, obdelnik, k);
     const QString text = BezMezerNaKonci(QString::fromStdString(p.Text));
     const QFont puvodni = painter.font();
+    const bool natahnout = p.DlouhyText == TDlouhyText::Natahnout;
+    const bool zalamovat = p.Zalamovat && !natahnout;
 
     // Most texts are one line that fits: measured once and drawn as they are.
-    if (!p.Zalamovat && !text.contains(QLatin1Char('\n'))) {
+    if (!zalamovat && !text.contains(QLatin1Char('\n'))) {
         const QFontMetricsF fm(puvodni, painter.device());
         const double sirka = fm.horizontalAdvance(text);
         if (sirka <= misto.width()) {
@@ -335,28 +292,30 @@ void VykresliText(QPainter &painter, const TPrvek &p, const QRectF &obdelnik, do
     QFont pismo = puvodni;
     QStringList radky;
     std::optional<QFontMetricsF> fm;
-    int radkuVPoli = 1;
+    qsizetype radkuVPoli = 1;
     for (;;) {
         fm.emplace(pismo, painter.device());
-        radky = RadkyTextu(text, pismo, painter.device(), misto.width(), p.Zalamovat);
-        radkuVPoli = std::max(1, int((misto.height() + 0.01 * k) / fm->lineSpacing()));
+        radkuVPoli = RadkuVPoli(misto.height(), *fm, k);
+        // Only the lines that fit and the next one matter: a long text is not wrapped whole.
+        radky = RadkyTextu(
+            text, [&](const QString &s) { return fm->horizontalAdvance(s); }, misto.width(),
+            zalamovat, natahnout ? std::numeric_limits<qsizetype>::max() : radkuVPoli + 1);
+        if (natahnout)
+            radkuVPoli = std::max(radkuVPoli, radky.size());
         double nejsirsi = 0;
         for (const QString &r : std::as_const(radky))
             nejsirsi = std::max(nejsirsi, fm->horizontalAdvance(BezMezerNaKonci(r)));
         const bool vejde = radky.size() <= radkuVPoli && nejsirsi <= misto.width();
         if (vejde || p.DlouhyText == TDlouhyText::Zkratit || pismo.pointSizeF() <= nejmensi)
             break;
-        // One line shrinks in proportion to its width; wrapped lines a step at a time.
+        // Lines that are only too wide shrink in proportion to their width; wrapped lines that
+        // are too many a step at a time.
         double podil = 0.95;
-        if (radky.size() == 1 && nejsirsi > misto.width())
+        if (radky.size() <= radkuVPoli)
             podil = std::min(0.99, misto.width() / nejsirsi);
         pismo.setPointSizeF(std::max(nejmensi, pismo.pointSizeF() * podil));
     }
-    if (radky.size() > radkuVPoli) {
-        const QString zbytek = radky.mid(radkuVPoli - 1).join(QLatin1Char(' '));
-        radky.resize(radkuVPoli);
-        radky.back() = zbytek + QChar(0x2026);
-    }
+    ZkratRadky(radky, radkuVPoli, *fm, misto.width());
     std::vector<double> sirky;
     for (QString &r : radky) {
         r = fm->elidedText(BezMezerNaKonci(r), Qt::ElideRight, misto.width());
@@ -393,13 +352,8 @@ void VykresliStranu(QPainter &painter, const TStrana &strana, double dpi)
             painter.drawRect(obdelnik);
             break;
         case TPrvek::TDruh::Text: {
-            if (!pismo || pismo->Rodina != p.Pismo.Rodina || pismo->Velikost != p.Pismo.Velikost
-                || pismo->Tucne != p.Pismo.Tucne || pismo->Kurziva != p.Pismo.Kurziva) {
-                QFont f(QString::fromStdString(p.Pismo.Rodina));
-                f.setPointSizeF(p.Pismo.Velikost);
-                f.setBold(p.Pismo.Tucne);
-                f.setItalic(p.Pismo.Kurziva);
-                painter.setFont(f);
+            if (pismo != p.Pismo) {
+                painter.setFont(PismoPrvku(p.Pismo));
                 pismo = p.Pismo;
             }
             if (!p.Text.empty()) {

@@ -12,14 +12,18 @@ namespace report {
 enum class TZarovnani { Vlevo, Stred, Vpravo };
 enum class TSvisleZarovnani { Nahore, Stred, Dole };
 // What happens to a text too long for its box: its font is made smaller (down to a limit,
-// then it is shortened too), or it is shortened at once and ends with "…".
-enum class TDlouhyText { Zmensit, Zkratit };
+// then it is shortened too), it is shortened at once and ends with "…", or it wraps and its
+// box grows downward to hold every line, its band with it (the layout has then put its lines
+// into the text, one a line).
+enum class TDlouhyText { Zmensit, Zkratit, Natahnout };
 
 struct TPismo {
     std::string Rodina = "DejaVu Sans";
     double Velikost = 10;        // points
     bool Tucne = false;
     bool Kurziva = false;
+
+    bool operator==(const TPismo &) const = default;
 };
 
 // Frame lines of a text box.

@@ -304,7 +304,8 @@ public:
         v.Zalamovat = AnoNe(n, "zalamovat", false);
         v.DlouhyText = Volba<TDlouhyText>(n, "dlouhy-text", TDlouhyText::Zmensit,
                                           {{"zmensit", TDlouhyText::Zmensit},
-                                           {"zkratit", TDlouhyText::Zkratit}});
+                                           {"zkratit", TDlouhyText::Zkratit},
+                                           {"natahnout", TDlouhyText::Natahnout}});
         v.Ramecek.Tloustka = v.Tloustka;
         if (const auto r = Atribut(n, "ramecek")) {
             std::size_t i = 0;

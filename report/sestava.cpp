@@ -1,5 +1,6 @@
 #include "report/sestava.h"
 
+#include "report/radky.h"
 #include "report/sablona.h"
 
 #include "datastore/SQLiteWrap.h"
@@ -7,9 +8,13 @@
 #include "platform/pismena.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <limits>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace report {
@@ -82,6 +87,9 @@ const std::string *TSestava::Promenna(const std::string &nazev) const
 namespace {
 
 using TRadek = std::vector<THodnota>;
+
+// Positions closer than this (mm) are the same.
+constexpr double c_presnost = 1e-6;
 
 struct TDataset {
     std::string Nazev;
@@ -435,8 +443,10 @@ private:
         for (TAkumulator &a : akumulatory_)
             if (a.Oblast == TOblastSouctu::Strana)
                 a.Hodnota = 0;
+        const double predTitulem = y_;
         if (cisloStrany_ == 1 && s_.Titul)
             Vykresli(*s_.Titul);
+        vyskaTitulu_ = y_ - predTitulem;
         if (s_.ZahlaviStranky)
             Vykresli(*s_.ZahlaviStranky);
         if (s_.Data && s_.ZahlaviSloupcu)
@@ -460,15 +470,21 @@ private:
                - (s_.PatickaStranky ? s_.PatickaStranky->Vyska : 0);
     }
 
-    // Places a body band; moves to a new page first when it does not fit. predRadkem runs
-    // once the band's place is settled (the master row's sums are added there).
+    // Places a body band; moves to a new page first when it does not fit, unless nothing but
+    // what every page has stands above it. predRadkem runs once the band's place is settled
+    // (the master row's sums are added there). The height of a band with stretching boxes is
+    // measured from its texts as they read before the move.
     template <typename F>
     void Umisti(const TPas &pas, const TRadek *radekKontextu, const TRadek *predchoziRadek,
                 F &&predRadkem)
     {
         if (!Viditelny(pas.Viditelny, "pás " + pas.Popis))
             return;
-        if (y_ + pas.Vyska > Spodek() + 1e-9 && y_ > yPoZahlavi_ + 1e-9) {
+        const double zacatekStrany = yPoZahlavi_ - vyskaTitulu_;
+        const double vyska =
+            pas.Vyska
+            + (Natahuje(pas) ? Rozmisti(pas, y_, Spodek() - zacatekStrany, false).Narust : 0);
+        if (y_ + vyska > Spodek() + 1e-9 && y_ > zacatekStrany + 1e-9) {
             if (master_)
                 master_->Radek = predchoziRadek;
             UkonciStranu();
@@ -485,27 +501,97 @@ private:
         Umisti(pas, radek, radek, [] {});
     }
 
-    // Places the band's objects at the current height; the run that only counts pages
-    // places nothing and evaluates no text.
+    // Places the band's objects at the current height, its stretching boxes grown as their
+    // texts need, no lower than the page's footer; the run that only counts pages places
+    // nothing and evaluates no text but those of stretching boxes.
     void Vykresli(const TPas &pas)
     {
         const std::string popisPasu = "pás " + pas.Popis;
         if (!Viditelny(pas.Viditelny, popisPasu))
             return;
-        y_ += pas.Vyska;
-        if (!prijemce_)
+        if (!prijemce_ && !Natahuje(pas)) {
+            y_ += pas.Vyska;
             return;
-        const double y = y_ - pas.Vyska;
+        }
+        TRozmisteni r = Rozmisti(pas, y_, Spodek() - y_, prijemce_ != nullptr);
+        y_ += pas.Vyska + r.Narust;
+        if (prijemce_)
+            std::move(r.Prvky.begin(), r.Prvky.end(), std::back_inserter(strana_.Prvky));
+    }
+
+    static bool Natahuje(const TObjekt &o)
+    {
+        return o.Vzor.Druh == TPrvek::TDruh::Text
+               && o.Vzor.DlouhyText == TDlouhyText::Natahnout;
+    }
+
+    static bool Natahuje(const TPas &pas)
+    {
+        return std::any_of(pas.Objekty.begin(), pas.Objekty.end(),
+                           [](const TObjekt &o) { return Natahuje(o); });
+    }
+
+    struct TRozmisteni {
+        std::vector<TPrvek> Prvky;
+        double Narust = 0;       // how much taller the band grows
+    };
+
+    // The band's visible objects placed with its top at y, their texts evaluated (vsechny
+    // false: only the stretching boxes). Each stretching box grows as its text needs, but the
+    // band no higher than nejvys; everything at or below its bottom edge moves down by as much,
+    // and what reaches down to that edge from above grows with it.
+    TRozmisteni Rozmisti(const TPas &pas, double y, double nejvys, bool vsechny)
+    {
+        TRozmisteni r;
+        std::vector<TPrvek> &prvky = r.Prvky;
         for (const TObjekt &o : pas.Objekty) {
-            if (!Viditelny(o.Viditelny, o.Popis))
+            if ((!vsechny && !Natahuje(o)) || !Viditelny(o.Viditelny, o.Popis))
                 continue;
             TPrvek p = o.Vzor;
             p.X += s_.OkrajLevy;
             p.Y += y;
             if (p.Druh == TPrvek::TDruh::Text)
                 p.Text = Text(o);
-            strana_.Prvky.push_back(std::move(p));
+            prvky.push_back(std::move(p));
         }
+        // The bottom edges of the grown boxes, each with the most that a box ending there grew.
+        std::vector<std::pair<double, double>> narust;
+        for (TPrvek &p : prvky) {
+            if (p.Druh != TPrvek::TDruh::Text || p.DlouhyText != TDlouhyText::Natahnout
+                || p.Text.empty())
+                continue;
+            if (!meridlo_)
+                meridlo_.emplace();
+            const double o = meridlo_->Natahni(p, nejvys - pas.Vyska);
+            if (o <= 0)
+                continue;
+            const double hrana = p.Y + p.Vyska;
+            const auto stejna = std::find_if(narust.begin(), narust.end(), [&](const auto &h) {
+                return std::abs(h.first - hrana) < c_presnost;
+            });
+            if (stejna == narust.end())
+                narust.emplace_back(hrana, o);
+            else
+                stejna->second = std::max(stejna->second, o);
+        }
+        if (narust.empty())
+            return r;
+        // How far a place at height v moves: by the growth of every edge at or above it.
+        auto posun = [&](double v) {
+            double o = 0;
+            for (const auto &[hrana, vic] : narust)
+                if (hrana <= v + c_presnost)
+                    o += vic;
+            return o;
+        };
+        for (TPrvek &p : prvky) {
+            const double horni = posun(p.Y);
+            const double dolni = posun(p.Y + p.Vyska);
+            p.Y += horni;
+            p.Vyska += dolni - horni;
+        }
+        r.Narust = posun(std::numeric_limits<double>::max());
+        return r;
     }
 
     std::string Text(const TObjekt &o) const
@@ -627,11 +713,13 @@ private:
     mutable std::map<std::string, TVyraz> promenne_;
     mutable std::vector<std::string> vyhodnocovane_;
     const TPrijemceStran *prijemce_ = nullptr;
+    std::optional<TMeridloTextu> meridlo_;   // made when a box stretches
     TStrana strana_;
     int cisloStrany_ = 0;
     int pocetStran_ = 0;
     double y_ = 0;
     double yPoZahlavi_ = 0;
+    double vyskaTitulu_ = 0;     // of the title on this page
 };
 
 } // namespace

@@ -29,6 +29,7 @@
 #include <ostream>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -823,6 +824,270 @@ INSTANTIATE_TEST_SUITE_P(Tisk, DokladSDlouhymiTexty,
                          ::testing::Values("PouzivatUctovaciPredpis=0\n",
                                            "PouzivatUctovaciPredpis=1\n"),
                          [](const auto &i) { return i.index ? "SPredpisem" : "Jednoduchy"; });
+
+// ---------------------------------------------------------------------------------------------
+// Accounting entries: printed whole, never cut
+
+// The lines of words that pdftotext reads inside the text box p of page strana (from 0), from
+// the top, each line's words joined by a blank.
+std::vector<std::string> RadkyVPoli(const std::vector<testpodpora::TSlovo> &slova,
+                                    std::size_t strana, const report::TPrvek &p)
+{
+    std::vector<testpodpora::TSlovo> vPoli;
+    for (const testpodpora::TSlovo &s : slova) {
+        const double x = (s.X0 + s.X1) / 2;
+        const double y = (s.Y0 + s.Y1) / 2;
+        if (s.Strana == strana && x > p.X && x < p.X + p.Sirka && y > p.Y && y < p.Y + p.Vyska)
+            vPoli.push_back(s);
+    }
+    for (testpodpora::TSlovo &s : vPoli)
+        s.Text = QString::fromStdString(s.Text)
+                     .replace(QChar(0x00A0), QLatin1Char(' '))
+                     .toStdString();
+    std::sort(vPoli.begin(), vPoli.end(),
+              [](const auto &a, const auto &b) { return a.Y0 < b.Y0; });
+    std::vector<std::vector<testpodpora::TSlovo>> radky;
+    for (const testpodpora::TSlovo &s : vPoli) {
+        if (radky.empty() || s.Y0 - radky.back().front().Y0 > 0.5)
+            radky.emplace_back();
+        radky.back().push_back(s);
+    }
+    std::vector<std::string> out;
+    for (auto &r : radky) {
+        std::sort(r.begin(), r.end(), [](const auto &a, const auto &b) { return a.X0 < b.X0; });
+        std::string radek;
+        for (const testpodpora::TSlovo &s : r)
+            radek += (radek.empty() ? "" : " ") + s.Text;
+        out.push_back(radek);
+    }
+    return out;
+}
+
+std::string Spoj(const std::vector<std::string> &radky, const char *mezi)
+{
+    std::string out;
+    for (const std::string &r : radky)
+        out += (out.empty() ? "" : mezi) + r;
+    return out;
+}
+
+// The text boxes of the pages that stand at x (mm from the page's edge) and are sirka wide,
+// in the order of the pages, with their page (from 0).
+std::vector<std::pair<std::size_t, const report::TPrvek *>>
+PoleSloupce(const report::TPripravenaSestava &p, double x, double sirka)
+{
+    std::vector<std::pair<std::size_t, const report::TPrvek *>> out;
+    for (std::size_t s = 0; s < p.Strany.size(); ++s)
+        for (const report::TPrvek &prvek : p.Strany[s].Prvky)
+            if (prvek.Druh == report::TPrvek::TDruh::Text && std::abs(prvek.X - x) < 1e-6
+                && std::abs(prvek.Sirka - sirka) < 1e-6)
+                out.push_back({s, &prvek});
+    return out;
+}
+
+// The full cash book's accounting-entry column (10 mm margin + 155.5 mm, 43.5 mm wide).
+constexpr double XPredpisuKnihy = 165.5;
+constexpr double SirkaPredpisuKnihy = 43.5;
+
+// The entries of the records that stand in the full cash book's entry column, each read back
+// from the PDF line by line; the column's heading left out.
+std::vector<std::vector<std::string>> PredpisyKnihy(const report::TPripravenaSestava &p,
+                                                    const std::string &pdf)
+{
+    const std::vector<testpodpora::TSlovo> slova = testpodpora::SlovaPdf(pdf);
+    std::vector<std::vector<std::string>> out;
+    for (const auto &[strana, pole] : PoleSloupce(p, XPredpisuKnihy, SirkaPredpisuKnihy))
+        if (pole->Text != "Účtovací předpis")
+            out.push_back(RadkyVPoli(slova, strana, *pole));
+    return out;
+}
+
+// An entry of the full cash book is printed whole, on as many lines as it needs, each but the
+// last ending after "|"; its row grows and nothing overlaps.
+TEST_F(Tisk, PredpisKnihyCelyNaTolikRadcichKolikPotrebuje)
+{
+    const std::vector<std::string> predpisy = {
+        "231=400,00|311=50,00|518=36,50", "501=1000,00|502=2000,00|503=3000,00|504=4000,00",
+        DlouhyPredpis, "211=1200,00", "", "501"};
+    std::vector<std::string> cisla;
+    std::vector<TZaznam> zaznamy;
+    for (std::size_t i = 0; i < predpisy.size(); ++i)
+        cisla.push_back("PD" + std::to_string(1001 + i));
+    for (std::size_t i = 0; i < predpisy.size(); ++i)
+        zaznamy.push_back({"2026-05-04", cisla[i].c_str(), "Nákup", "Obec", "K7",
+                           predpisy[i].c_str(), 0, 486.5});
+    Priprav("[Subjekt]\nNazev=Obec Lhota\n", zaznamy);
+    Spust();
+    Akce("Akce_TiskPokladniKnihy3")->trigger();
+    ASSERT_EQ(zachyceni.Nahledy.size(), 1u);
+    const report::TPripravenaSestava &p = zachyceni.Nahledy[0].Pripravena;
+    const std::string pdf = slozka.Soubor("vystup.pdf");
+    EXPECT_TRUE(BezPresahu(p, pdf));
+
+    const std::vector<std::vector<std::string>> vytistene = PredpisyKnihy(p, pdf);
+    ASSERT_EQ(vytistene.size(), predpisy.size());
+    for (std::size_t i = 0; i < predpisy.size(); ++i) {
+        EXPECT_EQ(Spoj(vytistene[i], ""), predpisy[i]) << Spoj(vytistene[i], " / ");
+        for (std::size_t r = 0; r + 1 < vytistene[i].size(); ++r)
+            EXPECT_TRUE(vytistene[i][r].ends_with("|")) << vytistene[i][r];
+    }
+    EXPECT_EQ(vytistene[0], (std::vector<std::string>{"231=400,00|311=50,00|", "518=36,50"}));
+    EXPECT_GE(vytistene[2].size(), 3u);
+    EXPECT_EQ(Pocet(TextPdf(p), "…"), 0u);
+}
+
+double Castka(const std::string &text)
+{
+    QString t = QString::fromStdString(text);
+    t.remove(QChar(0x00A0));
+    t.remove(QLatin1Char(' '));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double c = t.toDouble(&ok);
+    EXPECT_TRUE(ok) << text;
+    return c;
+}
+
+// Rows that grow with their entries: a page holds fewer of them, none runs into the page
+// footer, every entry stands whole, and the page sums and carry-overs add up the rows that each
+// page shows.
+TEST_F(Tisk, VyssiRadkyKnihyMajiSouctyStranAPrevody)
+{
+    const char *const predpisy[] = {DlouhyPredpis,
+                                    "501=1000,00|502=2000,00|503=3000,00|504=4000,00",
+                                    "231=400,00|311=50,00|518=36,50", ""};
+    constexpr int zaznamu = 60;
+    std::vector<std::string> cisla;
+    for (int i = 1; i <= zaznamu; ++i)
+        cisla.push_back("PD" + std::to_string(1000 + i));
+    std::vector<TZaznam> zaznamy;
+    for (int i = 0; i < zaznamu; ++i)
+        zaznamy.push_back({"2026-05-01", cisla[std::size_t(i)].c_str(), "Tržba", "", "",
+                           predpisy[i % 4], i % 2 ? 0.0 : 100.0 + i, i % 2 ? 10.0 + i : 0.0});
+    Priprav("", zaznamy, 1000);
+    Spust();
+    Akce("Akce_TiskPokladniKnihy3")->trigger();
+    ASSERT_EQ(zachyceni.Nahledy.size(), 1u);
+    const report::TPripravenaSestava &p = zachyceni.Nahledy[0].Pripravena;
+    ASSERT_GE(p.Strany.size(), 3u);
+    const std::string pdf = slozka.Soubor("vystup.pdf");
+    EXPECT_TRUE(BezPresahu(p, pdf));
+    EXPECT_EQ(Pocet(TextPdf(p), "…"), 0u);
+    const std::vector<std::vector<std::string>> vytistene = PredpisyKnihy(p, pdf);
+    ASSERT_EQ(vytistene.size(), std::size_t(zaznamu));
+    for (int i = 0; i < zaznamu; ++i)
+        EXPECT_EQ(Spoj(vytistene[std::size_t(i)], ""), predpisy[i % 4]) << i;
+
+    // Columns of the book: date, receipt, expenditure (10 mm margin).
+    auto na = [](const report::TStrana &s, double x, double y) -> const report::TPrvek * {
+        for (const report::TPrvek &prvek : s.Prvky)
+            if (std::abs(prvek.X - x) < 1e-6 && std::abs(prvek.Y - y) < 1e-6
+                && prvek.Druh == report::TPrvek::TDruh::Text)
+                return &prvek;
+        return nullptr;
+    };
+    auto radek = [&](const report::TStrana &s, const char *text) -> const report::TPrvek * {
+        for (const report::TPrvek &prvek : s.Prvky)
+            if (prvek.Text == text)
+                return &prvek;
+        return nullptr;
+    };
+    double prijmy = 0;
+    double vydaje = 0;
+    int radku = 0;
+    std::string prevod;
+    for (std::size_t i = 0; i < p.Strany.size(); ++i) {
+        const report::TStrana &s = p.Strany[i];
+        SCOPED_TRACE("strana " + std::to_string(i + 1));
+        const report::TPrvek *soucet = radek(s, "Součet strany");
+        ASSERT_NE(soucet, nullptr);
+        const double paticka = soucet->Y - 0.5;
+        double prijmyStrany = 0;
+        double vydajeStrany = 0;
+        int radkuStrany = 0;
+        for (const report::TPrvek &datum : s.Prvky) {
+            if (std::abs(datum.X - 10) > 1e-6 || datum.Text != "1. 5. 2026")
+                continue;
+            ++radkuStrany;
+            prijmyStrany += Castka(na(s, 209, datum.Y)->Text);
+            vydajeStrany += Castka(na(s, 235, datum.Y)->Text);
+            const report::TPrvek *predpis = na(s, XPredpisuKnihy, datum.Y);
+            ASSERT_NE(predpis, nullptr);
+            EXPECT_LE(predpis->Y + predpis->Vyska, paticka + 1e-6);
+            EXPECT_DOUBLE_EQ(datum.Vyska, predpis->Vyska);
+        }
+        EXPECT_GT(radkuStrany, 0);
+        EXPECT_LT(radkuStrany, 30);
+        radku += radkuStrany;
+        prijmy += prijmyStrany;
+        vydaje += vydajeStrany;
+        EXPECT_DOUBLE_EQ(Castka(na(s, 209, soucet->Y)->Text), prijmyStrany);
+        EXPECT_DOUBLE_EQ(Castka(na(s, 235, soucet->Y)->Text), vydajeStrany);
+        if (i > 0) {
+            const report::TPrvek *z = radek(s, "Převod z předchozí strany");
+            ASSERT_NE(z, nullptr);
+            EXPECT_EQ(na(s, 209, z->Y)->Text + " " + na(s, 235, z->Y)->Text + " "
+                          + na(s, 261, z->Y)->Text,
+                      prevod);
+        }
+        if (i + 1 < p.Strany.size()) {
+            const report::TPrvek *na_ = radek(s, "Převod na další stranu");
+            ASSERT_NE(na_, nullptr);
+            EXPECT_DOUBLE_EQ(Castka(na(s, 209, na_->Y)->Text), prijmy);
+            EXPECT_DOUBLE_EQ(Castka(na(s, 235, na_->Y)->Text), vydaje);
+            EXPECT_DOUBLE_EQ(Castka(na(s, 261, na_->Y)->Text), 1000 + prijmy - vydaje);
+            prevod = na(s, 209, na_->Y)->Text + " " + na(s, 235, na_->Y)->Text + " "
+                     + na(s, 261, na_->Y)->Text;
+        }
+    }
+    EXPECT_EQ(radku, zaznamu);
+}
+
+// On the voucher, the accounting entry's accounts and amounts are printed whole: a long piece
+// grows its row of the table and moves what stands below it down, on both copies.
+TEST_F(Tisk, DokladUctoTiskneKusyPredpisuCele)
+{
+    const char *const kusBezRovnitka =
+        "Zaplaceno hotově za materiál k opravě hřiště podle faktury 2026/0042, 1 250,50 Kč";
+    const std::string sRovnitkem = std::string(kusBezRovnitka) + "|501=1250,50";
+    const char *const volnyText = "Materiál 1 250,50 Kč a doprava 300,00 Kč podle faktury "
+                                  "2026/0042, Stavebniny Dolní s.r.o.";
+    Priprav("[Nastaveni]\nPouzivatUctovaciPredpis=1\nPocetDokladu=1\n",
+            {{"2026-05-04", "VPD_0001", "Materiál", "Stavebniny", "", sRovnitkem.c_str(), 0,
+              1250.5},
+             {"2026-05-05", "VPD_0002", "Materiál", "Stavebniny", "", volnyText, 0, 1550.5}});
+    Spust();
+    TiskniDoklad(0);
+    TiskniDoklad(1);
+    ASSERT_EQ(zachyceni.Nahledy.size(), 2u);
+    // The table of the entry: accounts at 10 + 70 mm, 60 mm wide, amounts at 10 + 130 mm,
+    // 57 mm wide; on each copy the heading and four rows.
+    const struct {
+        double x;
+        double sirka;
+        std::vector<std::string> radky;
+    } ocekavane[] = {
+        {80, 60, {"Účet", "", "501", "", ""}},
+        {140, 57, {"Částka", kusBezRovnitka, "1250,50", "", ""}},
+        {80, 60, {"Účet", volnyText, "", "", ""}},
+        {140, 57, {"Částka", "1 550,50", "", "", ""}},
+    };
+    for (std::size_t d = 0; d < 2; ++d) {
+        const report::TPripravenaSestava &p = zachyceni.Nahledy[d].Pripravena;
+        const std::string pdf = slozka.Soubor("vystup.pdf");
+        EXPECT_TRUE(BezPresahu(p, pdf)) << d;
+        EXPECT_EQ(Pocet(TextPdf(p), "…"), 0u) << d;
+        const std::vector<testpodpora::TSlovo> slova = testpodpora::SlovaPdf(pdf);
+        for (const auto &o : {ocekavane[2 * d], ocekavane[2 * d + 1]}) {
+            const auto pole = PoleSloupce(p, o.x, o.sirka);
+            ASSERT_EQ(pole.size(), 2 * o.radky.size()) << d;
+            for (std::size_t i = 0; i < pole.size(); ++i)
+                EXPECT_EQ(Spoj(RadkyVPoli(slova, pole[i].first, *pole[i].second), " "),
+                          o.radky[i % o.radky.size()])
+                    << d << ", pole " << i;
+        }
+    }
+}
 
 // The cash count and the inventory record with amounts of hundreds of millions.
 TEST_F(Tisk, VycetkaAInventuraSVelkymiCastkamiBezPresahu)

@@ -1,6 +1,7 @@
 // Drawing a page: what the paint engine is asked to do, recorded by an engine of the test's
-// own, and how much memory printing a long book takes.
+// own; how much memory printing a long book takes; how much of a text wrapping measures.
 #include "report/pdf.h"
+#include "report/radky.h"
 
 #include "docasna_slozka.h"
 #include "obdobi.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -175,5 +177,63 @@ TEST(Kresleni, PametTiskuNerosteSPoctemStran)
     const long dlouha = PametTisku(10000);
     EXPECT_LT(dlouha - kratka, 4 * 1024) << kratka << " kB proti " << dlouha << " kB";
 }
+
+} // namespace
+
+namespace {
+
+struct TZalomeni {
+    const char *Nazev;
+    QString (*Text)(int delka);     // a text of about delka characters
+};
+
+void PrintTo(const TZalomeni &z, std::ostream *os) { *os << z.Nazev; }
+
+class Zalomeni : public testing::TestWithParam<TZalomeni> {};
+
+// Characters measured while wrapping a text, each character one unit wide and a line 50 units.
+std::size_t ZmerenoPriZalomeni(const QString &text, qsizetype nejvic = -1)
+{
+    std::size_t zmereno = 0;
+    const report::TSirkaTextu sirka = [&](const QString &s) {
+        zmereno += std::size_t(s.size());
+        return double(s.size());
+    };
+    const QStringList radky = nejvic < 0 ? report::RadkyTextu(text, sirka, 50, true)
+                                         : report::RadkyTextu(text, sirka, 50, true, nejvic);
+    QString spojene;
+    for (const QString &r : radky) {
+        EXPECT_LE(report::BezMezerNaKonci(r).size(), 50);
+        spojene += r;
+    }
+    if (nejvic < 0)
+        EXPECT_EQ(spojene, text);
+    else
+        EXPECT_EQ(radky.size(), nejvic);
+    return zmereno;
+}
+
+// Wrapping measures a line's text a few times and never the rest of a long word: the characters
+// measured grow with the text's length, not with its square, and a box that holds a few lines
+// measures no more than those lines.
+TEST_P(Zalomeni, MeriJenTolikKolikSeVejde)
+{
+    const std::size_t kratky = ZmerenoPriZalomeni(GetParam().Text(10000));
+    const std::size_t dlouhy = ZmerenoPriZalomeni(GetParam().Text(80000));
+    EXPECT_LT(dlouhy, 12 * kratky) << kratky << " proti " << dlouhy;
+    EXPECT_LT(ZmerenoPriZalomeni(GetParam().Text(300000), 3), 5000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabulka, Zalomeni,
+    testing::Values(
+        TZalomeni{"JednoSlovo", [](int delka) { return QString(delka, QLatin1Char('x')); }},
+        TZalomeni{"KratkaSlova",
+                  [](int delka) { return QStringLiteral("slovo ").repeated(delka / 6); }},
+        TZalomeni{"SlovoPoKratkem",
+                  [](int delka) { return "Kus " + QString(delka, QLatin1Char('x')); }},
+        TZalomeni{"KusyPredpisu",
+                  [](int delka) { return QStringLiteral("501=1000,00|").repeated(delka / 12); }}),
+    [](const testing::TestParamInfo<TZalomeni> &i) { return std::string(i.param.Nazev); });
 
 } // namespace

@@ -367,6 +367,112 @@ INSTANTIATE_TEST_SUITE_P(
                    {"ÚČET Ůžě", "Částka gjý", "Účel ÝĚ"}, {}}),
     [](const testing::TestParamInfo<TTextVPoli> &i) { return std::string(i.param.Nazev); });
 
+// A page 60 mm high with a footer: 35 mm for the rows (from 10 to 45 mm). The rows of K.P stand
+// in a framed box that stretches, beside a framed box that reaches the same bottom edge, a small
+// text that does not, and above a line below them.
+std::string SablonaNatahovani(const std::string &radky)
+{
+    return std::string(c_uvod)
+           + "<stranka sirka=\"210\" vyska=\"60\" orientace=\"na-sirku\" okraj-levy=\"10\" "
+             "okraj-horni=\"10\" okraj-pravy=\"10\" okraj-dolni=\"10\"/>\n"
+             "<dotaz nazev=\"K\">SELECT N, P FROM (" + radky + ") ORDER BY N</dotaz>\n"
+             "<data dotaz=\"K\" vyska=\"6\">\n"
+             "<text x=\"0\" sirka=\"25\" vyska=\"5\" velikost=\"8\" ramecek=\"vse\" "
+             "svisle=\"stred\" dlouhy-text=\"natahnout\">[K.P]</text>\n"
+             "<text x=\"25\" sirka=\"20\" vyska=\"5\" velikost=\"8\" ramecek=\"vse\" "
+             "svisle=\"stred\">[K.N]</text>\n"
+             "<text x=\"45\" y=\"1\" sirka=\"20\" vyska=\"3\" velikost=\"6\">vedle</text>\n"
+             "<cara x=\"0\" y=\"5.5\" sirka=\"65\" vyska=\"0\"/>\n"
+             "</data>\n"
+             "<paticka-stranky vyska=\"5\">\n<text sirka=\"100\" vyska=\"5\">Strana [Strana]"
+             "</text>\n</paticka-stranky>\n</sestava>";
+}
+
+// Templates with a stretching box, prepared and written as PDF, every word inside its box.
+class Natahovani : public Sestava {
+protected:
+    report::TPripravenaSestava Priprav(const std::string &radky)
+    {
+        Zapis(SablonaNatahovani(radky));
+        const report::TPripravenaSestava p = sestava.Priprav();
+        const std::string pdf = slozka.Soubor("out.pdf");
+        report::UlozPdf(p, pdf, {});
+        for (const std::string &chyba : testpodpora::PresahyTextu(p, pdf))
+            ADD_FAILURE() << chyba;
+        return p;
+    }
+};
+
+// A box that stretches wraps its text at its own font and grows to hold every line: its band
+// grows by as much, a box beside it that reaches its bottom edge grows with it, what stands
+// below moves down, and a row that no longer fits its page starts the next one.
+TEST_F(Natahovani, ZvetsiPasAPosuneCoJePodNim)
+{
+    const std::string dlouhy = "501=1000,00|502=2000,00|503=3000,00|504=4000,00";
+    const report::TPripravenaSestava p =
+        Priprav("SELECT 1 AS N, '211=10,00' AS P UNION ALL SELECT 2, '" + dlouhy
+                + "' UNION ALL SELECT 3, '" + dlouhy + "'");
+    ASSERT_EQ(p.Strany.size(), 2u);
+
+    // Objects: the stretching box, the number, the small text, the line.
+    auto prvky = [](const report::TStrana &s) {
+        std::vector<const report::TPrvek *> out;
+        for (const report::TPrvek &p : s.Prvky)
+            if (p.Druh != report::TPrvek::TDruh::Text || !p.Text.starts_with("Strana"))
+                out.push_back(&p);
+        return out;
+    };
+    const std::vector<const report::TPrvek *> s1 = prvky(p.Strany[0]);
+    const std::vector<const report::TPrvek *> s2 = prvky(p.Strany[1]);
+    ASSERT_EQ(s1.size(), 8u);
+    ASSERT_EQ(s2.size(), 4u);
+    // The short row keeps the template's heights.
+    EXPECT_EQ(s1[0]->Text, "211=10,00");
+    EXPECT_DOUBLE_EQ(s1[0]->Y, 10);
+    EXPECT_DOUBLE_EQ(s1[0]->Vyska, 5);
+    EXPECT_DOUBLE_EQ(s1[1]->Vyska, 5);
+    EXPECT_DOUBLE_EQ(s1[3]->Y, 15.5);
+    // The long row: four lines, each after "|".
+    const report::TPrvek &natazene = *s1[4];
+    EXPECT_EQ(natazene.Text, "501=1000,00|\n502=2000,00|\n503=3000,00|\n504=4000,00");
+    EXPECT_DOUBLE_EQ(natazene.Y, 16);
+    const double narust = natazene.Vyska - 5;
+    EXPECT_GT(narust, 3 * 3);
+    EXPECT_LT(narust, 3 * 4);
+    EXPECT_EQ(s1[5]->Text, "2");
+    EXPECT_DOUBLE_EQ(s1[5]->Y, 16);
+    EXPECT_DOUBLE_EQ(s1[5]->Vyska, natazene.Vyska);
+    EXPECT_EQ(s1[6]->Text, "vedle");
+    EXPECT_DOUBLE_EQ(s1[6]->Y, 17);
+    EXPECT_DOUBLE_EQ(s1[6]->Vyska, 3);
+    EXPECT_DOUBLE_EQ(s1[7]->Y, 16 + 5.5 + narust);
+    // The third row would end below 45 mm: it opens the second page.
+    EXPECT_GT(16 + 6 + 2 * narust + 6, 45);
+    EXPECT_EQ(s2[0]->Text, natazene.Text);
+    EXPECT_DOUBLE_EQ(s2[0]->Y, 10);
+    EXPECT_DOUBLE_EQ(s2[0]->Vyska, natazene.Vyska);
+    EXPECT_DOUBLE_EQ(s2[3]->Y, 10 + 5.5 + narust);
+}
+
+// A text that would need more than a whole page grows as far as a page lets its band, and is
+// shortened there with "…"; the rows after it follow on the next page.
+TEST_F(Natahovani, NejvysNaCelouStranu)
+{
+    std::string dlouhy;
+    for (int i = 0; i < 40; ++i)
+        dlouhy += std::to_string(500 + i) + "=1000,00|";
+    const report::TPripravenaSestava p =
+        Priprav("SELECT 1 AS N, '211' AS P UNION ALL SELECT 2, '" + dlouhy
+                + "' UNION ALL SELECT 3, '311'");
+    ASSERT_EQ(p.Strany.size(), 3u);
+    const report::TPrvek &natazene = p.Strany[1].Prvky.at(0);
+    EXPECT_DOUBLE_EQ(natazene.Y, 10);
+    EXPECT_LE(natazene.Y + natazene.Vyska + 1, 45 + 1e-9);
+    EXPECT_GT(natazene.Vyska, 25);
+    EXPECT_TRUE(natazene.Text.ends_with("…")) << natazene.Text;
+    EXPECT_EQ(p.Strany[2].Prvky.at(0).Text, "311");
+}
+
 // A dataset may only read: a copy of the period database to a path the template names is
 // refused before anything is written.
 TEST_F(Sestava, VacuumIntoSeOdmitneANicNezapise)
