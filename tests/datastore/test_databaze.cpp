@@ -80,6 +80,18 @@ TEST(PocatecniStav, PredVznikemRadkuASeDvemaRadky)
     EXPECT_DOUBLE_EQ(NactiPocatecniStav(soubor), 2501.5);
 }
 
+TEST(ZalozeniObdobi, TabulkyAJedenRadekPocatecnihoStavu)
+{
+    TDocasnaSlozka slozka;
+    const std::string soubor = slozka.Soubor("BrevantaLux2027.sqlite");
+    ASSERT_TRUE(ZalozObdobi(soubor));
+    EXPECT_EQ(SpoctiZaznamy(soubor), 0);
+    EXPECT_EQ(ZmenPocatecniStav(soubor, 0), 1);
+    // A file that already holds a period is no new one.
+    EXPECT_FALSE(ZalozObdobi(soubor));
+    EXPECT_EQ(ZmenPocatecniStav(soubor, 0), 1);
+}
+
 TEST_F(Obdobi, PrazdneObdobiNemaCoSpocitatSecistAniVypsat)
 {
     EXPECT_EQ(SpoctiZaznamy(soubor_), 0);
