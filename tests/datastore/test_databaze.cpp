@@ -80,16 +80,18 @@ TEST(PocatecniStav, PredVznikemRadkuASeDvemaRadky)
     EXPECT_DOUBLE_EQ(NactiPocatecniStav(soubor), 2501.5);
 }
 
-TEST(ZalozeniObdobi, TabulkyAJedenRadekPocatecnihoStavu)
+// A new period: both tables and one opening-balance row, only in a file of its own.
+TEST_F(Obdobi, ZalozeniObdobi)
 {
-    TDocasnaSlozka slozka;
-    const std::string soubor = slozka.Soubor("BrevantaLux2027.sqlite");
-    ASSERT_TRUE(ZalozObdobi(soubor));
-    EXPECT_EQ(SpoctiZaznamy(soubor), 0);
-    EXPECT_EQ(ZmenPocatecniStav(soubor, 0), 1);
-    // A file that already holds a period is no new one.
-    EXPECT_FALSE(ZalozObdobi(soubor));
-    EXPECT_EQ(ZmenPocatecniStav(soubor, 0), 1);
+    const std::string novy = slozka_.Soubor("BrevantaLux2026.sqlite");
+    ASSERT_TRUE(ZalozObdobi(novy));
+    EXPECT_EQ(SpoctiZaznamy(novy), 0);
+    EXPECT_EQ(ZmenPocatecniStav(novy, 0), 1);
+
+    Vloz(1, 100, 0);
+    EXPECT_FALSE(ZalozObdobi(soubor_));
+    EXPECT_EQ(SpoctiZaznamy(soubor_), 1);
+    EXPECT_EQ(ZmenPocatecniStav(soubor_, 0), 1);
 }
 
 TEST_F(Obdobi, PrazdneObdobiNemaCoSpocitatSecistAniVypsat)
