@@ -8,6 +8,8 @@
 #include "common/qt/prevody.h"
 #include "common/qt/zpravy.h"
 
+#include <utility>
+
 namespace {
 
 // The width the accounting-entry column gets when it is shown again with no width.
@@ -17,16 +19,20 @@ using funkce::Q;
 
 } // namespace
 
+// The state takes a dialog's values only once the settings file holds them: a value that was
+// never stored must not reach the printouts of the session.
 void Thlavni::Akce_Nastav_SubjektuExecute()
 {
+    stav::TStav novy;
     {
         Tnastav_sub dialog(Stav, this);
         dialog.setWindowTitle(ui_->Akce_Nastav_Subjektu->text());
         if (dialog.exec() != QDialog::Accepted)
             return;
-        Stav = dialog.Vysledek();
+        novy = dialog.Vysledek();
     }
-    Stav.UlozSubjekt();
+    novy.UlozSubjekt();
+    Stav = std::move(novy);
 }
 
 void Thlavni::Akce_Nastav_ProgramuExecute()
@@ -35,14 +41,16 @@ void Thlavni::Akce_Nastav_ProgramuExecute()
     const std::string staryJazyk = Stav.Jazyk;
     const std::int32_t staryLimit = Stav.StrankaLimit();
     const bool stareUcto = Stav.PouzivatUctovaciPredpis;
+    stav::TStav novy;
     {
         Tnastav_programu dialog(Stav, this);
         dialog.setWindowTitle(ui_->Akce_Nastav_Programu->text());
         if (dialog.exec() != QDialog::Accepted)
             return;
-        Stav = dialog.Vysledek();
+        novy = dialog.Vysledek();
     }
-    Stav.UlozNastaveni();
+    novy.UlozNastaveni();
+    Stav = std::move(novy);
 
     // An empty old code occurs nowhere.
     if (Stav.JednotkaMeny != staraMena && !staraMena.empty()) {

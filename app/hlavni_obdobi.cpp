@@ -21,6 +21,26 @@ const std::int32_t NejstarsiRok = 1990;
 
 using funkce::Q;
 
+// A file that a command is making: removed again when the command ends without keeping it.
+class TNovySoubor {
+public:
+    explicit TNovySoubor(const std::string &soubor) : soubor_(std::filesystem::u8path(soubor)) {}
+    ~TNovySoubor()
+    {
+        std::error_code chyba;
+        if (!ponechat_)
+            std::filesystem::remove(soubor_, chyba);
+    }
+    TNovySoubor(const TNovySoubor &) = delete;
+    TNovySoubor &operator=(const TNovySoubor &) = delete;
+
+    void Ponech() { ponechat_ = true; }
+
+private:
+    std::filesystem::path soubor_;
+    bool ponechat_ = false;
+};
+
 } // namespace
 
 void Thlavni::Akce_NoveObdobiExecute()
@@ -31,20 +51,30 @@ void Thlavni::Akce_NoveObdobiExecute()
                                  QStringLiteral("Zadejte rok pro nové období")))
         return;
 
+    const std::string soubor = Stav.SouborDatabaze(rok);
     std::error_code chyba;
-    if (std::filesystem::exists(std::filesystem::u8path(Stav.SouborDatabaze(rok)), chyba)) {
+    if (std::filesystem::exists(std::filesystem::u8path(soubor), chyba)) {
         funkce::InformaceTitulek(QString(),
                                  QStringLiteral("Soubor pro období %1 již existuje!").arg(rok));
         return;
     }
 
-    Stav.ZmenUcetniObdobi(rok);
-    if (!databaze::VytvorDatabazi(SouborDatabaze())) {
+    // The new period is made whole before the state, the settings file and the window switch
+    // to it; until then the open period stays what it was.
+    bool zalozeno = false;
+    {
+        TNovySoubor novy(soubor);
+        zalozeno = databaze::ZalozObdobi(soubor);
+        if (zalozeno) {
+            Stav.ZmenUcetniObdobi(rok);
+            novy.Ponech();
+        }
+    }
+    if (!zalozeno) {
         funkce::Upozorneni(QStringLiteral("Upozornění"),
                            QStringLiteral("Nepodařilo se založení databáze pro nové období!"));
         return;
     }
-    databaze::VlozPocatecniStav(SouborDatabaze());
     // A new period holds nothing yet.
     ZobrazObdobi({}, {});
 }

@@ -123,6 +123,17 @@ std::int32_t VlozPocatecniStav(const std::string &soubor)
     return db.RowsChanged();
 }
 
+bool ZalozObdobi(const std::string &soubor)
+{
+    if (!VytvorDatabazi(soubor))
+        return false;
+    try {
+        return VlozPocatecniStav(soubor) == 1;
+    } catch (const ESQLiteException &) {
+        return false;
+    }
+}
+
 std::int32_t ZmenPocatecniStav(const std::string &soubor, double pocatecniStav)
 {
     TSQLiteDatabase db(soubor);

@@ -9,6 +9,8 @@
 #include "datastore/databaze.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -540,6 +542,62 @@ TEST_F(Okno, StrankovaniNemeniSoucty)
     for (const char *a : {"Akce_NaZacatek", "Akce_Vpred", "Akce_Vzad", "Akce_NaKonec"}) {
         Akce(okno, a)->trigger();
         EXPECT_EQ(soucty(), naStartu) << a;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard
+
+// The buttons of both panels are reached by mouse and shortcuts; the keyboard stays in the
+// record grid, at start and after every command and dialog.
+TEST_F(Okno, KlavesniceZustavaVMrizce)
+{
+    slozka_.VytvorObdobi(25);
+    Thlavni okno(slozka_.Adresar());
+    okno.show();
+    okno.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+    auto *g = Najdi<QTableWidget>(okno, "SGrid");
+    const auto klavesa = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget *fokus = QApplication::focusWidget();
+        ASSERT_NE(fokus, nullptr);
+        QTest::keyClick(fokus, k, m);
+    };
+
+    for (const char *tlacitko : {"Tl_NovyZaznam", "Tl_OpravaZaznamu", "Tl_TiskDokladu",
+                                 "Tl_TiskPokladniKnihy", "Tl_Nastav_Programu", "Tl_Konec",
+                                 "SB_NaZacatek", "SB_Vzad", "SB_Skok", "SB_Vpred", "SB_NaKonec"})
+        EXPECT_EQ(Najdi<QToolButton>(okno, tlacitko)->focusPolicy(), Qt::NoFocus) << tlacitko;
+
+    EXPECT_EQ(QApplication::focusWidget(), g);
+    ASSERT_EQ(g->currentRow(), 0);
+    klavesa(Qt::Key_Down);
+    EXPECT_EQ(g->currentRow(), 1);
+    klavesa(Qt::Key_Up);
+    EXPECT_EQ(g->currentRow(), 0);
+
+    // A dialog opened by a button and closed: the next keys move the current record, and
+    // Shift+Delete asks about the record they reached.
+    for (const char *tlacitko : {"Tl_NovyZaznam", "Tl_OpravaZaznamu", "Tl_Nastav_Programu",
+                                 "SB_Skok"}) {
+        g->setCurrentCell(0, 1);
+        testpodpora::TObsluhaModalu obsluha(
+            [](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); });
+        QTest::mouseClick(Najdi<QToolButton>(okno, tlacitko), Qt::LeftButton);
+        ASSERT_TRUE(obsluha.Provedeno()) << tlacitko;
+        // The window comes back to the front, as the window manager brings it.
+        okno.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+        EXPECT_EQ(QApplication::focusWidget(), g) << tlacitko;
+        klavesa(Qt::Key_Down);
+        klavesa(Qt::Key_Down);
+        EXPECT_EQ(g->currentRow(), 2) << tlacitko;
+        rozhrani_.Zpravy.clear();
+        rozhrani_.Odpovedi = {QMessageBox::No};
+        klavesa(Qt::Key_Delete, Qt::ShiftModifier);
+        ASSERT_EQ(rozhrani_.Zpravy.size(), 1u) << tlacitko;
+        EXPECT_EQ(rozhrani_.Zpravy[0].Text, U("Opravdu chcete odstranit záznam \"PD10023\" ?"))
+            << tlacitko;
     }
 }
 

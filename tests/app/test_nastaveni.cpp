@@ -23,7 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -563,40 +565,74 @@ TEST_F(Nastaveni, ProgramUctovaciPredpisUkazeSloupecSeSirkou100)
     EXPECT_TRUE(g->isColumnHidden(7));
 }
 
-TEST_F(Nastaveni, ProgramSNezapisovatelnymNastavenim)
+// What keeps the settings file from being written.
+struct TNezapisovatelneNastaveni {
+    const char *nazev;
+    std::function<void(const testpodpora::TProgramovaSlozka &)> priprav;
+};
+
+void PrintTo(const TNezapisovatelneNastaveni &n, std::ostream *os) { *os << n.nazev; }
+
+class NezapsaneNastaveni : public Nastaveni,
+                           public ::testing::WithParamInterface<TNezapisovatelneNastaveni> {};
+
+// Settings that did not reach the file are not used: the state keeps what the file holds.
+TEST_P(NezapsaneNastaveni, StavZustanePredchozi)
 {
     slozka.VytvorObdobi(3, 10);
-    fs::create_directory(slozka.Soubor("BrevantaLux.ini"));
+    GetParam().priprav(slozka);
+    if (std::ofstream(slozka.Soubor("BrevantaLux.ini"), std::ios::app).good())
+        GTEST_SKIP() << "root zapisuje i do souboru jen pro čtení";
     Thlavni okno(slozka.Adresar());
     okno.show();
+    const stav::TStav puvodni = okno.Stav;
     const std::string soucty = Soucty(okno);
+    const std::string strana = Text(okno, "La_Pocitadlo1");
+    const auto nezapsano = [&] {
+        ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+        EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Critical);
+        EXPECT_TRUE(rozhrani.Zpravy[0].Text.contains(U("nelze zapsat")));
+        rozhrani.Zpravy.clear();
+    };
+
+    ASSERT_TRUE(Spust(okno, "Akce_Nastav_Subjektu", [](QWidget *dialog) {
+        Napis(dialog, "Ed_Nazev", "Město Nové");
+        Napis(dialog, "Ed_Pokladnik", "Nový pokladník");
+        Klikni(dialog, "Tl_Ok");
+    }));
+    nezapsano();
+    EXPECT_EQ(okno.Stav.Nazev, puvodni.Nazev);
+    EXPECT_EQ(okno.Stav.Pokladnik, puvodni.Pokladnik);
+
     ASSERT_TRUE(Spust(okno, "Akce_Nastav_Programu", [](QWidget *dialog) {
         Napis(dialog, "Ed_JednotkaMeny", "EUR");
         Najdi<QSpinBox>(*dialog, "SE_StrankaLimit")->setValue(5);
         Klikni(dialog, "Tl_Ok");
     }));
-    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
-    EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Critical);
-    EXPECT_TRUE(rozhrani.Zpravy[0].Text.contains(U("nelze zapsat")));
-    // The state took the new values; the window was not refreshed.
-    EXPECT_EQ(okno.Stav.JednotkaMeny, "EUR");
-    EXPECT_EQ(okno.Stav.StrankaLimit(), 5);
+    nezapsano();
+    EXPECT_EQ(okno.Stav.JednotkaMeny, puvodni.JednotkaMeny);
+    EXPECT_EQ(okno.Stav.StrankaLimit(), puvodni.StrankaLimit());
+    // Nor was the window refreshed.
     EXPECT_EQ(Soucty(okno), soucty);
-    EXPECT_EQ(Text(okno, "La_Pocitadlo1"), "Strana: 1 z 1");
+    EXPECT_EQ(Text(okno, "La_Pocitadlo1"), strana);
 }
 
-TEST_F(Nastaveni, SubjektSNezapisovatelnymNastavenim)
-{
-    fs::create_directory(slozka.Soubor("BrevantaLux.ini"));
-    Thlavni okno(slozka.Adresar());
-    okno.show();
-    ASSERT_TRUE(Spust(okno, "Akce_Nastav_Subjektu", [](QWidget *dialog) {
-        Napis(dialog, "Ed_Nazev", "Obec");
-        Klikni(dialog, "Tl_Ok");
-    }));
-    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
-    EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Critical);
-    EXPECT_EQ(okno.Stav.Nazev, "Obec");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Nastaveni, NezapsaneNastaveni,
+    ::testing::Values(
+        TNezapisovatelneNastaveni{"SlozkaMistoSouboru",
+                                  [](const testpodpora::TProgramovaSlozka &s) {
+                                      fs::create_directory(s.Soubor("BrevantaLux.ini"));
+                                  }},
+        TNezapisovatelneNastaveni{
+            "SouborJenProCteni",
+            [](const testpodpora::TProgramovaSlozka &s) {
+                s.ZapisNastaveni("[Subjekt]\nNazev=Obec\nPokladnik=Jana\n"
+                                 "[Nastaveni]\nJednotkaMeny=CZK\nStrankaLimit=20\n");
+                fs::permissions(s.Soubor("BrevantaLux.ini"),
+                                fs::perms::owner_read | fs::perms::group_read
+                                    | fs::perms::others_read);
+            }}),
+    [](const auto &info) { return std::string(info.param.nazev); });
 
 } // namespace

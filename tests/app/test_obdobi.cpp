@@ -4,6 +4,7 @@
 #include "hlavni_f.h"
 #include "modalni.h"
 #include "otevrit_f.h"
+#include "plny_disk.h"
 #include "program_slozka.h"
 #include "zaznam_rozhrani.h"
 
@@ -24,6 +25,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -162,29 +165,86 @@ TEST_F(Obdobi, NoveObdobiStornoNicNemeni)
     EXPECT_FALSE(slozka.Existuje("BrevantaLux.ini"));
 }
 
-TEST_F(Obdobi, NoveObdobiSeNepodariZalozitRokZustane)
+// What keeps the new period's database from being made. Each lives while the command runs.
+struct TPrekazkaZalozeni {
+    const char *nazev;
+    std::function<std::shared_ptr<void>(const testpodpora::TProgramovaSlozka &)> postav;
+};
+
+void PrintTo(const TPrekazkaZalozeni &p, std::ostream *os) { *os << p.nazev; }
+
+class NezalozeneObdobi : public Obdobi,
+                         public ::testing::WithParamInterface<TPrekazkaZalozeni> {};
+
+TEST_P(NezalozeneObdobi, PredchoziObdobiZustaneOtevrene)
 {
     slozka.VytvorObdobi(3);
+    slozka.ZapisNastaveni("[Nastaveni]\nUcetniObdobi=2026\n");
+    const std::string nastaveni = Nastaveni();
     Thlavni okno(slozka.Adresar());
     okno.show();
     const std::string soucty = Soucty(okno);
-    // SQLite cannot create its journal where a folder of that name stands, so the tables of
-    // the new file cannot be created.
-    fs::create_directory(slozka.Soubor("BrevantaLux2027.sqlite-journal"));
 
-    testpodpora::TObsluhaModalu obsluha([](QWidget *dialog) { ZadejRok(dialog, 2027); });
-    Spust(okno, "Akce_NoveObdobi");
-    ASSERT_TRUE(obsluha.Provedeno());
+    {
+        const std::shared_ptr<void> prekazka = GetParam().postav(slozka);
+        testpodpora::TObsluhaModalu obsluha([](QWidget *dialog) { ZadejRok(dialog, 2027); });
+        Spust(okno, "Akce_NoveObdobi");
+        ASSERT_TRUE(obsluha.Provedeno());
+    }
     ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
     EXPECT_EQ(rozhrani.Zpravy[0].Titulek, U("Upozornění"));
     EXPECT_EQ(rozhrani.Zpravy[0].Text, U("Nepodařilo se založení databáze pro nové období!"));
     EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Warning);
-    EXPECT_EQ(okno.Stav.UcetniObdobi, 2027);
-    EXPECT_EQ(Nastaveni(), "[Nastaveni]\r\nUcetniObdobi=2027\r\n");
+    // Nothing of the new period is left, and the period on show is the open one.
+    EXPECT_FALSE(slozka.Existuje("BrevantaLux2027.sqlite"));
+    EXPECT_FALSE(fs::is_regular_file(slozka.Soubor("BrevantaLux2027.sqlite-journal")));
+    EXPECT_EQ(Nastaveni(), nastaveni);
+    EXPECT_EQ(okno.Stav.UcetniObdobi, 2026);
+    EXPECT_EQ(okno.SouborDatabaze(), slozka.Databaze(2026));
     EXPECT_EQ(RadkyMrizky(okno), 3);
     EXPECT_EQ(Text(okno, "La_Obdobi"), "2026");
     EXPECT_EQ(Soucty(okno), soucty);
+    {
+        Thlavni dalsiStart(slozka.Adresar());
+        EXPECT_EQ(dalsiStart.Stav.UcetniObdobi, 2026);
+        EXPECT_EQ(RadkyMrizky(dalsiStart), 3);
+    }
+
+    // Once the obstacle is gone, the same year can be made.
+    rozhrani.Zpravy.clear();
+    testpodpora::TObsluhaModalu obsluha([](QWidget *dialog) { ZadejRok(dialog, 2027); });
+    Spust(okno, "Akce_NoveObdobi");
+    ASSERT_TRUE(obsluha.Provedeno());
+    EXPECT_TRUE(rozhrani.Zpravy.empty());
+    EXPECT_EQ(okno.Stav.UcetniObdobi, 2027);
+    EXPECT_EQ(Text(okno, "La_Obdobi"), "2027");
+    EXPECT_EQ(RadkyMrizky(okno), 0);
+    EXPECT_EQ(Nastaveni(), "[Nastaveni]\r\nUcetniObdobi=2027\r\n");
+    EXPECT_EQ(databaze::SpoctiZaznamy(slozka.Databaze(2027)), 0);
+    EXPECT_EQ(databaze::ZmenPocatecniStav(slozka.Databaze(2027), 0), 1);   // one balance row
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Obdobi, NezalozeneObdobi,
+    ::testing::Values(
+        // 4 KB left on the disk: the file is made, its tables do not fit.
+        TPrekazkaZalozeni{"PlnyDisk",
+                          [](const testpodpora::TProgramovaSlozka &) {
+                              return std::make_shared<testpodpora::TPlnyDisk>(4096);
+                          }},
+        // SQLite cannot create its journal where a folder of that name stands, so the tables
+        // of the new file cannot be created. The folder is no part of the period and stays
+        // until the obstacle goes.
+        TPrekazkaZalozeni{"SlozkaMistoZurnalu",
+                          [](const testpodpora::TProgramovaSlozka &s) {
+                              const fs::path zurnal = s.Soubor("BrevantaLux2027.sqlite-journal");
+                              fs::create_directory(zurnal);
+                              return std::shared_ptr<void>(nullptr, [zurnal](void *) {
+                                  EXPECT_TRUE(fs::is_directory(zurnal));
+                                  fs::remove(zurnal);
+                              });
+                          }}),
+    [](const auto &info) { return std::string(info.param.nazev); });
 
 TEST_F(Obdobi, NoveObdobiSNezapisovatelnymNastavenim)
 {

@@ -80,6 +80,20 @@ TEST(PocatecniStav, PredVznikemRadkuASeDvemaRadky)
     EXPECT_DOUBLE_EQ(NactiPocatecniStav(soubor), 2501.5);
 }
 
+// A new period: both tables and one opening-balance row, only in a file of its own.
+TEST_F(Obdobi, ZalozeniObdobi)
+{
+    const std::string novy = slozka_.Soubor("BrevantaLux2026.sqlite");
+    ASSERT_TRUE(ZalozObdobi(novy));
+    EXPECT_EQ(SpoctiZaznamy(novy), 0);
+    EXPECT_EQ(ZmenPocatecniStav(novy, 0), 1);
+
+    Vloz(1, 100, 0);
+    EXPECT_FALSE(ZalozObdobi(soubor_));
+    EXPECT_EQ(SpoctiZaznamy(soubor_), 1);
+    EXPECT_EQ(ZmenPocatecniStav(soubor_, 0), 1);
+}
+
 TEST_F(Obdobi, PrazdneObdobiNemaCoSpocitatSecistAniVypsat)
 {
     EXPECT_EQ(SpoctiZaznamy(soubor_), 0);
