@@ -5,6 +5,7 @@
 #include "aplikace.h"
 
 #include "common/qt/dialogy.h"
+#include "common/qt/obrazovka.h"
 
 #include <QObject>
 #include <QWidget>
@@ -13,10 +14,7 @@
 
 namespace formular {
 
-// A dialog of fixed size: a title bar with the system menu and the close box only.
-inline constexpr Qt::WindowFlags PevnyDialog = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint
-                                               | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                                               | Qt::WindowCloseButtonHint;
+using obrazovka::PevnyDialog;
 
 // Runs the handler as a command of the application object whenever the signal comes: what it
 // throws is shown in the error dialog and the form goes on.

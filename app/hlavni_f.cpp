@@ -3,6 +3,7 @@
 
 #include "aplikace.h"
 #include "mrizka_sgrid.h"
+#include "core/ciselniky.h"
 
 #include "common/qt/dialogy.h"
 #include "common/qt/obrazky.h"
@@ -14,7 +15,6 @@
 #include "datastore/databaze_vymena.h"
 #include "platform/format.h"
 #include "platform/hodiny.h"
-#include "platform/zapis_souboru.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -23,22 +23,12 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <system_error>
-
 namespace {
 
-const char *const Produkt = "BrevantaLux";
 // The oldest SQLite the data store works with: 3.7.15 brought sqlite3_errstr.
 const int MinimalniVerzeSQLite = 3007015;
 
 const int SirkaPevnehoSloupce = 12;
-
-const char *const SouboryCiselniku[] = {
-    "CisPopis.txt", "CisPlatcePrijemce.txt", "CisPznKod.txt", "CisUcto.txt",
-};
 
 using funkce::Q;
 
@@ -213,7 +203,7 @@ void Thlavni::NastavMrizku(const stav::TSirkySloupcu &sirky)
 
 void Thlavni::FormCreate(stav::TUlozeneOkno okno)
 {
-    setWindowTitle(Produkt);
+    setWindowTitle(Q(stav::Produkt));
 
     if (Stav.UkladatFormular) {
         // A hand-edited or outdated place or size is fitted into the screen.
@@ -232,8 +222,8 @@ void Thlavni::FormCreate(stav::TUlozeneOkno okno)
     Stav.EditaceZhora = y() + 100;
     NastavMrizku(okno.SirkySloupcu);
 
-    setWindowTitle(Stav.Nazev.empty() ? QString(Produkt)
-                                 : QString(Produkt) + QStringLiteral(" - ") + Q(Stav.Nazev));
+    setWindowTitle(Stav.Nazev.empty() ? Q(stav::Produkt)
+                                      : Q(stav::Produkt + " - " + Stav.Nazev));
 
     if (!sqlitewrap::SQLiteKnihovnaPouzitelna(MinimalniVerzeSQLite)) {
         UkonciStart(QStringLiteral("Není nalezena dll knihovna \"%1\" nezbytná pro spuštění "
@@ -258,15 +248,12 @@ void Thlavni::FormCreate(stav::TUlozeneOkno okno)
 
     NastavNapovedy();
 
-    const QString adresarCiselniku = Q(Stav.AdresarProgramu) + QStringLiteral("Cis");
-    if (!QFileInfo(adresarCiselniku).isDir() && !QDir().mkdir(adresarCiselniku)) {
+    if (!ciselniky::PripravCiselniky(Stav.AdresarProgramu)) {
         UkonciStart(QStringLiteral("Není nalezen adresář s číselníky. Pokus o jeho založení "
                                    "selhal. \r\nAplikace bude ukončena.\r\nKontaktujte "
                                    "administrátora."));
         return;
     }
-    PrevezmiStaryCiselnik();
-    ZalozCiselniky();
 
     Stav.RezimTisku = 0;
     Stav.DatumPoslednihoZaznamu = platform::Dnes();
@@ -278,41 +265,6 @@ void Thlavni::UkonciStart(const QString &zprava)
 {
     funkce::Upozorneni(QStringLiteral("Upozornění"), zprava);
     ukonceniPozadovano_ = true;
-}
-
-void Thlavni::PrevezmiStaryCiselnik()
-{
-    namespace fs = std::filesystem;
-    const fs::path stary = fs::u8path(Stav.AdresarProgramu + "Ciselnik.txt");
-    const fs::path novy = fs::u8path(Stav.AdresarProgramu + "Cis/CisPlatcePrijemce.txt");
-    std::error_code chyba;
-    if (!fs::exists(stary, chyba))
-        return;
-    std::ifstream vstup(stary, std::ios::binary);
-    std::ostringstream obsah;
-    obsah << vstup.rdbuf();
-    if (!vstup.is_open() || vstup.bad())
-        return;
-    try {
-        platform::ZapisSoubor(novy.string(), obsah.str());
-    } catch (const platform::EChybaSouboru &) {
-        return;   // the old list stays where it is
-    }
-    fs::remove(stary, chyba);
-}
-
-void Thlavni::ZalozCiselniky()
-{
-    for (const char *nazev : SouboryCiselniku) {
-        const std::string soubor = Stav.AdresarProgramu + "Cis/" + nazev;
-        if (QFile::exists(Q(soubor)))
-            continue;
-        try {
-            platform::ZapisSoubor(soubor, std::string());
-        } catch (const platform::EChybaSouboru &) {
-            // a file that cannot be made is passed over
-        }
-    }
 }
 
 void Thlavni::NastavNapovedy()

@@ -101,16 +101,11 @@ public:
     static void ExportVycetky(const std::string &adresarProgramu, const vycetka::TVycetka &vycetka,
                               const std::string &mena);
 
-    // Records and code lists: the three record commands, the code-list editor, and what the
-    // record dialog asks of the main window.
+    // Records and code lists: the three record commands and the code-list editor.
     void Akce_NovyZaznamExecute();
     void Akce_OpravaZaznamuExecute();
     void Akce_SmazatZaznamExecute();
     void Akce_SpravaCiselnikuExecute();
-    // Whether a record of the open period has exactly this document number.
-    bool CisloDokladuObsazene(const std::string &cislo) const;
-    // The file's size in bytes; -1 when it cannot be opened.
-    std::int64_t VelikostSouboru(const std::string &soubor) const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -130,8 +125,6 @@ private:
     void FormClose();
     void SGridSelection();
     void NastavMrizku(const stav::TSirkySloupcu &sirky);
-    void PrevezmiStaryCiselnik();
-    void ZalozCiselniky();
     void UkonciStart(const QString &zprava);
     void ZobrazSoucty(double prijmy, double vydaje);
 

@@ -48,16 +48,6 @@ bool UpravZaznam(stav::TStav &stav, QWidget *vlastnik, const QString &titulek,
 
 } // namespace
 
-bool Thlavni::CisloDokladuObsazene(const std::string &cislo) const
-{
-    return cislovani::CisloDokladuObsazene(Stav, cislo);
-}
-
-std::int64_t Thlavni::VelikostSouboru(const std::string &soubor) const
-{
-    return ciselniky::VelikostSouboru(soubor);
-}
-
 void Thlavni::Akce_NovyZaznamExecute()
 {
     databaze::TZazn zaznam;

@@ -41,19 +41,6 @@ void TMrizkaSGrid::SetRowCount(int radky)
         tabulka_->setCurrentCell(0, databaze::SloupecMrizky(databaze::sloupec::Id));
 }
 
-int TMrizkaSGrid::ColCount() const
-{
-    return tabulka_->columnCount();
-}
-
-std::string TMrizkaSGrid::Cell(int sloupec, int radek) const
-{
-    if (radek < FixedRows())
-        return {};
-    const QTableWidgetItem *polozka = tabulka_->item(radek - FixedRows(), sloupec);
-    return polozka ? polozka->text().toStdString() : std::string();
-}
-
 void TMrizkaSGrid::SetCell(int sloupec, int radek, const std::string &text)
 {
     if (radek < FixedRows() || sloupec < 0 || sloupec >= tabulka_->columnCount())

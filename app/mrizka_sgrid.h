@@ -15,9 +15,7 @@ public:
     // appear in an empty table, the first one becomes current.
     void SetRowCount(int radky) override;
     int FixedRows() const override { return 1; }
-    int ColCount() const override;
-    // The title row reads as empty and takes no text.
-    std::string Cell(int sloupec, int radek) const override;
+    // The title row takes no text.
     void SetCell(int sloupec, int radek, const std::string &text) override;
 
     // The grid row that is current: 0 when no record row is.

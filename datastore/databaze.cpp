@@ -220,10 +220,7 @@ std::vector<TZazn> CtiStranku(const std::string &soubor, std::int32_t strana,
 
 void VyprazdniMrizku(TMrizka &mrizka)
 {
-    // Every cell emptied: the title rows here, the other rows go with their cells.
-    for (int r = 0; r < mrizka.FixedRows(); ++r)
-        for (int c = 0; c < mrizka.ColCount(); ++c)
-            mrizka.SetCell(c, r, std::string());
+    // The rows below the title go with their cells.
     mrizka.SetRowCount(mrizka.FixedRows());
 }
 

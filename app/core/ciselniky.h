@@ -19,6 +19,11 @@ std::string NazevSouboru(const std::string &nazev);
 // The list's file in the program folder (which ends with a separator).
 std::string SouborCiselniku(const std::string &adresarProgramu, const std::string &nazev);
 
+// Makes sure the code-list folder and its four lists exist in the program folder, first taking
+// over the payer and payee list of an older version ("Ciselnik.txt" beside the program). False
+// when the folder is missing and cannot be made; a list that cannot be made is passed over.
+bool PripravCiselniky(const std::string &adresarProgramu);
+
 // The size of the file in bytes; -1 when it cannot be opened.
 std::int64_t VelikostSouboru(const std::string &soubor);
 // A list of at most 2 bytes (nothing, a lone line break, or one or two letters) is empty.

@@ -11,13 +11,17 @@ namespace stav {
 
 namespace {
 
-const std::string Produkt = "BrevantaLux";
 const std::string PriponaObdobi = ".sqlite";
 const std::size_t ZnakuRoku = 4;
 
 std::string KlicSloupce(int i) { return "Sl_" + std::to_string(i); }
 
 } // namespace
+
+std::string NazevSouboruNastaveni()
+{
+    return Produkt + ".ini";
+}
 
 std::string NazevSouboruObdobi(std::int32_t rok)
 {
@@ -130,7 +134,7 @@ std::string TStav::SouborDatabaze(std::int32_t rok) const
 
 std::string TStav::SouborNastaveni() const
 {
-    return AdresarProgramu + Produkt + ".ini";
+    return AdresarProgramu + NazevSouboruNastaveni();
 }
 
 TUlozeneOkno TStav::NactiNastaveni()

@@ -21,6 +21,10 @@ inline constexpr TSirkySloupcu VychoziSirkySloupcu = {50, 80, 80, 150, 150, 100,
 // Index of the accounting-entry column among the nine.
 inline constexpr int IndexUctovacihoPredpisu = databaze::sloupec::UctovaciPredpis;
 
+// The product's name, which the executable, the settings file and the period files carry.
+inline const std::string Produkt = "BrevantaLux";
+// The settings file's name in the program folder: "BrevantaLux.ini".
+std::string NazevSouboruNastaveni();
 // A period's database file is named "BrevantaLux" + the year's four characters + ".sqlite".
 std::string NazevSouboruObdobi(std::int32_t rok);
 bool JeSouborObdobi(const std::string &nazev);

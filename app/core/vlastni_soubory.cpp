@@ -1,5 +1,7 @@
 #include "vlastni_soubory.h"
 
+#include "stav.h"
+
 #include <array>
 #include <filesystem>
 #include <iterator>
@@ -11,13 +13,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string Produkt = "BrevantaLux";
-const std::string PriponaObdobi = ".sqlite";
-
 // The folders beside the executable whose every file is the program's.
 const std::array<std::string, 3> SlozkyProgramu = {"Ses", "Cis", "Lokalizace"};
 // The program's own files directly in its folder, the period databases aside.
-const std::array<std::string, 3> SouboryProgramu = {Produkt, Produkt + ".ini", "FastReport.ini"};
+const std::array<std::string, 3> SouboryProgramu = {stav::Produkt, stav::NazevSouboruNastaveni(),
+                                                    "FastReport.ini"};
 
 // The path with its existing part resolved as the file system sees it.
 fs::path Skutecna(const fs::path &cesta)
@@ -27,15 +27,6 @@ fs::path Skutecna(const fs::path &cesta)
     if (chyba)
         skutecna = fs::absolute(cesta, chyba).lexically_normal();
     return skutecna;
-}
-
-// "BrevantaLux", four characters of the year and ".sqlite", as the period list finds them.
-bool JeSouborObdobi(const std::string &nazev)
-{
-    return nazev.size() == Produkt.size() + 4 + PriponaObdobi.size()
-           && nazev.compare(0, Produkt.size(), Produkt) == 0
-           && nazev.compare(nazev.size() - PriponaObdobi.size(), PriponaObdobi.size(),
-                            PriponaObdobi) == 0;
 }
 
 } // namespace
@@ -63,7 +54,7 @@ bool JeVlastniSoubor(const std::string &soubor, const std::string &adresarProgra
     for (const std::string &s : SouboryProgramu)
         if (prvni == s)
             return true;
-    return JeSouborObdobi(prvni);
+    return stav::JeSouborObdobi(prvni);
 }
 
 } // namespace vlastnisoubory

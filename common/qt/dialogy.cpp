@@ -2,6 +2,7 @@
 
 #include "cislo_edit.h"
 #include "common/funkce.h"
+#include "obrazovka.h"
 #include "platform/format.h"
 #include "rozhrani.h"
 #include "spousteni.h"
@@ -44,9 +45,7 @@ constexpr double NejvetsiCislo = 999999999999999.0;
 template <class TOkno = QDialog>
 std::unique_ptr<TOkno> VytvorOkno(const QString &caption, int sirka, int vyska)
 {
-    auto okno = std::make_unique<TOkno>(
-        rozhrani::HlavniOkno(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                                    | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    auto okno = std::make_unique<TOkno>(nullptr, obrazovka::PevnyDialog);
     okno->setWindowTitle(caption.isEmpty() ? rozhrani::TitulekAplikace() : caption);
     okno->setFixedSize(sirka, vyska);
     QPalette paleta = okno->palette();

@@ -1,11 +1,17 @@
 #pragma once
 // Where a window may stand: the part of a screen that windows may use (without panels and
-// task bars), and a stored place and size fitted into it.
+// task bars), a stored place and size fitted into it, and the frame of a fixed dialog.
 
 #include <QRect>
 #include <QSize>
+#include <QtCore/qnamespace.h>
 
 namespace obrazovka {
+
+// A dialog of fixed size: a title bar with the system menu and the close box only.
+inline constexpr Qt::WindowFlags PevnyDialog = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint
+                                               | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                                               | Qt::WindowCloseButtonHint;
 
 // The available area of the screen that holds the point (a window's top left corner), or of
 // the primary screen when no screen does.

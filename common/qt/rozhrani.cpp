@@ -1,12 +1,12 @@
 #include "rozhrani.h"
 
-#include <QApplication>
+#include "obrazovka.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -57,15 +57,14 @@ QString ProZobrazeni(QString text)
 
 QMessageBox::StandardButton TRozhrani::Zprava(const TZprava &z)
 {
-    QMessageBox box(z.Ikona, z.Titulek, ProZobrazeni(z.Text), z.Tlacitka, HlavniOkno());
+    QMessageBox box(z.Ikona, z.Titulek, ProZobrazeni(z.Text), z.Tlacitka);
     box.setDefaultButton(z.Vychozi);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 void TRozhrani::Text(const TTextoveOkno &t)
 {
-    QDialog okno(HlavniOkno(), Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    QDialog okno(nullptr, obrazovka::PevnyDialog);
     okno.setWindowTitle(t.Titulek);
     okno.setFixedSize(t.Sirka, t.Vyska);
 
@@ -88,12 +87,12 @@ void TRozhrani::Text(const TTextoveOkno &t)
 
 QString TRozhrani::OtevritSoubor(const TSouborovyDialog &d)
 {
-    return QFileDialog::getOpenFileName(HlavniOkno(), d.Titulek, d.Adresar, d.Filtr);
+    return QFileDialog::getOpenFileName(nullptr, d.Titulek, d.Adresar, d.Filtr);
 }
 
 QString TRozhrani::UlozitSoubor(const TSouborovyDialog &d)
 {
-    return QFileDialog::getSaveFileName(HlavniOkno(), d.Titulek, d.Adresar, d.Filtr);
+    return QFileDialog::getSaveFileName(nullptr, d.Titulek, d.Adresar, d.Filtr);
 }
 
 bool TRozhrani::OtevritUrl(const QUrl &url)
@@ -109,14 +108,6 @@ TRozhrani &Rozhrani()
 void NastavRozhrani(TRozhrani *r)
 {
     aktualni = r ? r : &vychozi;
-}
-
-QWidget *HlavniOkno()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<QMainWindow *>(w))
-            return w;
-    return nullptr;
 }
 
 QString TitulekAplikace()

@@ -77,10 +77,6 @@ TRozhrani &Rozhrani();
 // Installs a hook (not owned; it must outlive its use); nullptr restores the default.
 void NastavRozhrani(TRozhrani *r);
 
-// The program's main window, the parent and centre of every box and run-time dialog;
-// nullptr while there is none.
-QWidget *HlavniOkno();
-
 // The executable's file name without its extension.
 QString TitulekAplikace();
 

@@ -49,7 +49,7 @@ using zaznamypodpora::Napis;
 
 namespace {
 
-QString U(const char *s) { return QString::fromUtf8(s); }
+using testpodpora::U;
 
 class Formular : public ::testing::Test {
 protected:

@@ -28,10 +28,11 @@
 #include <string>
 
 using testpodpora::Najdi;
+using testpodpora::Text;
 
 namespace {
 
-QString U(const char *s) { return QString::fromUtf8(s); }
+using testpodpora::U;
 
 // ---------------------------------------------------------------------------------------------
 // Actions and menu
@@ -86,10 +87,6 @@ const TAkce TabulkaAkci[] = {
 
 class Okno : public ::testing::Test {
 protected:
-    std::string Text(const Thlavni &okno, const char *nazev) const
-    {
-        return Najdi<QLabel>(okno, nazev)->text().toStdString();
-    }
     QAction *Akce(const Thlavni &okno, const char *nazev) const
     {
         return Najdi<QAction>(okno, nazev);

@@ -30,18 +30,15 @@
 #include <vector>
 
 using testpodpora::Najdi;
+using testpodpora::Text;
 namespace fs = std::filesystem;
 
 namespace {
 
-QString U(const char *s) { return QString::fromUtf8(s); }
+using testpodpora::U;
 
 class Nastaveni : public ::testing::Test {
 protected:
-    std::string Text(const QObject &okno, const char *nazev) const
-    {
-        return Najdi<QLabel>(okno, nazev)->text().toStdString();
-    }
     std::string Soubor() const { return slozka.CtiSoubor("BrevantaLux.ini"); }
     std::string Soucty(const Thlavni &okno) const
     {

@@ -32,19 +32,16 @@
 #include <vector>
 
 using testpodpora::Najdi;
+using testpodpora::Spust;
+using testpodpora::Text;
 namespace fs = std::filesystem;
 
 namespace {
 
-QString U(const char *s) { return QString::fromUtf8(s); }
+using testpodpora::U;
 
 class Obdobi : public ::testing::Test {
 protected:
-    std::string Text(const QObject &okno, const char *nazev) const
-    {
-        return Najdi<QLabel>(okno, nazev)->text().toStdString();
-    }
-    void Spust(Thlavni &okno, const char *akce) const { Najdi<QAction>(okno, akce)->trigger(); }
     std::string Nastaveni() const { return slozka.CtiSoubor("BrevantaLux.ini"); }
     // The four total labels, separated by "|".
     std::string Soucty(const Thlavni &okno) const
@@ -418,23 +415,63 @@ INSTANTIATE_TEST_SUITE_P(
                       TRokSouboru{"PismenaMistoRoku", "BrevantaLuxABCD.sqlite", 0, false}),
     [](const auto &info) { return std::string(info.param.nazev); });
 
-TEST_F(Obdobi, VybratOtevreneObdobiNicNemeni)
+// Choices that leave the open period as it was: the open period itself (with a message), a
+// double-click on an empty list, and Storno after a row was chosen.
+struct TVolbaBezZmeny {
+    const char *nazev;
+    bool prazdnySeznam;       // the open period's file is gone before the dialog lists the folder
+    void (*akce)(QWidget *dialog);
+    const char *zprava;       // the message shown, or nullptr for none
+};
+
+void PrintTo(const TVolbaBezZmeny &v, std::ostream *os) { *os << v.nazev; }
+
+class VolbaBezZmeny : public Obdobi, public ::testing::WithParamInterface<TVolbaBezZmeny> {};
+
+TEST_P(VolbaBezZmeny, ObdobiZustaneOtevrene)
 {
+    const TVolbaBezZmeny &p = GetParam();
     slozka.VytvorObdobi(3);
-    slozka.VytvorObdobi(1, 0, 2025);
+    if (!p.prazdnySeznam)
+        slozka.VytvorObdobi(1, 0, 2025);
     Thlavni okno(slozka.Adresar());
     okno.show();
-    testpodpora::TObsluhaModalu obsluha(
-        [](QWidget *dialog) { Vyber(dialog, "BrevantaLux2026.sqlite"); });
+    if (p.prazdnySeznam)
+        fs::remove(slozka.Databaze());
+
+    testpodpora::TObsluhaModalu obsluha(p.akce);
     Spust(okno, "Akce_VybratObdobi");
     ASSERT_TRUE(obsluha.Provedeno());
-    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
-    EXPECT_EQ(rozhrani.Zpravy[0].Text,
-              U("Soubor databáze pro vybrané období 2026 je právě používané."));
+    if (p.zprava) {
+        ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+        EXPECT_EQ(rozhrani.Zpravy[0].Text, U(p.zprava));
+    } else {
+        EXPECT_TRUE(rozhrani.Zpravy.empty());
+    }
     EXPECT_EQ(okno.Stav.UcetniObdobi, 2026);
     EXPECT_EQ(RadkyMrizky(okno), 3);
     EXPECT_FALSE(slozka.Existuje("BrevantaLux.ini"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Obdobi, VolbaBezZmeny,
+    ::testing::Values(
+        TVolbaBezZmeny{"OtevreneObdobi", false,
+                       [](QWidget *dialog) { Vyber(dialog, "BrevantaLux2026.sqlite"); },
+                       "Soubor databáze pro vybrané období 2026 je právě používané."},
+        TVolbaBezZmeny{"DvojklikNaPrazdnySeznam", true,
+                       [](QWidget *dialog) {
+                           QTest::mouseDClick(Najdi<QTableView>(*dialog, "DBGrid1")->viewport(),
+                                              Qt::LeftButton);
+                       },
+                       nullptr},
+        TVolbaBezZmeny{"Storno", false,
+                       [](QWidget *dialog) {
+                           VyberRadek(dialog, "BrevantaLux2025.sqlite");
+                           QTest::keyClick(dialog, Qt::Key_Escape);
+                       },
+                       nullptr}),
+    [](const auto &info) { return std::string(info.param.nazev); });
 
 TEST_F(Obdobi, DvojklikNaRadekOtevreObdobi)
 {
@@ -481,40 +518,6 @@ TEST_F(Obdobi, EnterVSeznamuPotvrdiVyber)
     QTest::keyClick(Najdi<QTableView>(dialog, "DBGrid1"), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(dialog.VybranySoubor(), "BrevantaLux2024.sqlite");
-}
-
-TEST_F(Obdobi, DvojklikNaPrazdnySeznamNicNeotevre)
-{
-    slozka.VytvorObdobi(3);
-    Thlavni okno(slozka.Adresar());
-    okno.show();
-    fs::remove(slozka.Databaze());
-
-    testpodpora::TObsluhaModalu obsluha([](QWidget *dialog) {
-        QTest::mouseDClick(Najdi<QTableView>(*dialog, "DBGrid1")->viewport(), Qt::LeftButton);
-    });
-    Spust(okno, "Akce_VybratObdobi");
-    ASSERT_TRUE(obsluha.Provedeno());
-    EXPECT_TRUE(rozhrani.Zpravy.empty());
-    EXPECT_EQ(okno.Stav.UcetniObdobi, 2026);
-    EXPECT_EQ(RadkyMrizky(okno), 3);
-    EXPECT_FALSE(slozka.Existuje("BrevantaLux.ini"));
-}
-
-TEST_F(Obdobi, VybratObdobiStornoNicNemeni)
-{
-    slozka.VytvorObdobi(1, 0, 2025);
-    Thlavni okno(slozka.Adresar());
-    okno.show();
-    testpodpora::TObsluhaModalu obsluha([](QWidget *dialog) {
-        VyberRadek(dialog, "BrevantaLux2025.sqlite");
-        QTest::keyClick(dialog, Qt::Key_Escape);
-    });
-    Spust(okno, "Akce_VybratObdobi");
-    ASSERT_TRUE(obsluha.Provedeno());
-    EXPECT_TRUE(rozhrani.Zpravy.empty());
-    EXPECT_EQ(okno.Stav.UcetniObdobi, 2026);
-    EXPECT_FALSE(slozka.Existuje("BrevantaLux.ini"));
 }
 
 TEST_F(Obdobi, VybraneObdobiNeniDatabaze)

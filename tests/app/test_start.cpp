@@ -25,6 +25,7 @@
 #include <unistd.h>
 
 using testpodpora::Najdi;
+using testpodpora::Text;
 
 namespace {
 
@@ -48,10 +49,6 @@ protected:
             v.push_back(g->horizontalHeader()->sectionSize(i));
         g->setColumnHidden(7, skryty);
         return v;
-    }
-    std::string Text(const Thlavni &okno, const char *nazev) const
-    {
-        return Najdi<QLabel>(okno, nazev)->text().toStdString();
     }
 
     testpodpora::TProgramovaSlozka slozka_;

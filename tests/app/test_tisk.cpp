@@ -41,7 +41,7 @@ using testpodpora::Najdi;
 
 namespace {
 
-QString U(const char *s) { return QString::fromUtf8(s); }
+using testpodpora::U;
 
 using testpodpora::TPredani;
 using testpodpora::TZachyceniSestav;

@@ -30,7 +30,7 @@ using testpodpora::Najdi;
 
 namespace {
 
-QString U(const char *s) { return QString::fromUtf8(s); }
+using testpodpora::U;
 
 const char *const Hodnoty[] = {"5000", "2000", "1000", "500", "200", "100",
                                "50",   "20",   "10",   "5",   "2",   "1"};

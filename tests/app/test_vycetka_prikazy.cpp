@@ -40,7 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-QString U(const char *s) { return QString::fromUtf8(s); }
+using testpodpora::U;
 
 using testpodpora::TPredani;
 using testpodpora::TZachyceniSestav;

@@ -46,11 +46,12 @@
 
 using namespace std::chrono_literals;
 using testpodpora::Najdi;
+using testpodpora::Text;
 using testpodpora::TObsluhaModalu;
 
 namespace {
 
-QString U(const char *s) { return QString::fromUtf8(s); }
+using testpodpora::U;
 
 std::string CtiSoubor(const std::string &cesta)
 {
@@ -609,10 +610,6 @@ protected:
     QAction *Akce(const Thlavni &okno, const char *nazev) const
     {
         return Najdi<QAction>(okno, nazev);
-    }
-    std::string Text(const Thlavni &okno, const char *nazev) const
-    {
-        return Najdi<QLabel>(okno, nazev)->text().toStdString();
     }
 
     testpodpora::TProgramovaSlozka slozka;

@@ -30,12 +30,14 @@
 #include <vector>
 
 using testpodpora::Najdi;
+using testpodpora::Spust;
+using testpodpora::Text;
 using zaznamypodpora::Dotaz;
 using zaznamypodpora::TModaly;
 
 namespace {
 
-QString U(const char *s) { return QString::fromUtf8(s); }
+using testpodpora::U;
 
 struct TDoklad {
     std::string cislo;
@@ -114,11 +116,6 @@ protected:
         }
         return s;
     }
-    std::string Text(const Thlavni &o, const char *nazev) const
-    {
-        return Najdi<QLabel>(o, nazev)->text().toStdString();
-    }
-    void Spust(Thlavni &o, const char *akce) { Najdi<QAction>(o, akce)->trigger(); }
 
     testpodpora::TProgramovaSlozka slozka;
     testpodpora::TZaznamRozhrani rozhrani;
@@ -578,17 +575,6 @@ TEST_F(Zaznamy, SpravaCiselniku)
     Spust(*okno, "Akce_SpravaCiselniku");
     EXPECT_TRUE(modaly.VseProvedeno());
     EXPECT_EQ(titulek, U("Správa číselníků"));
-    EXPECT_EQ(okno->VelikostSouboru(slozka.Soubor("Cis/CisPopis.txt")), 0);
-    EXPECT_EQ(okno->VelikostSouboru(slozka.Soubor("Cis/Neni.txt")), -1);
-}
-
-TEST_F(Zaznamy, CisloDokladuObsazene)
-{
-    Nastaveni(2, false);
-    Doklady({{"DOK-000001", 10, 0}});
-    auto okno = Okno();
-    EXPECT_TRUE(okno->CisloDokladuObsazene("DOK-000001"));
-    EXPECT_FALSE(okno->CisloDokladuObsazene("DOK-000002"));
 }
 
 } // namespace

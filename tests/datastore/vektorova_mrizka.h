@@ -21,14 +21,15 @@ public:
         m_bunky.resize(std::size_t(rows), std::vector<std::string>(std::size_t(m_sloupce)));
     }
     int FixedRows() const override { return m_pevne; }
-    int ColCount() const override { return m_sloupce; }
-    std::string Cell(int col, int row) const override
+    std::string Cell(int col, int row) const
     {
         return m_bunky[std::size_t(row)][std::size_t(col)];
     }
+    // Like the main window's grid, the title row keeps its texts.
     void SetCell(int col, int row, const std::string &text) override
     {
-        m_bunky[std::size_t(row)][std::size_t(col)] = text;
+        if (row >= m_pevne)
+            m_bunky[std::size_t(row)][std::size_t(col)] = text;
     }
 
 private:

@@ -34,18 +34,17 @@ public:
         getsockname(m_fd, reinterpret_cast<sockaddr *>(&a), &delka);
         m_port = ntohs(a.sin_port);
     }
-    ~TSoket() { Zavri(); }
+    ~TSoket()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
     TSoket(const TSoket &) = delete;
     TSoket &operator=(const TSoket &) = delete;
 
-    void Zavri()
-    {
-        if (m_fd >= 0) {
-            shutdown(m_fd, SHUT_RDWR);
-            close(m_fd);
-            m_fd = -1;
-        }
-    }
+    // Wakes a thread blocked in accept() without touching the descriptor, which that thread
+    // still reads; the descriptor is closed only by the destructor, once the thread is gone.
+    void Probud() { shutdown(m_fd, SHUT_RDWR); }
     int Fd() const { return m_fd; }
     int Port() const { return m_port; }
     std::string Adresa() const { return "http://127.0.0.1:" + std::to_string(m_port); }
@@ -68,7 +67,7 @@ public:
     ~TServer()
     {
         m_konec = true;
-        m_soket.Zavri();
+        m_soket.Probud();
         m_vlakno.join();
     }
 

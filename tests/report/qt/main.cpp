@@ -1,5 +1,7 @@
 // Widget tests run under the offscreen platform unless told otherwise, also while the build
-// lists the tests.
+// lists the tests. No test may leave a window open.
+#include "kontrola_oken.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -12,5 +14,6 @@ int main(int argc, char **argv)
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    testpodpora::HlidejOkna();
     return RUN_ALL_TESTS();
 }
