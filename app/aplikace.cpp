@@ -4,6 +4,7 @@
 #include "common/qt/rozhrani.h"
 #include "platform/format.h"
 
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 
@@ -38,6 +39,14 @@ bool Proved(const std::function<void()> &prikaz)
         ZobrazChybovouZpravu(QStringLiteral("Neznámá chyba."));
     }
     return false;
+}
+
+std::string AdresarProgramu(const QString &adresar)
+{
+    std::string a = QDir(adresar).absolutePath().toStdString();
+    if (a.empty() || a.back() != '/')
+        a += '/';
+    return a;
 }
 
 void NastavFormatZProstredi()

@@ -8,6 +8,7 @@
 
 #include <exception>
 #include <functional>
+#include <string>
 
 namespace aplikace {
 
@@ -16,6 +17,9 @@ void ZobrazChybu(const std::exception &e);
 
 // Runs a command; whatever it raises ends in the error dialog. Returns false when it raised.
 bool Proved(const std::function<void()> &prikaz);
+
+// The program folder as the program keeps it: absolute, ending with a separator.
+std::string AdresarProgramu(const QString &adresar);
 
 // Fills the program's format settings (separators, month names) from the user's locale.
 void NastavFormatZProstredi();

@@ -17,7 +17,6 @@
 #include "platform/hodiny.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -34,8 +33,8 @@ using funkce::Q;
 
 } // namespace
 
-Thlavni::Thlavni(const QString &adresarProgramu, QWidget *parent)
-    : QMainWindow(parent), ui_(std::make_unique<Ui::Thlavni>())
+Thlavni::Thlavni(const QString &adresarProgramu, Tmodul_fr &modulTisku, QWidget *parent)
+    : QMainWindow(parent), ui_(std::make_unique<Ui::Thlavni>()), modulTisku_(modulTisku)
 {
     const stav::TUlozeneOkno okno = NactiNastaveni(adresarProgramu);
     ui_->setupUi(this);
@@ -49,9 +48,7 @@ Thlavni::Thlavni(const QString &adresarProgramu, QWidget *parent)
 
 stav::TUlozeneOkno Thlavni::NactiNastaveni(const QString &adresarProgramu)
 {
-    Stav.AdresarProgramu = QDir(adresarProgramu).absolutePath().toStdString();
-    if (Stav.AdresarProgramu.empty() || Stav.AdresarProgramu.back() != '/')
-        Stav.AdresarProgramu += '/';
+    Stav.AdresarProgramu = aplikace::AdresarProgramu(adresarProgramu);
     const stav::TUlozeneOkno okno = Stav.NactiNastaveni();
     // The records of a period of many records take long to read: an existing period is read
     // while the form is being built, and start-up takes what was read.

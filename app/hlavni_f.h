@@ -28,8 +28,10 @@ class Thlavni : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The program's folder is the executable's: every file of the program lives there.
-    explicit Thlavni(const QString &adresarProgramu, QWidget *parent = nullptr);
+    // The program's folder is the executable's: every file of the program lives there. The
+    // report data module, which the print commands use, is kept by the caller for the
+    // window's life.
+    Thlavni(const QString &adresarProgramu, Tmodul_fr &modulTisku, QWidget *parent = nullptr);
     ~Thlavni() override;
 
     // The application state, filled at start-up.
@@ -73,10 +75,8 @@ public:
     void Akce_KontrolaNoveVerzeExecute();
     void Akce_OProgramuExecute();
 
-    // Printing: the report data module the print commands use (kept by the caller for the
-    // window's life), the print mode (0 preview, 3 designer), the common report variables,
-    // vouchers, cash books (level 1 to 3) and overviews (0 both, 1 receipts, 2 expenditures).
-    void PripojModulTisku(Tmodul_fr &modul) { modulTisku_ = &modul; }
+    // Printing: the print mode (0 preview, 3 designer), the common report variables, vouchers,
+    // cash books (level 1 to 3) and overviews (0 both, 1 receipts, 2 expenditures).
     // The open period's database and the common variables, handed to the report object.
     void NastavPromenneTisku();
     void AkceTiskovehoModulu(int rezim);
@@ -148,7 +148,6 @@ private:
 
     // Printing
     void NastavObrazkyTisku();
-    Tmodul_fr &ModulTisku() const;
     std::string CestaSablony(const std::string &soubor) const;
     bool SablonaExistuje(const std::string &cesta) const;
     void Tiskni(const std::string &sablona, const std::vector<tisk::TPromenna> &promenne);
@@ -160,6 +159,6 @@ private:
     std::vector<databaze::TZazn> stranka_;
     // The period being read at start-up.
     std::optional<nacteni::TNacteniObdobi> nacteni_;
-    Tmodul_fr *modulTisku_ = nullptr;
+    Tmodul_fr &modulTisku_;
     bool ukonceniPozadovano_ = false;
 };

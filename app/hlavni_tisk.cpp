@@ -36,13 +36,6 @@ void Thlavni::NastavObrazkyTisku()
     ui_->Tl_TiskDokladu->setIcon(obrazek);
 }
 
-Tmodul_fr &Thlavni::ModulTisku() const
-{
-    if (!modulTisku_)
-        throw std::logic_error("Hlavní okno nemá tiskový modul.");
-    return *modulTisku_;
-}
-
 std::string Thlavni::CestaSablony(const std::string &soubor) const
 {
     return Stav.AdresarProgramu + "Ses" + char(std::filesystem::path::preferred_separator)
@@ -69,7 +62,7 @@ void Thlavni::AkceTiskovehoModulu(int rezim)
 
 void Thlavni::NastavPromenneTisku()
 {
-    report::TSestava &sestava = ModulTisku().frxReport1;
+    report::TSestava &sestava = modulTisku_.frxReport1;
     sestava.NastavSouborDatabaze(SouborDatabaze());
     sestava.SmazPromenne();
     for (const tisk::TPromenna &p : tisk::SpolecnePromenne(Stav))
@@ -78,7 +71,7 @@ void Thlavni::NastavPromenneTisku()
 
 void Thlavni::Tiskni(const std::string &sablona, const std::vector<tisk::TPromenna> &promenne)
 {
-    Tmodul_fr &modul = ModulTisku();
+    Tmodul_fr &modul = modulTisku_;
     report::TSestava &sestava = modul.frxReport1;
     // A template that is there but cannot be read must not print the previous one.
     if (!sestava.NactiZeSouboru(sablona))

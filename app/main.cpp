@@ -12,9 +12,10 @@ int main(int argc, char *argv[])
     aplikace::TAplikace program(argc, argv);
     aplikace::NastavFormatZProstredi();
 
-    Thlavni okno(QCoreApplication::applicationDirPath());
-    Tmodul_fr modul(okno.Stav.AdresarProgramu, okno.Stav.Jazyk);
-    okno.PripojModulTisku(modul);
+    // The report module reads the language of its screens from the settings before the
+    // window, which receives it, is built.
+    Tmodul_fr modul(QCoreApplication::applicationDirPath());
+    Thlavni okno(QCoreApplication::applicationDirPath(), modul);
     okno.show();
     if (okno.UkonceniPozadovano())
         QTimer::singleShot(0, &program, &QCoreApplication::quit);

@@ -1,15 +1,20 @@
 #include "modul_fr_dm.h"
 
+#include "aplikace.h"
 #include "soubor_exportu.h"
+#include "core/stav.h"
 
 #include "common/qt/rozhrani.h"
 #include "common/qt/zpravy.h"
 
 #include <QFile>
 
-Tmodul_fr::Tmodul_fr(const std::string &adresarProgramu, const std::string &jazyk)
+Tmodul_fr::Tmodul_fr(const QString &adresarProgramu)
 {
-    DataModuleCreate(adresarProgramu, jazyk);
+    stav::TStav nastaveni;
+    nastaveni.AdresarProgramu = aplikace::AdresarProgramu(adresarProgramu);
+    nastaveni.NactiNastaveni();
+    DataModuleCreate(nastaveni.AdresarProgramu, nastaveni.Jazyk);
 }
 
 void Tmodul_fr::DataModuleCreate(const std::string &adresarProgramu, const std::string &jazyk)

@@ -2,6 +2,7 @@
 // opens the period, shows its last page, and the program quits as soon as the window is up.
 #include "aplikace.h"
 #include "hlavni_f.h"
+#include "modul_fr_dm.h"
 
 #include <QTimer>
 
@@ -11,7 +12,9 @@ int main(int argc, char *argv[])
         return 2;
     aplikace::TAplikace app(argc, argv);
     aplikace::NastavFormatZProstredi();
-    Thlavni okno(QString::fromLocal8Bit(argv[1]));
+    const QString adresar = QString::fromLocal8Bit(argv[1]);
+    Tmodul_fr modul(adresar);
+    Thlavni okno(adresar, modul);
     okno.show();
     QTimer::singleShot(0, &app, &QCoreApplication::quit);
     const int vysledek = app.exec();

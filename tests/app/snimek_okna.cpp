@@ -3,6 +3,7 @@
 // Usage: snimek_okna <output.png>
 #include "aplikace.h"
 #include "hlavni_f.h"
+#include "okno_testu.h"
 #include "ukazka_obce.h"
 
 #include <QApplication>
@@ -25,7 +26,7 @@ int main(int argc, char **argv)
     slozka.ZapisNastaveni("[Subjekt]\nNazev=Obec Lhota\n");
     ukazka::VytvorObdobi(slozka);
 
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
     QApplication::processEvents();
     if (!okno.grab().save(QString::fromLocal8Bit(argv[1]))) {

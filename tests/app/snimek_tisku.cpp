@@ -4,7 +4,7 @@
 // Usage: snimek_tisku <voucher.png> <cash-book.png>
 #include "aplikace.h"
 #include "hlavni_f.h"
-#include "modul_fr_dm.h"
+#include "okno_testu.h"
 #include "ukazka_obce.h"
 
 #include "report/pdf.h"
@@ -76,9 +76,7 @@ int main(int argc, char **argv)
 
     TPrvniStrana strana;
     report::qt::TRozhraniSestavyGuard guard(strana);
-    Thlavni okno(slozka.Adresar());
-    Tmodul_fr modul(okno.Stav.AdresarProgramu, okno.Stav.Jazyk);
-    okno.PripojModulTisku(modul);
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
 
     // The voucher of the last expenditure, then the cash book.

@@ -2,6 +2,7 @@
 // error dialog that ends a failing command.
 #include "hledani.h"
 #include "hlavni_f.h"
+#include "okno_testu.h"
 #include "modalni.h"
 #include "program_slozka.h"
 #include "zaznam_rozhrani.h"
@@ -116,7 +117,7 @@ class AkceOkna : public Okno, public ::testing::WithParamInterface<TAkce> {};
 
 TEST_P(AkceOkna, PopisZkratkaANapoveda)
 {
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     const TAkce &a = GetParam();
     QAction *akce = Akce(okno, a.Nazev);
     ASSERT_NE(akce, nullptr);
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Hlavni, AkceOkna, ::testing::ValuesIn(TabulkaAkci),
 
 TEST_F(Okno, ZnackyAkci)
 {
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     const std::pair<const char *, int> znacky[] = {
         {"Akce_TiskPokladniKnihy", 1}, {"Akce_TiskPokladniKnihy2", 2},
         {"Akce_TiskPokladniKnihy3", 3}, {"Akce_TiskPrijmyVydajeZaObdobi", 0},
@@ -161,7 +162,7 @@ QString PopisMenu(const QMenu *m)
 
 TEST_F(Okno, HlavniMenu)
 {
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     auto *menu = Najdi<QMenuBar>(okno, "HMenu");
     QStringList popis;
     for (const QAction *a : menu->actions())
@@ -185,7 +186,7 @@ TEST_F(Okno, HlavniMenu)
 
 TEST_F(Okno, TlacitkaNesouAkce)
 {
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     const std::pair<const char *, const char *> vazby[] = {
         {"Tl_NovyZaznam", "Akce_NovyZaznam"}, {"Tl_OpravaZaznamu", "Akce_OpravaZaznamu"},
         {"Tl_TiskDokladu", "Akce_TiskDokladu"}, {"Tl_TiskPokladniKnihy", "Akce_TiskPokladniKnihy"},
@@ -221,7 +222,7 @@ class ObrazkyAkci : public Okno, public ::testing::WithParamInterface<TObrazekAk
 
 TEST_P(ObrazkyAkci, ObrazekZTematuPodleJmena)
 {
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     const QIcon obrazek = Akce(okno, GetParam().Akce)->icon();
     EXPECT_TRUE(GetParam().Nazvy.contains(obrazek.name())) << obrazek.name().toStdString();
     EXPECT_FALSE(obrazek.pixmap(16).isNull());
@@ -273,7 +274,7 @@ double Inkoust(const QPixmap &obrazek)
 // the ink of the enabled one.
 TEST_F(Okno, ZakazaneStrankovaniVypadaZakazane)
 {
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     for (const char *nazev : {"SB_NaZacatek", "SB_Vzad", "SB_Skok", "SB_Vpred", "SB_NaKonec"}) {
         const QIcon obrazek = Najdi<QToolButton>(okno, nazev)->icon();
         const double povoleny = Inkoust(obrazek.pixmap(24, QIcon::Normal));
@@ -288,7 +289,7 @@ TEST_F(Okno, ZakazaneStrankovaniVypadaZakazane)
 TEST_F(Okno, MrizkaSloupceAZarovnani)
 {
     slozka_.VytvorObdobi(3);
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     auto *g = Najdi<QTableWidget>(okno, "SGrid");
     ASSERT_EQ(g->columnCount(), 10);
     const QStringList titulky = {"", "Id", "Datum", U("Číslo dokladu"), "Popis",
@@ -324,7 +325,7 @@ TEST_F(Okno, MrizkaSloupceAZarovnani)
 TEST_F(Okno, StrankaDvacetiZaznamuSeVejdeDoOkna)
 {
     slozka_.VytvorObdobi(20);
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     okno.show();
     auto *g = Najdi<QTableWidget>(okno, "SGrid");
     ASSERT_EQ(g->rowCount(), 20);
@@ -337,7 +338,7 @@ TEST_F(Okno, StrankaDvacetiZaznamuSeVejdeDoOkna)
 TEST_F(Okno, DvojklikSpustiOpravuZaznamu)
 {
     slozka_.VytvorObdobi(3);
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     QSignalSpy spustenaOprava(Akce(okno, "Akce_OpravaZaznamu"), &QAction::triggered);
     auto *g = Najdi<QTableWidget>(okno, "SGrid");
     // The edit command opens the record dialog; close it unchanged.
@@ -353,7 +354,7 @@ TEST_F(Okno, DvojklikSpustiOpravuZaznamu)
 TEST_F(Okno, StrankovaniPres87Zaznamu)
 {
     slozka_.VytvorObdobi(87);
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     okno.show();
     auto *g = Najdi<QTableWidget>(okno, "SGrid");
 
@@ -388,7 +389,7 @@ TEST_F(Okno, StrankovaniPres87Zaznamu)
 TEST_F(Okno, PrvniStrankaNaPrvniStranceNenacita)
 {
     slozka_.VytvorObdobi(45);
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     okno.show();
     Akce(okno, "Akce_NaZacatek")->trigger();
     auto *g = Najdi<QTableWidget>(okno, "SGrid");
@@ -418,7 +419,7 @@ class PocetZaznamu : public Okno, public ::testing::WithParamInterface<TPocetZaz
 TEST_P(PocetZaznamu, StavovyRadekAStrankovani)
 {
     slozka_.VytvorObdobi(GetParam().Pocet);
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     okno.show();
     EXPECT_EQ(Text(okno, "La_Pocitadlo1"), GetParam().Strana);
     EXPECT_EQ(Text(okno, "La_PocitadloZaz"), GetParam().Zaznamy);
@@ -438,7 +439,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Okno, SkokNaStranku)
 {
     slozka_.VytvorObdobi(87);
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     okno.show();
 
     QString titulek;
@@ -465,7 +466,7 @@ TEST_F(Okno, SkokNaStranku)
 TEST_F(Okno, ZrusenySkokNicNemeni)
 {
     slozka_.VytvorObdobi(87);
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     okno.show();
     Najdi<QTableWidget>(okno, "SGrid")->item(0, 4)->setText("beze změny");
 
@@ -498,7 +499,7 @@ TEST_F(Okno, SouctyZaCeleObdobi)
         z.Vydaj = 200;
         ASSERT_GT(databaze::VlozZaznam(slozka_.Databaze(), z), 0);
     }
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     okno.show();
     const std::string mezera = "\u00A0";   // the Czech thousands separator
     EXPECT_EQ(Text(okno, "La_PocatecnyStav"), "100,00 CZK");
@@ -511,7 +512,7 @@ TEST_F(Okno, PrazdneObdobiUkazeNulyAPocatecniStav)
 {
     slozka_.VytvorObdobi(0, 1234.5);
     slozka_.ZapisNastaveni("[Nastaveni]\nJednotkaMeny=EUR\n");
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     okno.show();
     EXPECT_EQ(Text(okno, "La_PocatecnyStav"), "1\u00A0" "234,50 EUR");
     EXPECT_EQ(Text(okno, "La_Prijem"), "0,00 EUR");
@@ -522,7 +523,7 @@ TEST_F(Okno, PrazdneObdobiUkazeNulyAPocatecniStav)
 TEST_F(Okno, StrankovaniNemeniSoucty)
 {
     slozka_.VytvorObdobi(87, 10);
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     okno.show();
     const auto soucty = [&] {
         std::string s;
@@ -550,7 +551,7 @@ TEST_F(Okno, StrankovaniNemeniSoucty)
 TEST_F(Okno, KlavesniceZustavaVMrizce)
 {
     slozka_.VytvorObdobi(25);
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     okno.show();
     okno.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
@@ -604,7 +605,7 @@ TEST_F(Okno, KlavesniceZustavaVMrizce)
 TEST_F(Okno, ChybaPrikazuSeUkazeAProgramPokracuje)
 {
     slozka_.VytvorObdobi(45);
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     okno.show();
     slozka_.ZapisSoubor("BrevantaLux2026.sqlite", std::string(4096, 'x'));
 
@@ -628,7 +629,7 @@ TEST_F(Okno, ChybaPrikazuSeUkazeAProgramPokracuje)
 
 TEST_F(Okno, KonecZavreOkno)
 {
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     okno.show();
     Akce(okno, "Akce_Konec")->trigger();
     EXPECT_FALSE(okno.isVisible());

@@ -2,6 +2,7 @@
 // their commands write to the settings file and refresh in the main window.
 #include "hledani.h"
 #include "hlavni_f.h"
+#include "okno_testu.h"
 #include "modalni.h"
 #include "nastav_programu_f.h"
 #include "nastav_sub_f.h"
@@ -138,7 +139,7 @@ TEST_F(Nastaveni, SubjektZapiseSekciVPoradi)
 {
     slozka.ZapisNastaveni("; nastavení\n[Subjekt]\nBankaUcet=123/0100\nNazev=Stará obec\n"
                           "[Nastaveni]\nUcetniObdobi=2026\n");
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
     QString titulek;
     ASSERT_TRUE(Spust(okno, "Akce_Nastav_Subjektu", [&](QWidget *dialog) {
@@ -165,7 +166,7 @@ TEST_F(Nastaveni, SubjektZapiseSekciVPoradi)
 
 TEST_F(Nastaveni, SubjektStornoNicNezapise)
 {
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
     ASSERT_TRUE(Spust(okno, "Akce_Nastav_Subjektu", [](QWidget *dialog) {
         Napis(dialog, "Ed_Nazev", "Obec");
@@ -478,7 +479,7 @@ TEST_F(Nastaveni, ProgramZapiseSekciVPoradiAZmeniMenu)
     slozka.VytvorObdobi(3, 10);
     slozka.ZapisNastaveni("[Subjekt]\nNazev=Obec\n[Nastaveni]\nUcetniObdobi=2026\n"
                           "JednotkaMeny=CZK\n[Formular]\nZleva=10\n");
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
     const std::string soucty = Soucty(okno);
     ASSERT_EQ(soucty, "10,00 CZK|3,00 CZK|3,00 CZK|10,00 CZK|");
@@ -504,7 +505,7 @@ TEST_F(Nastaveni, ProgramZapiseSekciVPoradiAZmeniMenu)
 TEST_F(Nastaveni, ProgramJazykMimoSeznamZapisePrazdnyAOhlasiRestart)
 {
     slozka.ZapisNastaveni("[Nastaveni]\nJazyk=German\nRezimVkladaniCislaDokladu=7\n");
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
     ASSERT_TRUE(Spust(okno, "Akce_Nastav_Programu", [](QWidget *dialog) {
         Najdi<QCheckBox>(*dialog, "ChBox_UvadetPznNaDoklad")->click();
@@ -524,7 +525,7 @@ TEST_F(Nastaveni, ProgramJazykMimoSeznamZapisePrazdnyAOhlasiRestart)
 TEST_F(Nastaveni, ProgramZmenaVelikostiStrankyUkazePrvniStranu)
 {
     slozka.VytvorObdobi(87);
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
     ASSERT_EQ(okno.Stav.AktualniStrana, 5);
     ASSERT_TRUE(Spust(okno, "Akce_Nastav_Programu", [](QWidget *dialog) {
@@ -542,7 +543,7 @@ TEST_F(Nastaveni, ProgramUctovaciPredpisUkazeSloupecSeSirkou100)
 {
     slozka.ZapisNastaveni("[Nastaveni]\nUkladatFormular=1\nPouzivatUctovaciPredpis=0\n"
                           "[Grid]\nSl_6=0\n");
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
     auto *g = Najdi<QTableWidget>(okno, "SGrid");
     ASSERT_TRUE(g->isColumnHidden(7));
@@ -580,7 +581,7 @@ TEST_P(NezapsaneNastaveni, StavZustanePredchozi)
     GetParam().priprav(slozka);
     if (std::ofstream(slozka.Soubor("BrevantaLux.ini"), std::ios::app).good())
         GTEST_SKIP() << "root zapisuje i do souboru jen pro čtení";
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
     const stav::TStav puvodni = okno.Stav;
     const std::string soucty = Soucty(okno);

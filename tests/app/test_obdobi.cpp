@@ -2,6 +2,7 @@
 // balance; the settings file read back after each of them.
 #include "hledani.h"
 #include "hlavni_f.h"
+#include "okno_testu.h"
 #include "modalni.h"
 #include "otevrit_f.h"
 #include "plny_disk.h"
@@ -75,7 +76,7 @@ TEST_F(Obdobi, NoveObdobiZalozeneJePrazdneAOtevrene)
     slozka.VytvorObdobi(3, 50);
     slozka.ZapisNastaveni("[Subjekt]\nNazev=Obec\n[Nastaveni]\nJednotkaMeny=EUR\n"
                           "UcetniObdobi=2026\n[Grid]\nSl_0=60\n");
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
 
     int od = 0, po = 0, predvolba = 0;
@@ -117,7 +118,7 @@ TEST_F(Obdobi, NoveObdobiZalozeneJePrazdneAOtevrene)
 
 TEST_F(Obdobi, NoveObdobiBezSouboruNastaveniZalozi)
 {
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
     testpodpora::TObsluhaModalu obsluha([](QWidget *dialog) { ZadejRok(dialog, 2016); });
     Spust(okno, "Akce_NoveObdobi");
@@ -129,7 +130,7 @@ TEST_F(Obdobi, NoveObdobiBezSouboruNastaveniZalozi)
 TEST_F(Obdobi, NoveObdobiProExistujiciSouborNicNemeni)
 {
     slozka.VytvorObdobi(3);
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
     const std::string soucty = Soucty(okno);
 
@@ -148,7 +149,7 @@ TEST_F(Obdobi, NoveObdobiProExistujiciSouborNicNemeni)
 
 TEST_F(Obdobi, NoveObdobiStornoNicNemeni)
 {
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
     testpodpora::TObsluhaModalu obsluha([](QWidget *dialog) {
         Najdi<QSpinBox>(*dialog, "Ed_Cislo")->setValue(2020);
@@ -178,7 +179,7 @@ TEST_P(NezalozeneObdobi, PredchoziObdobiZustaneOtevrene)
     slozka.VytvorObdobi(3);
     slozka.ZapisNastaveni("[Nastaveni]\nUcetniObdobi=2026\n");
     const std::string nastaveni = Nastaveni();
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
     const std::string soucty = Soucty(okno);
 
@@ -202,7 +203,7 @@ TEST_P(NezalozeneObdobi, PredchoziObdobiZustaneOtevrene)
     EXPECT_EQ(Text(okno, "La_Obdobi"), "2026");
     EXPECT_EQ(Soucty(okno), soucty);
     {
-        Thlavni dalsiStart(slozka.Adresar());
+        TOknoTestu dalsiStart(slozka.Adresar());
         EXPECT_EQ(dalsiStart.Stav.UcetniObdobi, 2026);
         EXPECT_EQ(RadkyMrizky(dalsiStart), 3);
     }
@@ -248,7 +249,7 @@ TEST_F(Obdobi, NoveObdobiSNezapisovatelnymNastavenim)
     slozka.VytvorObdobi(3);
     // A folder where the settings file should be: the file cannot be written.
     fs::create_directory(slozka.Soubor("BrevantaLux.ini"));
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
 
     testpodpora::TObsluhaModalu obsluha([](QWidget *dialog) { ZadejRok(dialog, 2027); });
@@ -310,7 +311,7 @@ TEST_F(Obdobi, VybratObdobiUkazeJenSouboryObdobi)
     fs::create_directory(slozka.Soubor("BrevantaLux2024.sqlite"));
     slozka.ZapisNastaveni("[Subjekt]\nNazev=Obec\n[Nastaveni]\nUcetniObdobi=2026\n"
                           "JednotkaMeny=CZK\n");
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
 
     QString titulek, pocitadlo, pocitadloPoVyberu;
@@ -386,7 +387,7 @@ TEST_P(RokSouboru, RozsahRoku)
         slozka.VytvorObdobi(1, 0, p.rok);
     else
         slozka.ZapisSoubor(p.soubor, "");
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
 
     testpodpora::TObsluhaModalu obsluha([&](QWidget *dialog) { Vyber(dialog, p.soubor); });
@@ -434,7 +435,7 @@ TEST_P(VolbaBezZmeny, ObdobiZustaneOtevrene)
     slozka.VytvorObdobi(3);
     if (!p.prazdnySeznam)
         slozka.VytvorObdobi(1, 0, 2025);
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
     if (p.prazdnySeznam)
         fs::remove(slozka.Databaze());
@@ -476,7 +477,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Obdobi, DvojklikNaRadekOtevreObdobi)
 {
     slozka.VytvorObdobi(4, 0, 2025);
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
     testpodpora::TObsluhaModalu obsluha([](QWidget *dialog) {
         ASSERT_TRUE(VyberRadek(dialog, "BrevantaLux2025.sqlite"));
@@ -524,7 +525,7 @@ TEST_F(Obdobi, VybraneObdobiNeniDatabaze)
 {
     slozka.VytvorObdobi(3);
     slozka.ZapisSoubor("BrevantaLux2025.sqlite", std::string(4096, 'x'));
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
     testpodpora::TObsluhaModalu obsluha(
         [](QWidget *dialog) { Vyber(dialog, "BrevantaLux2025.sqlite"); });
@@ -545,7 +546,7 @@ TEST_F(Obdobi, VybraneObdobiNeniDatabaze)
 TEST_F(Obdobi, PocatecniStavSeZaokrouhliAZapise)
 {
     slozka.VytvorObdobi(3, 10);
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
 
     QString titulek, vyzva;
@@ -580,7 +581,7 @@ TEST_F(Obdobi, PocatecniStavNeulozenyDoJednohoRadku)
     ASSERT_TRUE(databaze::VytvorDatabazi(slozka.Databaze()));
     ASSERT_EQ(databaze::VlozPocatecniStav(slozka.Databaze()), 1);
     ASSERT_EQ(databaze::VlozPocatecniStav(slozka.Databaze()), 1);
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
     const std::string soucty = Soucty(okno);
 
@@ -609,7 +610,7 @@ TEST_F(Obdobi, PocatecniStavNeulozenyDoJednohoRadku)
 TEST_F(Obdobi, PocatecniStavStornoNicNemeni)
 {
     slozka.VytvorObdobi(1, 10);
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
     testpodpora::TObsluhaModalu obsluha([](QWidget *dialog) {
         Najdi<QDoubleSpinBox>(*dialog, "Ed_Cislo")->setValue(99);

@@ -1,6 +1,7 @@
 // Start-up of the main window, the settings it reads and the geometry it keeps.
 #include "hledani.h"
 #include "hlavni_f.h"
+#include "okno_testu.h"
 #include "program_slozka.h"
 #include "zaznam_rozhrani.h"
 
@@ -59,7 +60,7 @@ const std::vector<int> VychoziSirky = {50, 80, 80, 150, 150, 100, 100, 70, 70};
 
 TEST_F(Start, PrvniSpusteniVPrazdneSlozce)
 {
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     EXPECT_FALSE(okno.UkonceniPozadovano());
 
     const std::string db = slozka_.Databaze();
@@ -103,7 +104,7 @@ TEST_F(Start, PrvniSpusteniVPrazdneSlozce)
 // window shows them and sets what lives only for a run.
 TEST_F(Start, StartNastaviRezimTiskuADatumPoslednihoZaznamu)
 {
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     EXPECT_EQ(okno.Stav.UcetniObdobi, 2026);
     EXPECT_EQ(okno.Stav.RezimTisku, 0);
     EXPECT_EQ(okno.Stav.DatumPoslednihoZaznamu, std::chrono::year{2026} / 3 / 15);
@@ -114,7 +115,7 @@ TEST_F(Start, NastaveniZeSouboruVOkne)
     slozka_.VytvorObdobi(0, 0, 2025);
     slozka_.ZapisNastaveni("[subjekt]\nNAZEV=Obec Lhota\n"
                           "[Nastaveni]\nUcetniObdobi=2025\nPouzivatUctovaciPredpis=1\n");
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     EXPECT_EQ(okno.windowTitle(), "BrevantaLux - Obec Lhota");
     EXPECT_EQ(okno.SouborDatabaze(), slozka_.Databaze(2025));
     EXPECT_FALSE(slozka_.Existuje("BrevantaLux2026.sqlite"));
@@ -125,7 +126,7 @@ TEST_F(Start, NastaveniZeSouboruVOkne)
 TEST_F(Start, VypisHtmlBereNazevAMenuZOkna)
 {
     slozka_.ZapisNastaveni("[Subjekt]\nNazev=Obec Lhota\n[Nastaveni]\nJednotkaMeny=EUR\n");
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     const std::string vystup = slozka_.Soubor("report.html");
     databaze::ExportujHTML(okno.SouborDatabaze(), "SELECT * FROM Data", vystup,
                            okno.Stav.UdajeVypisu());
@@ -152,7 +153,7 @@ class SloupecPredpisu : public Start, public ::testing::WithParamInterface<TSlou
 TEST_P(SloupecPredpisu, PodleNastaveni)
 {
     slozka_.ZapisNastaveni(GetParam().Radky);
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     EXPECT_EQ(Najdi<QTableWidget>(okno, "SGrid")->isColumnHidden(7), !GetParam().Zobrazen);
     EXPECT_TRUE(rozhrani_.Zpravy.empty());
 }
@@ -180,7 +181,7 @@ const char *const UlozenaGeometrie =
 TEST_F(Start, GeometrieUlozenaSeVlozi)
 {
     slozka_.ZapisNastaveni(UlozenaGeometrie);
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     const QRect plocha = obrazovka::DostupnaPlocha(QPoint(-300, 20));
     EXPECT_EQ(okno.geometry(), obrazovka::VlozDoPlochy(QPoint(-300, 20), QSize(1000, 560),
                                                        okno.minimumSize(), plocha));
@@ -200,7 +201,7 @@ TEST_F(Start, ObrovskaGeometrieMimoObrazovkuSeVlozi)
                           "[Formular]\nZleva=-40000\nZhora=90000\nSirka=50000\nVyska=50000\n");
     const QRect plocha = obrazovka::DostupnaPlocha(QPoint(-40000, 90000));
     {
-        Thlavni okno(slozka_.Adresar());
+        TOknoTestu okno(slozka_.Adresar());
         EXPECT_EQ(okno.pos(), plocha.topLeft());
         EXPECT_EQ(okno.size(), QSize(std::max(plocha.width(), okno.minimumWidth()),
                                      std::max(plocha.height(), okno.minimumHeight())));
@@ -216,7 +217,7 @@ TEST_F(Start, ZavreniUlozGeometriiBezSloupcePredpisu)
 {
     slozka_.ZapisNastaveni(UlozenaGeometrie);
     {
-        Thlavni okno(slozka_.Adresar());
+        TOknoTestu okno(slozka_.Adresar());
         okno.show();
         okno.move(40, 50);
         okno.resize(950, 600);
@@ -231,7 +232,7 @@ TEST_F(Start, ZavreniUlozGeometriiBezSloupcePredpisu)
     EXPECT_NE(ini.find("Sl_3=222\r\n"), std::string::npos);
     EXPECT_NE(ini.find("Sl_6=106\r\n"), std::string::npos);   // hidden column left alone
 
-    Thlavni znovu(slozka_.Adresar());
+    TOknoTestu znovu(slozka_.Adresar());
     EXPECT_EQ(znovu.geometry(),
               obrazovka::VlozDoPlochy(QPoint(40, 50), QSize(950, 600), znovu.minimumSize(),
                                       obrazovka::DostupnaPlocha(QPoint(40, 50))));
@@ -244,7 +245,7 @@ TEST_F(Start, ZavreniUlozSloupecPredpisuKdyzJeZobrazen)
     slozka_.ZapisNastaveni(std::string(UlozenaGeometrie)
                            + "[Nastaveni]\nPouzivatUctovaciPredpis=1\n");
     {
-        Thlavni okno(slozka_.Adresar());
+        TOknoTestu okno(slozka_.Adresar());
         okno.show();
         Najdi<QTableWidget>(okno, "SGrid")->setColumnWidth(7, 133);
         okno.close();
@@ -257,7 +258,7 @@ TEST_F(Start, MaximalizovaneOknoNicNezapise)
     slozka_.ZapisNastaveni(UlozenaGeometrie);
     const std::string pred = slozka_.CtiSoubor("BrevantaLux.ini");
     {
-        Thlavni okno(slozka_.Adresar());
+        TOknoTestu okno(slozka_.Adresar());
         okno.showMaximized();
         okno.close();
     }
@@ -271,7 +272,7 @@ TEST_F(Start, BezUkladaniOknaNaStreduAVychoziSirky)
     slozka_.ZapisNastaveni(nastaveni);
     const std::string pred = slozka_.CtiSoubor("BrevantaLux.ini");
     {
-        Thlavni okno(slozka_.Adresar());
+        TOknoTestu okno(slozka_.Adresar());
         EXPECT_EQ(okno.size(), QSize(900, 582));
         EXPECT_EQ(okno.pos(), Stred(okno));
         EXPECT_EQ(Sirky(okno), VychoziSirky);
@@ -288,12 +289,12 @@ TEST_F(Start, StaryCiselnikSePrevezme)
     slozka_.ZapisSoubor("Cis/CisPlatcePrijemce.txt", "stary obsah\r\n");
     slozka_.ZapisSoubor("Ciselnik.txt", "Obec Lhota\r\nJan Novák\r\n");
     {
-        Thlavni okno(slozka_.Adresar());
+        TOknoTestu okno(slozka_.Adresar());
     }
     EXPECT_FALSE(slozka_.Existuje("Ciselnik.txt"));
     EXPECT_EQ(slozka_.CtiSoubor("Cis/CisPlatcePrijemce.txt"), "Obec Lhota\r\nJan Novák\r\n");
 
-    Thlavni znovu(slozka_.Adresar());
+    TOknoTestu znovu(slozka_.Adresar());
     EXPECT_EQ(slozka_.CtiSoubor("Cis/CisPlatcePrijemce.txt"), "Obec Lhota\r\nJan Novák\r\n");
     EXPECT_TRUE(rozhrani_.Zpravy.empty());
 }
@@ -303,7 +304,7 @@ TEST_F(Start, StaryCiselnikKteryNelzeZkopirovatZustane)
     // A folder in the way of the target makes the copy fail.
     std::filesystem::create_directories(slozka_.Soubor("Cis/CisPlatcePrijemce.txt"));
     slozka_.ZapisSoubor("Ciselnik.txt", "Obec Lhota\r\n");
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     EXPECT_EQ(slozka_.CtiSoubor("Ciselnik.txt"), "Obec Lhota\r\n");
     EXPECT_TRUE(std::filesystem::is_directory(slozka_.Soubor("Cis/CisPlatcePrijemce.txt")));
     EXPECT_TRUE(slozka_.Existuje("Cis/CisPopis.txt"));
@@ -315,7 +316,7 @@ TEST_F(Start, StaryCiselnikKteryNelzeZkopirovatZustane)
 TEST_F(Start, AdresarCiselnikuNelzeZalozit)
 {
     slozka_.ZapisSoubor("Cis", "soubor místo adresáře");
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     EXPECT_TRUE(okno.UkonceniPozadovano());
     ASSERT_EQ(rozhrani_.Zpravy.size(), 1u);
     EXPECT_EQ(rozhrani_.Zpravy[0].Titulek, "Upozornění");
@@ -332,7 +333,7 @@ TEST_F(Start, AdresarCiselnikuNelzeZalozit)
 TEST_F(Start, DatabazeKterouNelzeOtevrit)
 {
     std::filesystem::create_directory(slozka_.Soubor("BrevantaLux2026.sqlite"));
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     ASSERT_EQ(rozhrani_.Zpravy.size(), 1u);
     EXPECT_EQ(rozhrani_.Zpravy[0].Ikona, QMessageBox::Critical);
     EXPECT_FALSE(okno.UkonceniPozadovano());
@@ -355,7 +356,7 @@ class VadnaDatabaze : public Start, public ::testing::WithParamInterface<TVadnaD
 TEST_P(VadnaDatabaze, ChybovyDialogABezPadu)
 {
     slozka_.ZapisSoubor("BrevantaLux2026.sqlite", GetParam().Obsah);
-    Thlavni okno(slozka_.Adresar());
+    TOknoTestu okno(slozka_.Adresar());
     ASSERT_EQ(rozhrani_.Zpravy.size(), 1u);
     const auto &z = rozhrani_.Zpravy[0];
     EXPECT_EQ(z.Ikona, QMessageBox::Critical);
@@ -384,7 +385,7 @@ TEST_F(Start, ProgramovaSlozkaJenProCteni)
         GTEST_SKIP() << "the user may write into read-only folders";
     }
     {
-        Thlavni okno(slozka_.Adresar());
+        TOknoTestu okno(slozka_.Adresar());
         ASSERT_EQ(rozhrani_.Zpravy.size(), 1u);
         EXPECT_EQ(rozhrani_.Zpravy[0].Ikona, QMessageBox::Critical);
         okno.show();

@@ -3,7 +3,7 @@
 // back with pdftotext, and what the user sees when a template is missing or broken.
 #include "hledani.h"
 #include "hlavni_f.h"
-#include "modul_fr_dm.h"
+#include "okno_testu.h"
 #include "program_slozka.h"
 #include "slova_pdf.h"
 #include "strazce.h"
@@ -90,9 +90,7 @@ protected:
     // The main window and after it the report data module, as the program starts.
     void Spust()
     {
-        okno = std::make_unique<Thlavni>(slozka.Adresar());
-        modul = std::make_unique<Tmodul_fr>(okno->Stav.AdresarProgramu, okno->Stav.Jazyk);
-        okno->PripojModulTisku(*modul);
+        okno = std::make_unique<TOknoTestu>(slozka.Adresar());
         okno->show();
     }
 
@@ -143,8 +141,7 @@ protected:
     testpodpora::TZaznamRozhrani rozhrani;
     TZachyceniSestav zachyceni;
     report::qt::TRozhraniSestavyGuard guard{zachyceni};
-    std::unique_ptr<Thlavni> okno;
-    std::unique_ptr<Tmodul_fr> modul;
+    std::unique_ptr<TOknoTestu> okno;
 };
 
 const std::vector<std::string> SpolecneNazvy = {
@@ -176,16 +173,16 @@ TEST_F(Tisk, ModulNastaviSestavuAExportPdf)
     Priprav("", {});
     Spust();
     const std::string adresar = okno->Stav.AdresarProgramu;
-    EXPECT_EQ(modul->frxReport1.SouborNastaveni(), adresar + "FastReport.ini");
+    EXPECT_EQ(okno->ModulTisku.frxReport1.SouborNastaveni(), adresar + "FastReport.ini");
     okno->NastavPromenneTisku();
-    EXPECT_EQ(modul->frxReport1.SouborDatabaze(), okno->SouborDatabaze());
-    const report::qt::TExportPdf &pdf = modul->frxPDFExport1;
+    EXPECT_EQ(okno->ModulTisku.frxReport1.SouborDatabaze(), okno->SouborDatabaze());
+    const report::qt::TExportPdf &pdf = okno->ModulTisku.frxPDFExport1;
     EXPECT_EQ(pdf.Titulek, "test_app_tisk");
     EXPECT_EQ(pdf.Autor, "");
     EXPECT_EQ(pdf.Producent, BREVANTALUX_WEB_HOST);
     EXPECT_EQ(pdf.VychoziNazevSouboru, "nový soubor");
     EXPECT_TRUE(pdf.DotazNaPrepsani);
-    EXPECT_EQ(modul->frLocalizationController1.Jazyk(), "Czech");
+    EXPECT_EQ(okno->ModulTisku.frLocalizationController1.Jazyk(), "Czech");
     EXPECT_TRUE(rozhrani.Zpravy.empty());
 }
 
@@ -220,7 +217,7 @@ TEST_P(JazykModulu, PrekladNeboJednaZprava)
     if (j.smazany)
         std::filesystem::remove(slozka.Soubor("Lokalizace/" + std::string(j.smazany)));
     Spust();
-    EXPECT_EQ(modul->frLocalizationController1.Jazyk(), j.nactenyJazyk);
+    EXPECT_EQ(okno->ModulTisku.frLocalizationController1.Jazyk(), j.nactenyJazyk);
     if (!j.zprava) {
         EXPECT_TRUE(rozhrani.Zpravy.empty());
         return;
@@ -428,7 +425,6 @@ TEST_F(Tisk, DokladZUlozenychHodnotVKazdemLocale)
         EXPECT_EQ(Hodnota(vydaj, "Nadpis"), "'Výdajový pokladní doklad'") << p.nazev;
         EXPECT_EQ(Hodnota(vydaj, "Castka"), p.vydaj) << p.nazev;
         EXPECT_EQ(Hodnota(vydaj, "CastkaSlovy"), "'dvěstědvacetdvě'") << p.nazev;
-        modul.reset();
         okno.reset();
     }
 }
@@ -532,7 +528,7 @@ TEST_F(Tisk, DokladBezVybranehoZaznamu)
               U("Není dostupná identifikace záznamu. Tisk bude přerušen."));
     EXPECT_EQ(rozhrani.Zpravy[0].Ikona, QMessageBox::Information);
     EXPECT_TRUE(zachyceni.Nahledy.empty());
-    EXPECT_TRUE(modul->frxReport1.Soubor().empty());
+    EXPECT_TRUE(okno->ModulTisku.frxReport1.Soubor().empty());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1227,7 +1223,7 @@ TEST_P(ChybejiciSablona, HlaseniANicSeNetiskne)
     // An earlier print leaves its template and variables in the report object.
     Akce("Akce_TiskPrijmyZaObdobi")->trigger();
     ASSERT_EQ(zachyceni.Nahledy.size(), 1u);
-    const std::vector<report::TPromenna> predtim = modul->frxReport1.Promenne();
+    const std::vector<report::TPromenna> predtim = okno->ModulTisku.frxReport1.Promenne();
 
     std::filesystem::remove(Sablona(c.soubor));
     Najdi<QTableWidget>(*okno, "SGrid")->setCurrentCell(0, 1);
@@ -1244,8 +1240,8 @@ TEST_P(ChybejiciSablona, HlaseniANicSeNetiskne)
     EXPECT_EQ(z.Titulek, c.titulek ? U(c.titulek) : QStringLiteral("test_app_tisk"));
     EXPECT_EQ(z.Ikona, c.ikona);
     EXPECT_EQ(zachyceni.Nahledy.size(), 1u);
-    EXPECT_EQ(modul->frxReport1.Soubor(), Sablona("Prehled2.fr3"));
-    const std::vector<report::TPromenna> potom = modul->frxReport1.Promenne();
+    EXPECT_EQ(okno->ModulTisku.frxReport1.Soubor(), Sablona("Prehled2.fr3"));
+    const std::vector<report::TPromenna> potom = okno->ModulTisku.frxReport1.Promenne();
     ASSERT_EQ(potom.size(), predtim.size());
     for (std::size_t i = 0; i < potom.size(); ++i)
         EXPECT_EQ(potom[i].Vyraz, predtim[i].Vyraz) << potom[i].Nazev;
@@ -1316,7 +1312,7 @@ TEST_F(Tisk, NecitelnaSablonaNetiskneJinou)
     EXPECT_EQ(rozhrani.Zpravy[0].Text,
               U("Soubor předlohy \"") + QString::fromStdString(kniha) + U("\" nelze přečíst."));
     EXPECT_EQ(zachyceni.Nahledy.size(), 1u);
-    EXPECT_EQ(modul->frxReport1.Soubor(), Sablona("Prehled.fr3"));
+    EXPECT_EQ(okno->ModulTisku.frxReport1.Soubor(), Sablona("Prehled.fr3"));
 }
 
 } // namespace

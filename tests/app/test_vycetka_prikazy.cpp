@@ -3,8 +3,8 @@
 // report receives, the preview or the designer, and both reports read back from PDF.
 #include "hledani.h"
 #include "hlavni_f.h"
+#include "okno_testu.h"
 #include "modalni.h"
-#include "modul_fr_dm.h"
 #include "program_slozka.h"
 #include "soubory.h"
 #include "strazce.h"
@@ -80,9 +80,7 @@ protected:
             z.Vydaj = vydaj;
             ASSERT_GT(databaze::VlozZaznam(slozka.Databaze(), z), 0);
         }
-        okno = std::make_unique<Thlavni>(slozka.Adresar());
-        modul = std::make_unique<Tmodul_fr>(okno->Stav.AdresarProgramu, okno->Stav.Jazyk);
-        okno->PripojModulTisku(*modul);
+        okno = std::make_unique<TOknoTestu>(slozka.Adresar());
         okno->show();
     }
 
@@ -186,8 +184,7 @@ protected:
     testpodpora::TZaznamRozhrani rozhrani;
     TZachyceniSestav zachyceni;
     report::qt::TRozhraniSestavyGuard guard{zachyceni};
-    std::unique_ptr<Thlavni> okno;
-    std::unique_ptr<Tmodul_fr> modul;
+    std::unique_ptr<TOknoTestu> okno;
     bool listOtevren = false;
     fs::file_time_type casNastaveni;
 };
@@ -363,7 +360,6 @@ TEST_F(Vycetky, VycetkaZUlozeneCastkyVKazdemLocale)
         l = Spust("Akce_Vycetka", [&](Tvycetka &list) { Klikni(list, "Tl_Storno"); });
         EXPECT_EQ(l.Titulek, U("Výčetka - vklad hotovosti do banky")) << f.DecimalSeparator;
         EXPECT_EQ(l.Prenos, U("222")) << f.DecimalSeparator;
-        modul.reset();
         okno.reset();
     }
 }

@@ -3,8 +3,8 @@
 #include "filtr_f.h"
 #include "hledani.h"
 #include "hlavni_f.h"
+#include "okno_testu.h"
 #include "mistni_server.h"
-#include "modul_fr_dm.h"
 #include "modalni.h"
 #include "plny_disk.h"
 #include "program_slozka.h"
@@ -619,7 +619,7 @@ protected:
 TEST_F(Prikazy, PrehledyOtevrouFiltrSNazvemAkce)
 {
     slozka.VytvorObdobi(2);
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     QString titulek;
     TObsluhaModalu obsluha([&](QWidget *dialog) {
         titulek = dialog->windowTitle();
@@ -638,7 +638,7 @@ TEST_F(Prikazy, PrehledyOtevrouFiltrSNazvemAkce)
 TEST_F(Prikazy, ExportZapiseVsechnyZaznamyPodZadanymNazvem)
 {
     slozka.VytvorObdobi(4);
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     Akce(okno, "Akce_Export")->trigger();   // cancelled
     ASSERT_EQ(rozhrani.SouboroveDialogy.size(), 1u);
     EXPECT_EQ(rozhrani.SouboroveDialogy[0].Titulek, U("Uložit do souboru ..."));
@@ -666,7 +666,7 @@ TEST_F(Prikazy, ExportDoSouboruJenProCteniUkazeChybuANechaHoBeze)
                                              | std::filesystem::perms::others_read);
     if (std::ofstream(soubor, std::ios::app).good())
         GTEST_SKIP() << "root zapisuje i do souboru jen pro čtení";
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     rozhrani.Soubory = {QString::fromStdString(soubor)};
     Akce(okno, "Akce_Export")->trigger();
     ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
@@ -705,9 +705,7 @@ TEST_P(VlastniSouborExportu, ExportHoNeprepiseAOznamiProc)
         ZapisSoubor(soubor, "vlastní soubor programu");
     }
     const std::string puvodni = CtiSoubor(soubor);
-    Thlavni okno(slozka.Adresar());
-    Tmodul_fr modul(okno.Stav.AdresarProgramu, okno.Stav.Jazyk);
-    okno.PripojModulTisku(modul);
+    TOknoTestu okno(slozka.Adresar());
     TNahledSVolbouSouboru nahled(QString::fromStdString(soubor));
     report::qt::TRozhraniSestavyGuard guard(nahled);
     rozhrani.Soubory = {QString::fromStdString(soubor), QString::fromStdString(soubor),
@@ -776,13 +774,13 @@ TEST_F(Prikazy, ImportDoPrazdnehoObdobiVratiKazdePoleASoucty)
     zdroj.VytvorObdobi(21, 150);
     PridejZvlastniZaznamy(zdroj.Databaze());
     const std::string soubor = zdroj.Soubor("zaznamy.xml");
-    Thlavni puvodni(zdroj.Adresar());
+    TOknoTestu puvodni(zdroj.Adresar());
     rozhrani.Soubory = {QString::fromStdString(soubor)};
     Akce(puvodni, "Akce_Export")->trigger();
 
     slozka.ZapisSoubor("BrevantaLux.ini", "");
     slozka.VytvorObdobi(0, 150);
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     rozhrani.Zpravy.clear();
     rozhrani.SouboroveDialogy.clear();
     rozhrani.Soubory = {QString::fromStdString(soubor)};
@@ -823,7 +821,7 @@ TEST_F(Prikazy, ImportDoPrazdnehoObdobiVratiKazdePoleASoucty)
 
 TEST_F(Prikazy, ImportZrusenyVSouborovemDialoguNicNemeni)
 {
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     Akce(okno, "Akce_Import")->trigger();
     EXPECT_EQ(rozhrani.SouboroveDialogy.size(), 1u);
     EXPECT_TRUE(rozhrani.Zpravy.empty());
@@ -836,7 +834,7 @@ TEST_F(Prikazy, ImportZaznamuJinehoRokuNicNevlozi)
     const std::string soubor = zdroj.Soubor("loni.xml");
     databaze::ExportujXML(zdroj.Databaze(testpodpora::Rok - 1), "SELECT * FROM Data", soubor);
 
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     rozhrani.Soubory = {QString::fromStdString(soubor)};
     Akce(okno, "Akce_Import")->trigger();
     ASSERT_EQ(rozhrani.Zpravy.size(), 2u);
@@ -847,7 +845,7 @@ TEST_F(Prikazy, ImportZaznamuJinehoRokuNicNevlozi)
 
 TEST_F(Prikazy, ImportPoskozenehoSouboruUkazeChybuAObnoviKurzor)
 {
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     const std::string pocitadlo = Text(okno, "La_PocitadloZaz");
     const std::string soubor = slozka.Soubor("poskozeny.xml");
     ZapisSoubor(soubor, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<data>\r\n  <zaznam>\r\n");
@@ -868,7 +866,7 @@ TEST_F(Prikazy, ImportPoskozenehoSouboruUkazeChybuAObnoviKurzor)
 // rows (a page that could not be read) does not let an import into a period with records.
 TEST_F(Prikazy, ImportSePtaDatabazeNeMrizky)
 {
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     PridejZvlastniZaznamy(slozka.Databaze());
     ASSERT_EQ(Najdi<QTableWidget>(okno, "SGrid")->rowCount(), 0);
     rozhrani.Soubory = {QString::fromStdString(slozka.Soubor("nic.xml"))};
@@ -898,7 +896,7 @@ TEST_F(Prikazy, ImportCastekSMezeramiANeimportovaneZaznamy)
                             + zaznam("A4", rok + "-02-31", "10,00")
                             + zaznam("A5", std::to_string(testpodpora::Rok - 1) + "-03-05", "1,00")
                             + "</data>\r\n");
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     rozhrani.Soubory = {QString::fromStdString(soubor)};
     Akce(okno, "Akce_Import")->trigger();
     ASSERT_EQ(rozhrani.Zpravy.size(), 2u);
@@ -915,7 +913,7 @@ TEST_F(Prikazy, ImportCastekSMezeramiANeimportovaneZaznamy)
 
 TEST_F(Prikazy, NapovedaADomovskaStrankaOtevrouWeb)
 {
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     Akce(okno, "Akce_Napoveda")->trigger();
     Akce(okno, "Akce_DomovskaStranka")->trigger();
     EXPECT_EQ(rozhrani.Adresy,
@@ -928,7 +926,7 @@ TEST_F(Prikazy, NapovedaADomovskaStrankaOtevrouWeb)
 
 TEST_F(Prikazy, OProgramuUkazeNazevAVerzi)
 {
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     QString titulek, nazev, cislo;
     TObsluhaModalu obsluha([&](QWidget *dialog) {
         titulek = dialog->windowTitle();
@@ -986,7 +984,7 @@ TEST_F(Prikazy, KontrolaNoveVerzeProtiMistnimuServeru)
          QMessageBox::NoIcon},
         {"NeplatneDatum", 200, R"({"kod":"BV","verze":"2027.13.40"})", {}, QMessageBox::Critical},
     };
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     for (const auto &p : pripady) {
         SCOPED_TRACE(p.nazev);
         testpodpora::TServer server([&](const std::string &) {
@@ -1014,7 +1012,7 @@ TEST_F(Prikazy, KontrolaNoveVerzeBezSpojeni)
         adresa = volny.Adresa();
     }
     TSluzbaVerze sluzba(adresa);
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     Akce(okno, "Akce_KontrolaNoveVerze")->trigger();
     ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
     EXPECT_TRUE(rozhrani.Zpravy[0].Text.startsWith(U("Nepodařilo se získat aktuální verzi.")));
@@ -1048,7 +1046,7 @@ TEST_F(Prikazy, VypisDBPoleUkazeRuzneHodnotySloupce)
 {
     slozka.VytvorObdobi(4);
     PridejZvlastniZaznamy(slozka.Databaze());
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     std::unique_ptr<TObsluhaModalu> obsluha;
     QString titulek;
     QStringList polozky;
@@ -1080,7 +1078,7 @@ TEST_F(Prikazy, VypisDBPoleUkazeRuzneHodnotySloupce)
 
 TEST_F(Prikazy, VypisDBPoleBezVolby)
 {
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     std::unique_ptr<TObsluhaModalu> obsluha;
     VyberPole(obsluha, -1, false);
     Akce(okno, "Akce_VypisDBPole")->trigger();
@@ -1124,7 +1122,7 @@ TEST_F(Prikazy, VypisKonecnehoStavu)
         testpodpora::TProgramovaSlozka slozka;
         testpodpora::TZaznamRozhrani rozhrani;
         slozka.VytvorObdobi(p.zaznamu, p.pocatecniStav);
-        Thlavni okno(slozka.Adresar());
+        TOknoTestu okno(slozka.Adresar());
         // The row labels are the captions of the totals' labels.
         EXPECT_EQ(Text(okno, "La_PocStavPopiska"), "Počátečný stav:");
         EXPECT_EQ(Text(okno, "La_PrijemPopiska"), "Příjmy:");

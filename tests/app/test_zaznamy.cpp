@@ -2,6 +2,7 @@
 // the code-list editor command; the database checked with SQL after each command.
 #include "hledani.h"
 #include "hlavni_f.h"
+#include "okno_testu.h"
 #include "program_slozka.h"
 #include "strazce.h"
 #include "zaznam_rozhrani.h"
@@ -83,7 +84,7 @@ protected:
     }
     std::unique_ptr<Thlavni> Okno()
     {
-        auto o = std::make_unique<Thlavni>(slozka.Adresar());
+        auto o = std::make_unique<TOknoTestu>(slozka.Adresar());
         o->show();
         return o;
     }

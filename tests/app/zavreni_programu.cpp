@@ -4,6 +4,7 @@
 // Usage: zavreni_programu <program folder>
 #include "aplikace.h"
 #include "hlavni_f.h"
+#include "modul_fr_dm.h"
 
 #include <QAction>
 #include <QTimer>
@@ -16,7 +17,9 @@ int main(int argc, char *argv[])
         return 2;
     aplikace::TAplikace app(argc, argv);
     aplikace::NastavFormatZProstredi();
-    Thlavni okno(QString::fromLocal8Bit(argv[1]));
+    const QString adresar = QString::fromLocal8Bit(argv[1]);
+    Tmodul_fr modul(adresar);
+    Thlavni okno(adresar, modul);
     okno.show();
     if (okno.UkonceniPozadovano())
         return 3;
