@@ -49,15 +49,17 @@ std::string AdresarProgramu(const QString &adresar)
     return a;
 }
 
-void NastavFormatZProstredi()
+void NastavFormatZProstredi(const QLocale &jazyk)
 {
-    const QLocale jazyk = QLocale::system();
     platform::TFormatSettings &fs = platform::FormatSettings();
     fs.DecimalSeparator = jazyk.decimalPoint().toStdString();
     fs.ThousandSeparator = jazyk.groupSeparator().toStdString();
-    for (int m = 1; m <= 12; ++m)
+    for (int m = 1; m <= 12; ++m) {
         fs.LongMonthNames[std::size_t(m - 1)] =
             jazyk.standaloneMonthName(m, QLocale::LongFormat).toStdString();
+        fs.DateMonthNames[std::size_t(m - 1)] =
+            jazyk.monthName(m, QLocale::LongFormat).toStdString();
+    }
 }
 
 TAplikace::TAplikace(int &argc, char **argv)

@@ -4,6 +4,7 @@
 // shown in the error dialog and the program goes on. No exception crosses Qt's event loop.
 
 #include <QApplication>
+#include <QLocale>
 #include <QTranslator>
 
 #include <exception>
@@ -22,7 +23,7 @@ bool Proved(const std::function<void()> &prikaz);
 std::string AdresarProgramu(const QString &adresar);
 
 // Fills the program's format settings (separators, month names) from the user's locale.
-void NastavFormatZProstredi();
+void NastavFormatZProstredi(const QLocale &jazyk = QLocale::system());
 
 // The application object: Qt's own buttons and dialogs speak Czech (Qt's Czech translation,
 // when the system has it), pictures come from the icon theme, and no exception leaves an

@@ -118,6 +118,31 @@ int PovolJenCteni(void *odmitnuto, int akce, const char *, const char *, const c
         SQLITE_AUTH);
 }
 
+bool JeMezera(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+}
+
+// Where the text's first character stands that is neither a blank nor part of a comment, as
+// SQLite reads them: "--" to the end of the line, "/*" to "*/" or to the end of the text.
+std::size_t ZaMezeramiAKomentari(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (JeMezera(text[i])) {
+            ++i;
+        } else if (text.substr(i, 2) == "--") {
+            i = std::min(text.find('\n', i), text.size());
+        } else if (text.substr(i, 2) == "/*") {
+            const std::size_t konec = text.find("*/", i + 2);
+            i = konec == std::string_view::npos ? text.size() : konec + 2;
+        } else {
+            break;
+        }
+    }
+    return i;
+}
+
 // Empties the parameter list when binding ends, also when an exception passes.
 struct TParamsClearGuard {
     TSQLiteDatabase &db;
@@ -200,11 +225,14 @@ int TSQLiteDatabase::CloseRetryMs = 100;
 // Prepares the first statement of the text; null when the text holds none. A connection for
 // reading only reports what its authorizer refused, and also a statement that SQLite does not
 // find read-only (VACUUM, which the authorizer never sees whole), with SQLITE_AUTH.
-sqlite3_stmt *TSQLiteDatabase::Prepare(const std::string &sql)
+sqlite3_stmt *TSQLiteDatabase::Prepare(const std::string &sql, std::size_t *delkaPrikazu)
 {
     sqlite3_stmt *stmt = nullptr;
+    const char *zbytek = nullptr;
     m_odmitnuto = false;
-    const int rc = sqlite3_prepare_v2(m_handle, sql.c_str(), int(sql.size()), &stmt, nullptr);
+    const int rc = sqlite3_prepare_v2(m_handle, sql.c_str(), int(sql.size()), &stmt, &zbytek);
+    if (delkaPrikazu)
+        *delkaPrikazu = zbytek ? std::size_t(zbytek - sql.c_str()) : sql.size();
     if (rc != SQLITE_OK) {
         sqlite3_finalize(stmt);
         if (m_odmitnuto)
@@ -372,6 +400,18 @@ std::int64_t TSQLiteDatabase::GetTableValue(const std::string &sql)
 {
     const auto table = GetTable(sql);
     return table->Eof() ? 0 : table->FieldAsInteger(0);
+}
+
+std::string TSQLiteDatabase::DalsiPrikaz(const std::string &sql)
+{
+    std::size_t delka = 0;
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> stmt(Prepare(sql, &delka),
+                                                                       sqlite3_finalize);
+    std::string_view zbytek = std::string_view(sql).substr(delka);
+    zbytek.remove_prefix(ZaMezeramiAKomentari(zbytek));
+    while (!zbytek.empty() && JeMezera(zbytek.back()))
+        zbytek.remove_suffix(1);
+    return std::string(zbytek);
 }
 
 std::int32_t TSQLiteDatabase::RowsChanged() const

@@ -87,6 +87,11 @@ public:
     std::unique_ptr<TSQLiteTable> GetTable(const std::string &sql);
     // The first column of the first row as an integer; 0 when there is no row.
     std::int64_t GetTableValue(const std::string &sql);
+    // What follows the first statement of the text, which the calls above leave unrun: from
+    // the first character that is neither a blank nor part of a comment to the last one that
+    // is no blank; empty when nothing else follows. Prepares the first statement without
+    // running it and raises for it as GetTable would; the parameters stay as they are.
+    std::string DalsiPrikaz(const std::string &sql);
     // Rows changed by the most recent INSERT, UPDATE or DELETE on this connection.
     std::int32_t RowsChanged() const;
     // The rowid of the most recent successful INSERT on this connection; 0 before any.
@@ -111,7 +116,8 @@ private:
     friend class TSQLiteTable;
 
     void Open(const std::string &fileName, int flags);
-    sqlite3_stmt *Prepare(const std::string &sql);
+    // delkaPrikazu, when given, receives how many bytes of sql the first statement takes.
+    sqlite3_stmt *Prepare(const std::string &sql, std::size_t *delkaPrikazu = nullptr);
 
     sqlite3 *m_handle = nullptr;
     bool m_jenCteni = false;

@@ -18,6 +18,8 @@ TFormatSettings TFormatSettings::Czech()
         "\u00A0",
         {"leden", "únor", "březen", "duben", "květen", "červen", "červenec", "srpen", "září",
          "říjen", "listopad", "prosinec"},
+        {"ledna", "února", "března", "dubna", "května", "června", "července", "srpna", "září",
+         "října", "listopadu", "prosince"},
     };
 }
 
@@ -222,6 +224,8 @@ std::string FormatDateTime(const std::string &mask, const TDatumCas &t, const TF
     const int mesic = static_cast<int>(static_cast<unsigned>(t.Datum.month()));
     const int den = static_cast<int>(static_cast<unsigned>(t.Datum.day()));
 
+    const std::array<std::string, 12> &jmenaMesicu =
+        mask.find_first_of("dD") != std::string::npos ? fs.DateMonthNames : fs.LongMonthNames;
     std::string vysledek;
     char predchozi = 0;   // the last date or time token, so that "m" after an hour means minutes
     std::size_t i = 0;
@@ -249,7 +253,7 @@ std::string FormatDateTime(const std::string &mask, const TDatumCas &t, const TF
             } else if (delka >= 3) {
                 delka = std::min<std::size_t>(delka, 4);
                 if (mesic >= 1 && mesic <= 12)
-                    vysledek += fs.LongMonthNames[static_cast<std::size_t>(mesic - 1)];
+                    vysledek += jmenaMesicu[static_cast<std::size_t>(mesic - 1)];
             } else {
                 vysledek += delka == 2 ? Dvoumistne(mesic) : std::to_string(mesic);
             }

@@ -18,7 +18,8 @@ public:
 struct TFormatSettings {
     std::string DecimalSeparator;   // UTF-8, usually one character
     std::string ThousandSeparator;  // UTF-8; the Czech one is a no-break space
-    std::array<std::string, 12> LongMonthNames;
+    std::array<std::string, 12> LongMonthNames;   // standing alone: "květen 2026"
+    std::array<std::string, 12> DateMonthNames;   // in a date, after its day: "17. května 2026"
 
     static TFormatSettings Czech();
 };
@@ -45,7 +46,8 @@ std::string FormatFloat(const std::string &mask, double x,
                         const TFormatSettings &fs = FormatSettings());
 
 // Formats a date and time with the mask letters d, dd, m, mm, mmmm, yy, yyyy, h, hh, n, nn, s, ss
-// ("m" after an hour means minutes); every other character is copied.
+// ("m" after an hour means minutes); every other character is copied. The month's name "mmmm"
+// is written as a date writes it when the mask has a day, else as it stands alone.
 std::string FormatDateTime(const std::string &mask, const TDatumCas &t,
                            const TFormatSettings &fs = FormatSettings());
 

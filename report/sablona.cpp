@@ -3,6 +3,7 @@
 #include "report/sestava.h"
 
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 
 #include <algorithm>
@@ -13,23 +14,6 @@
 
 namespace report {
 
-namespace {
-
-// How much of an expression a message quotes; a longer one ends with "…".
-constexpr std::size_t c_delkaVyrazuVeZprave = 100;
-
-std::string ZkracenyVyraz(const std::string &vyraz)
-{
-    if (vyraz.size() <= c_delkaVyrazuVeZprave)
-        return vyraz;
-    std::size_t delka = c_delkaVyrazuVeZprave;
-    while (delka > 0 && (static_cast<unsigned char>(vyraz[delka]) & 0xC0) == 0x80)
-        --delka;  // not inside a UTF-8 character
-    return vyraz.substr(0, delka) + "…";
-}
-
-} // namespace
-
 std::string PopisChyby(const std::string &soubor, const std::string &objekt,
                        const std::string &vyraz, const std::string &zprava)
 {
@@ -37,7 +21,7 @@ std::string PopisChyby(const std::string &soubor, const std::string &objekt,
     if (!objekt.empty())
         s += ", " + objekt;
     if (!vyraz.empty())
-        s += ", výraz \"" + ZkracenyVyraz(vyraz) + "\"";
+        s += ", výraz " + UvozenaUkazka(vyraz);
     return s + ": " + zprava + ".";
 }
 
@@ -99,7 +83,8 @@ public:
             const std::string jm = reinterpret_cast<const char *>(a->name);
             if (std::none_of(povolene.begin(), povolene.end(),
                              [&](const char *p) { return jm == p; }))
-                Chyba(n, "neznámý atribut \"" + jm + "\" prvku \"" + Jmeno(n) + "\"");
+                Chyba(n, "neznámý atribut " + UvozenaUkazka(jm) + " prvku "
+                             + UvozenaUkazka(Jmeno(n)));
         }
     }
 
@@ -131,8 +116,8 @@ public:
         const auto r = std::from_chars(s->data(), s->data() + s->size(), x);
         if (r.ec != std::errc() || r.ptr != s->data() + s->size() || !std::isfinite(x) || x < 0
             || (kladne && x <= 0))
-            Chyba(n, "atribut \"" + std::string(jm) + "\" má hodnotu \"" + *s
-                         + "\", čekáno nezáporné číslo v milimetrech nebo bodech");
+            Chyba(n, "atribut \"" + std::string(jm) + "\" má hodnotu " + UvozenaUkazka(*s)
+                         + ", čekáno nezáporné číslo v milimetrech nebo bodech");
         return x;
     }
 
@@ -145,8 +130,8 @@ public:
             return true;
         if (*s == "ne")
             return false;
-        Chyba(n, "atribut \"" + std::string(jm) + "\" má hodnotu \"" + *s
-                     + "\", čekáno \"ano\" nebo \"ne\"");
+        Chyba(n, "atribut \"" + std::string(jm) + "\" má hodnotu " + UvozenaUkazka(*s)
+                     + ", čekáno \"ano\" nebo \"ne\"");
     }
 
     std::uint32_t Barva(const xmlNode *n, const char *jm) const
@@ -160,8 +145,8 @@ public:
             if (r.ec == std::errc() && r.ptr == s->data() + 7)
                 return x;
         }
-        Chyba(n, "atribut \"" + std::string(jm) + "\" má hodnotu \"" + *s
-                     + "\", čekána barva ve tvaru #RRGGBB");
+        Chyba(n, "atribut \"" + std::string(jm) + "\" má hodnotu " + UvozenaUkazka(*s)
+                     + ", čekána barva ve tvaru #RRGGBB");
     }
 
     template <typename T>
@@ -177,8 +162,8 @@ public:
                 return hodnota;
             seznam += std::string(seznam.empty() ? "" : ", ") + "\"" + text + "\"";
         }
-        Chyba(n, "atribut \"" + std::string(jm) + "\" má hodnotu \"" + *s + "\", čekáno "
-                     + seznam);
+        Chyba(n, "atribut \"" + std::string(jm) + "\" má hodnotu " + UvozenaUkazka(*s)
+                     + ", čekáno " + seznam);
     }
 
     std::shared_ptr<const TVyraz> Vyraz(const xmlNode *n, const char *jm,
@@ -202,8 +187,8 @@ public:
             if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE)
                 s += reinterpret_cast<const char *>(c->content);
             else if (c->type == XML_ELEMENT_NODE)
-                Chyba(c, "prvek \"" + Jmeno(c) + "\" nemůže stát uvnitř prvku \"" + Jmeno(n)
-                             + "\"");
+                Chyba(c, "prvek " + UvozenaUkazka(Jmeno(c)) + " nemůže stát uvnitř prvku "
+                             + UvozenaUkazka(Jmeno(n)));
             else if (c->type == XML_ENTITY_REF_NODE)
                 Chyba(n, "odkazy na entity nejsou dovoleny");
         }
@@ -238,7 +223,8 @@ public:
             const std::string jm = reinterpret_cast<const char *>(a->name);
             if (std::none_of(povolene.begin(), povolene.end(),
                              [&](const char *p) { return jm == p; }))
-                Chyba(n, "neznámý atribut \"" + jm + "\" prvku \"" + Jmeno(n) + "\"");
+                Chyba(n, "neznámý atribut " + UvozenaUkazka(jm) + " prvku "
+                             + UvozenaUkazka(Jmeno(n)));
         }
         TPas p;
         p.Druh = druh;
@@ -270,11 +256,11 @@ public:
             Povolene(n, {"nazev", "x", "y", "sirka", "vyska", "viditelny", "barva", "tloustka"});
             o.Vzor.Druh = TPrvek::TDruh::Obdelnik;
         } else {
-            Chyba(n, "neznámý prvek \"" + druh + "\" v pásu " + pas
+            Chyba(n, "neznámý prvek " + UvozenaUkazka(druh) + " v pásu " + pas
                          + " (čekáno text, cara nebo obdelnik)");
         }
         const auto nazev = Atribut(n, "nazev");
-        o.Popis = druh + " " + (nazev ? "\"" + *nazev + "\"" : "č. " + std::to_string(poradi))
+        o.Popis = druh + " " + (nazev ? UvozenaUkazka(*nazev) : "č. " + std::to_string(poradi))
                   + " v pásu " + pas + " (řádek " + std::to_string(xmlGetLineNo(n)) + ")";
         TPrvek &v = o.Vzor;
         v.X = Cislo(n, "x", 0);
@@ -326,8 +312,8 @@ public:
                 else if (slovo == "dole")
                     v.Ramecek.Dolni = true;
                 else
-                    Chyba(n, "atribut \"ramecek\" obsahuje \"" + slovo
-                                 + "\", čekáno vse, vlevo, nahore, vpravo, dole");
+                    Chyba(n, "atribut \"ramecek\" obsahuje " + UvozenaUkazka(slovo)
+                                 + ", čekáno vse, vlevo, nahore, vpravo, dole");
             }
         }
         o.FormatCisla = Atribut(n, "format-cisla").value_or("");
@@ -346,7 +332,8 @@ public:
         TSablona s;
         s.Soubor = soubor_;
         if (Jmeno(koren) != "sestava")
-            Chyba(koren, "kořenový prvek je \"" + Jmeno(koren) + "\", čekáno \"sestava\"");
+            Chyba(koren, "kořenový prvek je " + UvozenaUkazka(Jmeno(koren))
+                             + ", čekáno \"sestava\"");
         Povolene(koren, {"nazev"});
         s.Nazev = Atribut(koren, "nazev").value_or("");
         std::set<std::string> jedinecne;
@@ -381,7 +368,7 @@ public:
                     Chyba(n, "dotaz nemá atribut \"nazev\"");
                 for (const TDotaz &jiny : s.Dotazy)
                     if (StejnaJmena(jiny.Nazev, d.Nazev))
-                        Chyba(n, "dotaz \"" + d.Nazev + "\" je v šabloně dvakrát");
+                        Chyba(n, "dotaz " + UvozenaUkazka(d.Nazev) + " je v šabloně dvakrát");
                 d.Sql = Text(n);
                 d.Radek = xmlGetLineNo(n);
                 s.Dotazy.push_back(std::move(d));
@@ -410,8 +397,8 @@ public:
                     else if (cj == "paticka" && !sk.Paticka)
                         sk.Paticka = Pas(c, TPas::TDruh::PatickaSkupiny, "patička " + popis);
                     else
-                        Chyba(c, "neznámý nebo opakovaný prvek \"" + cj
-                                     + "\" ve skupině (čekáno zahlavi a paticka)");
+                        Chyba(c, "neznámý nebo opakovaný prvek " + UvozenaUkazka(cj)
+                                     + " ve skupině (čekáno zahlavi a paticka)");
                 }
                 s.Skupiny.push_back(std::move(sk));
             } else if (jm == "data") {
@@ -427,7 +414,7 @@ public:
                 jednou(n);
                 s.PatickaStranky = Pas(n, TPas::TDruh::PatickaStranky, "patička stránky");
             } else {
-                Chyba(n, "neznámý prvek \"" + jm + "\"");
+                Chyba(n, "neznámý prvek " + UvozenaUkazka(jm));
             }
         }
         if (!s.Skupiny.empty() && !s.Data)
@@ -435,7 +422,8 @@ public:
         if (s.Data && std::none_of(s.Dotazy.begin(), s.Dotazy.end(), [&](const TDotaz &d) {
                 return StejnaJmena(d.Nazev, s.DataDotaz);
             }))
-            Chyba(koren, "pás \"data\" čte dotaz \"" + s.DataDotaz + "\", který šablona nemá");
+            Chyba(koren, "pás \"data\" čte dotaz " + UvozenaUkazka(s.DataDotaz)
+                             + ", který šablona nemá");
         const double vyskaNaPasy = s.VyskaStrany - s.OkrajHorni - s.OkrajDolni;
         for (const std::optional<TPas> *p : {&s.ZahlaviStranky, &s.ZahlaviSloupcu,
                                               &s.PatickaStranky})
@@ -450,16 +438,59 @@ private:
 
 } // namespace
 
+namespace {
+
+// The first fault the XML reader met in a template.
+struct TPrvniChybaXml {
+    bool Nastala = false;
+    int Radek = 0;
+    int Cislo = 0;           // the number the reader's message names
+    std::string Zprava;
+};
+
+bool ZacinaNa(const std::string &s, const char *zacatek)
+{
+    return s.rfind(zacatek, 0) == 0;
+}
+
+// A template beyond one of the reader's limits: the reader's later faults only follow from
+// the first ("Extra content at the end of the document"), so the first is said in Czech.
+std::string PrekrocenaMezCteni(const TPrvniChybaXml &chyba)
+{
+    if (ZacinaNa(chyba.Zprava, "AttValue length too long"))
+        return "hodnota atributu je delší, než čtení šablony dovoluje (nejvýš "
+               + std::to_string(XML_MAX_TEXT_LENGTH / 1000000) + " MB)";
+    if (ZacinaNa(chyba.Zprava, "Excessive depth in document"))
+        return "prvky šablony jsou vnořené příliš hluboko (víc než "
+               + std::to_string(chyba.Cislo) + " úrovní)";
+    return {};
+}
+
+} // namespace
+
 TSablona NactiSablonu(const std::string &zdroj, const std::string &soubor)
 {
     std::unique_ptr<xmlParserCtxt, TKontextParseru> kontext(xmlNewParserCtxt());
     if (!kontext)
         throw EChybaSestavy(PopisChyby(soubor, {}, {}, "nedostatek paměti"));
+    // The reader hands its faults to the context's own handler, with the context as its data.
+    TPrvniChybaXml prvni;
+    kontext->_private = &prvni;
+    kontext->sax->serror = [](void *data, auto *chyba) {
+        auto &p = *static_cast<TPrvniChybaXml *>(static_cast<xmlParserCtxt *>(data)->_private);
+        if (p.Nastala)
+            return;
+        p = {true, chyba->line, chyba->int1, chyba->message ? chyba->message : ""};
+    };
     // No network, no entity substitution, no DTD loading; errors are collected, not printed.
     std::unique_ptr<xmlDoc, TDokument> dokument(
         xmlCtxtReadMemory(kontext.get(), zdroj.data(), int(zdroj.size()), nullptr, nullptr,
                           XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
     if (!dokument || !kontext->wellFormed) {
+        const std::string mez = PrekrocenaMezCteni(prvni);
+        if (!mez.empty())
+            throw EChybaSestavy(PopisChyby(soubor, "řádek " + std::to_string(prvni.Radek), {},
+                                           mez));
         const xmlError *e = xmlCtxtGetLastError(kontext.get());
         std::string zprava = e && e->message ? e->message : "neznámá chyba";
         while (!zprava.empty() && (zprava.back() == '\n' || zprava.back() == ' '))

@@ -14,8 +14,10 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
 
 namespace report {
 
@@ -143,9 +145,29 @@ struct TAkumulator {
     TOblastSouctu Oblast;
     int Uroven;                                    // group level for group sums, -1 none
     TVyraz Argument;
-    std::string Objekt;
+    std::shared_ptr<const std::string> Objekt;     // shared by the sums of one object
     double Hodnota = 0;
 };
+
+std::string ChybiPole(const std::string &dotaz, const std::string &pole)
+{
+    return "dotaz " + UvozenaUkazka(dotaz) + " nemá pole " + UvozenaUkazka(pole);
+}
+
+// The data store's report with each of its lines (description, SQLite's message, the
+// statement) quoted at most as an excerpt.
+std::string ZpravaDatabaze(const std::string &zprava)
+{
+    std::string out;
+    for (std::size_t od = 0;;) {
+        const std::size_t konec = zprava.find("\r\n", od);
+        out += Ukazka(zprava.substr(od, konec - od));
+        if (konec == std::string::npos)
+            return out;
+        out += "\r\n";
+        od = konec + 2;
+    }
+}
 
 class TSazba : public TKontextVyrazu {
 public:
@@ -180,17 +202,18 @@ public:
         if (it == promenne_.end()) {
             const std::string *vyraz = sestava_.Promenna(nazev);
             if (!vyraz)
-                throw EChybaVyrazu("neznámá proměnná \"" + nazev + "\"");
+                throw EChybaVyrazu("neznámá proměnná " + UvozenaUkazka(nazev));
             try {
                 it = promenne_.emplace(klic, TVyraz::Preloz(*vyraz)).first;
             } catch (const EChybaVyrazu &e) {
-                throw EChybaVyrazu("proměnná \"" + nazev + "\" má hodnotu \"" + *vyraz
-                                   + "\", která není platný výraz: " + e.what());
+                throw EChybaVyrazu("proměnná " + UvozenaUkazka(nazev) + " má hodnotu "
+                                   + UvozenaUkazka(*vyraz) + ", která není platný výraz: "
+                                   + e.what());
             }
         }
         if (std::find(vyhodnocovane_.begin(), vyhodnocovane_.end(), klic)
             != vyhodnocovane_.end())
-            throw EChybaVyrazu("proměnná \"" + nazev + "\" odkazuje sama na sebe");
+            throw EChybaVyrazu("proměnná " + UvozenaUkazka(nazev) + " odkazuje sama na sebe");
         vyhodnocovane_.push_back(klic);
         struct TUklid {
             std::vector<std::string> &v;
@@ -203,10 +226,10 @@ public:
     {
         const TDataset *d = Dataset(dotaz);
         if (!d)
-            throw EChybaVyrazu("neznámý dotaz \"" + dotaz + "\"");
+            throw EChybaVyrazu("neznámý dotaz " + UvozenaUkazka(dotaz));
         const int i = d->Sloupec(pole);
         if (i < 0)
-            throw EChybaVyrazu("dotaz \"" + dotaz + "\" nemá pole \"" + pole + "\"");
+            throw EChybaVyrazu(ChybiPole(dotaz, pole));
         if (!d->Radek)
             return THodnota::ZTextu({});
         return (*d->Radek)[std::size_t(i)];
@@ -214,10 +237,8 @@ public:
 
     double Soucet(const void *klic) const override
     {
-        for (const TAkumulator &a : akumulatory_)
-            if (a.Klic == klic)
-                return a.Hodnota;
-        return 0;
+        const auto it = indexSouctu_.find(klic);
+        return it == indexSouctu_.end() ? 0 : akumulatory_[it->second].Hodnota;
     }
 
     int Strana() const override { return cisloStrany_; }
@@ -265,12 +286,12 @@ private:
         for (const TMistoVyrazu &m : s_.Vyrazy()) {
             for (const std::string &p : m.Vyraz->Promenne())
                 if (!sestava_.Promenna(p))
-                    Chyba(m.Objekt, m.Vyraz->Text(), "neznámá proměnná \"" + p + "\"");
+                    Chyba(m.Objekt, m.Vyraz->Text(), "neznámá proměnná " + UvozenaUkazka(p));
             for (const auto &dotazAPole : m.Vyraz->Pole()) {
                 const std::string &dotaz = dotazAPole.first;
                 if (std::none_of(s_.Dotazy.begin(), s_.Dotazy.end(),
                                  [&](const TDotaz &d) { return StejnaJmena(d.Nazev, dotaz); }))
-                    Chyba(m.Objekt, m.Vyraz->Text(), "neznámý dotaz \"" + dotaz + "\"");
+                    Chyba(m.Objekt, m.Vyraz->Text(), "neznámý dotaz " + UvozenaUkazka(dotaz));
             }
         }
     }
@@ -280,8 +301,7 @@ private:
         for (const TMistoVyrazu &m : s_.Vyrazy())
             for (const auto &[dotaz, pole] : m.Vyraz->Pole())
                 if (Dataset(dotaz)->Sloupec(pole) < 0)
-                    Chyba(m.Objekt, m.Vyraz->Text(),
-                          "dotaz \"" + dotaz + "\" nemá pole \"" + pole + "\"");
+                    Chyba(m.Objekt, m.Vyraz->Text(), ChybiPole(dotaz, pole));
     }
 
     void NactiDatasety()
@@ -325,7 +345,7 @@ private:
 
     static std::string PopisDotazu(const TDotaz &d)
     {
-        return "dotaz \"" + d.Nazev + "\" (řádek " + std::to_string(d.Radek) + ")";
+        return "dotaz " + UvozenaUkazka(d.Nazev) + " (řádek " + std::to_string(d.Radek) + ")";
     }
 
     // Binds the query's parameters and runs it up to its first row.
@@ -336,7 +356,8 @@ private:
         for (const std::string &p : ParametrySql(d.Sql)) {
             const std::string nazev = p.substr(1);
             if (!sestava_.Promenna(nazev))
-                Chyba(objekt, {}, "parametr \"" + p + "\" nemá proměnnou \"" + nazev + "\"");
+                Chyba(objekt, {}, "parametr " + UvozenaUkazka(p) + " nemá proměnnou "
+                                      + UvozenaUkazka(nazev));
             const THodnota h = Vyhodnot(TVyraz::Preloz(nazev), objekt);
             if (h.Druh == THodnota::TDruh::Cislo)
                 db_->AddParamFloat(p, h.Cislo);
@@ -346,6 +367,11 @@ private:
                 db_->AddParamText(p, h.Text);
         }
         try {
+            // Only the first statement would run: anything after it is refused, not dropped.
+            const std::string dalsi = db_->DalsiPrikaz(d.Sql);
+            if (!dalsi.empty())
+                Chyba(objekt, {}, "dotaz smí být jen jeden příkaz, za prvním stojí ještě "
+                                      + UvozenaUkazka(dalsi));
             return db_->GetTable(d.Sql);
         } catch (const sqlitewrap::ESQLiteException &e) {
             ChybaDotazu(objekt, e);
@@ -369,9 +395,9 @@ private:
             Preruseno();
         if (e.Kod() == sqlitewrap::KodOdmitnuto)
             Chyba(objekt, {},
-                  std::string("dotaz smí data jen číst (SELECT), příkaz byl odmítnut: ")
-                      + e.what());
-        Chyba(objekt, {}, e.what());
+                  "dotaz smí data jen číst (SELECT), příkaz byl odmítnut: "
+                      + ZpravaDatabaze(e.what()));
+        Chyba(objekt, {}, ZpravaDatabaze(e.what()));
     }
 
     static void NactiRadek(const sqlitewrap::TSQLiteTable &t, TRadek &radek)
@@ -404,19 +430,22 @@ private:
         auto pas = [&](const std::optional<TPas> &p, int uroven) {
             if (!p)
                 return;
-            auto pridej = [&](const TVyraz &v, const std::string &objekt) {
-                for (TVyraz::TSoucet &s : v.Soucty())
+            auto pridej = [&](const TVyraz &v, const std::shared_ptr<const std::string> &objekt) {
+                for (TVyraz::TSoucet &s : v.Soucty()) {
+                    indexSouctu_.emplace(s.Klic, akumulatory_.size());
                     akumulatory_.push_back(
                         {s.Klic, s.Oblast, uroven, std::move(s.Argument), objekt, 0});
+                }
             };
             if (p->Viditelny)
-                pridej(*p->Viditelny, "pás " + p->Popis);
+                pridej(*p->Viditelny, std::make_shared<const std::string>("pás " + p->Popis));
             for (const TObjekt &o : p->Objekty) {
+                const auto popis = std::make_shared<const std::string>(o.Popis);
                 if (o.Viditelny)
-                    pridej(*o.Viditelny, o.Popis);
+                    pridej(*o.Viditelny, popis);
                 for (const TCastTextu &c : o.Casti)
                     if (c.Vyraz)
-                        pridej(*c.Vyraz, o.Popis);
+                        pridej(*c.Vyraz, popis);
             }
         };
         pas(s_.Titul, vnitrni);
@@ -626,9 +655,9 @@ private:
     void Pricti()
     {
         for (TAkumulator &a : akumulatory_) {
-            const THodnota h = Vyhodnot(a.Argument, a.Objekt);
+            const THodnota h = Vyhodnot(a.Argument, *a.Objekt);
             if (h.Druh != THodnota::TDruh::Cislo)
-                Chyba(a.Objekt, a.Argument.Text(), "součet potřebuje číslo, ne text");
+                Chyba(*a.Objekt, a.Argument.Text(), "součet potřebuje číslo, ne text");
             a.Hodnota += h.Cislo;
         }
     }
@@ -710,6 +739,7 @@ private:
     TRadek aktualni_;
     TRadek predchozi_;
     std::vector<TAkumulator> akumulatory_;
+    std::unordered_map<const void *, std::size_t> indexSouctu_;   // sum's key: its accumulator
     mutable std::map<std::string, TVyraz> promenne_;
     mutable std::vector<std::string> vyhodnocovane_;
     const TPrijemceStran *prijemce_ = nullptr;

@@ -19,9 +19,25 @@ bool JePismeno(char c)
 
 bool JeCislice(char c) { return c >= '0' && c <= '9'; }
 
-std::string Uvozeny(const std::string &s) { return "\"" + s + "\""; }
+// How much of a text a message quotes.
+constexpr std::size_t c_delkaUkazky = 100;
 
 } // namespace
+
+std::string Ukazka(const std::string &text)
+{
+    if (text.size() <= c_delkaUkazky)
+        return text;
+    std::size_t delka = c_delkaUkazky;
+    while (delka > 0 && (static_cast<unsigned char>(text[delka]) & 0xC0) == 0x80)
+        --delka;  // not inside a UTF-8 character
+    return text.substr(0, delka) + "…";
+}
+
+std::string UvozenaUkazka(const std::string &text)
+{
+    return "\"" + Ukazka(text) + "\"";
+}
 
 bool StejnaJmena(const std::string &a, const std::string &b)
 {
@@ -86,8 +102,8 @@ public:
             throw EChybaVyrazu("prázdný výraz");
         PUzel u = Or();
         if (symbol_.Druh != TSymbol::TDruh::Konec)
-            throw EChybaVyrazu("neočekávaný symbol " + Uvozeny(symbol_.Text) + " na pozici "
-                               + std::to_string(zacatek_ + 1));
+            throw EChybaVyrazu("neočekávaný symbol " + UvozenaUkazka(symbol_.Text)
+                               + " na pozici " + std::to_string(zacatek_ + 1));
         return u;
     }
 
@@ -134,9 +150,9 @@ private:
     {
         if (!JeOperator(op)) {
             if (symbol_.Druh == TSymbol::TDruh::Konec)
-                throw EChybaVyrazu(std::string("chybí ") + Uvozeny(op) + " na konci výrazu");
-            throw EChybaVyrazu(std::string("očekáváno ") + Uvozeny(op) + ", nalezeno "
-                               + Uvozeny(symbol_.Text) + " na pozici "
+                throw EChybaVyrazu("chybí " + UvozenaUkazka(op) + " na konci výrazu");
+            throw EChybaVyrazu(std::string("očekáváno ") + UvozenaUkazka(op) + ", nalezeno "
+                               + UvozenaUkazka(symbol_.Text) + " na pozici "
                                + std::to_string(zacatek_ + 1));
         }
         Dalsi();
@@ -262,14 +278,14 @@ private:
                 Ocekavej(")");
                 return u;
             }
-            throw EChybaVyrazu("neočekávaný symbol " + Uvozeny(symbol_.Text) + " na pozici "
-                               + std::to_string(zacatek_ + 1));
+            throw EChybaVyrazu("neočekávaný symbol " + UvozenaUkazka(symbol_.Text)
+                               + " na pozici " + std::to_string(zacatek_ + 1));
         case TSymbol::TDruh::Jmeno:
             break;
         }
         const std::string jmeno = symbol_.Text;
         if (StejnaJmena(jmeno, "and") || StejnaJmena(jmeno, "or") || StejnaJmena(jmeno, "not"))
-            throw EChybaVyrazu("neočekávané slovo " + Uvozeny(jmeno) + " na pozici "
+            throw EChybaVyrazu("neočekávané slovo " + UvozenaUkazka(jmeno) + " na pozici "
                                + std::to_string(zacatek_ + 1));
         Dalsi();
         if (JeOperator("("))
@@ -277,7 +293,7 @@ private:
         if (JeOperator(".")) {
             Dalsi();
             if (symbol_.Druh != TSymbol::TDruh::Jmeno)
-                throw EChybaVyrazu("za " + Uvozeny(jmeno + ".") + " chybí název pole");
+                throw EChybaVyrazu("za " + UvozenaUkazka(jmeno + ".") + " chybí název pole");
             auto u = std::make_shared<TUzel>();
             u->Druh = TUzel::TDruh::Pole;
             u->Text = jmeno;
@@ -315,7 +331,7 @@ private:
         const auto f = std::find_if(std::begin(funkce), std::end(funkce),
                                     [&](const TFunkce &x) { return StejnaJmena(x.Jmeno, jmeno); });
         if (f == std::end(funkce))
-            throw EChybaVyrazu("neznámá funkce " + Uvozeny(jmeno));
+            throw EChybaVyrazu("neznámá funkce " + UvozenaUkazka(jmeno));
         const TVnoreni vnoreni(*this);
         Dalsi(); // "("
         std::vector<PUzel> argumenty;
@@ -375,7 +391,7 @@ private:
             const auto r = std::from_chars(text_.data() + pozice_, text_.data() + konec,
                                            symbol_.Cislo);
             if (r.ec != std::errc() || !std::isfinite(symbol_.Cislo))
-                throw EChybaVyrazu("číslo " + Uvozeny(symbol_.Text) + " je mimo rozsah");
+                throw EChybaVyrazu("číslo " + UvozenaUkazka(symbol_.Text) + " je mimo rozsah");
             pozice_ = konec;
             if (pozice_ < text_.size() && JePismeno(text_[pozice_]))
                 throw EChybaVyrazu("neplatné číslo na pozici " + std::to_string(zacatek_ + 1));
@@ -431,7 +447,7 @@ private:
         const auto b = static_cast<unsigned char>(c);
         if (b >= 0xC0)
             delka = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-        throw EChybaVyrazu("neočekávaný znak " + Uvozeny(text_.substr(pozice_, delka))
+        throw EChybaVyrazu("neočekávaný znak " + UvozenaUkazka(text_.substr(pozice_, delka))
                            + " na pozici " + std::to_string(pozice_ + 1));
     }
 
@@ -555,7 +571,7 @@ platform::TDatumCas CtiDatum(const std::string &s)
         } catch (const platform::EConvertError &) {
         }
     }
-    throw EChybaVyrazu("text " + Uvozeny(s) + " není datum ve tvaru rrrr-mm-dd");
+    throw EChybaVyrazu("text " + UvozenaUkazka(s) + " není datum ve tvaru rrrr-mm-dd");
 }
 
 THodnota Vyhodnot(const TUzel &u, const TKontextVyrazu &k)
@@ -653,10 +669,9 @@ void Projdi(const PUzel &u, F &&f)
 
 TVyraz TVyraz::Preloz(const std::string &text)
 {
-    TVyraz v;
-    v.text_ = text;
-    v.koren_ = TParser(v.text_).Cely();
-    return v;
+    auto kopie = std::make_shared<const std::string>(text);
+    PUzel koren = TParser(*kopie).Cely();
+    return TVyraz(std::move(kopie), std::move(koren));
 }
 
 THodnota TVyraz::Vyhodnot(const TKontextVyrazu &kontext) const
@@ -668,12 +683,8 @@ std::vector<TVyraz::TSoucet> TVyraz::Soucty() const
 {
     std::vector<TSoucet> out;
     Projdi(koren_, [&](const PUzel &u) {
-        if (u->Druh == TUzel::TDruh::Soucet) {
-            TVyraz argument;
-            argument.text_ = text_;
-            argument.koren_ = u->Deti[0];
-            out.push_back({u.get(), u->Oblast, std::move(argument)});
-        }
+        if (u->Druh == TUzel::TDruh::Soucet)
+            out.push_back({u.get(), u->Oblast, TVyraz(text_, u->Deti[0])});
     });
     return out;
 }

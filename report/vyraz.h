@@ -64,9 +64,10 @@ public:
 
     THodnota Vyhodnot(const TKontextVyrazu &kontext) const;
 
-    const std::string &Text() const { return text_; }
+    const std::string &Text() const { return *text_; }
 
-    // One sum call inside the expression: its identity, its range and its argument.
+    // One sum call inside the expression: its identity, its range and its argument. The
+    // argument shares the expression's text (its Text() is the whole expression's).
     struct TSoucet;
     std::vector<TSoucet> Soucty() const;
 
@@ -77,7 +78,12 @@ public:
     bool CtePocetStran() const;
 
 private:
-    std::string text_;
+    TVyraz(std::shared_ptr<const std::string> text, std::shared_ptr<const TUzel> koren)
+        : text_(std::move(text)), koren_(std::move(koren))
+    {
+    }
+
+    std::shared_ptr<const std::string> text_;
     std::shared_ptr<const TUzel> koren_;
 };
 
@@ -98,6 +104,12 @@ std::vector<TCastTextu> RozdelText(const std::string &text);
 // Formats a date text "yyyy-mm-dd" (optionally with " hh:mm[:ss]") with a date mask of
 // FormatDateTime; raises EChybaVyrazu when the text is no such date.
 std::string FormatujDatum(const std::string &maska, const std::string &datum);
+
+// What an error message quotes of a text: at most its first 100 bytes (never part of a UTF-8
+// character), a longer text ended with "…".
+std::string Ukazka(const std::string &text);
+// The same in double quotes.
+std::string UvozenaUkazka(const std::string &text);
 
 // Whether two names are equal without regard to ASCII case.
 bool StejnaJmena(const std::string &a, const std::string &b);

@@ -382,7 +382,7 @@ TEST_F(Tisk, DokladPrijmuSCastkouSlovy)
     const std::string text = TextPdf(p.Pripravena);
     EXPECT_TRUE(Obsahuje(text, "Obec Lhota Příjmový pokladní doklad"));
     EXPECT_TRUE(Obsahuje(text, "Číslo dokladu: PPD_0007"));
-    EXPECT_TRUE(Obsahuje(text, "Datum: 5. březen 2026"));
+    EXPECT_TRUE(Obsahuje(text, "Datum: 5. března 2026"));
     EXPECT_TRUE(Obsahuje(text, "IČO: 00123456"));
     EXPECT_TRUE(Obsahuje(text, "Přijato od: Jan O'Neil"));
     EXPECT_TRUE(Obsahuje(text, "Účel platby: Poplatek za odpad"));

@@ -1095,7 +1095,7 @@ TEST_F(Prikazy, VypisDBPoleBezVolby)
 
 TEST_F(Prikazy, VypisKonecnehoStavu)
 {
-    const std::string nadpis = "Výpis konečného stavu ke dni 15. březen 2026";
+    const std::string nadpis = "Výpis konečného stavu ke dni 15. března 2026";
     const std::string podtrzeni(44, '=');   // as many as the heading has characters
     const struct {
         const char *nazev;

@@ -180,6 +180,37 @@ TEST_F(SQLiteWrap, ProvedeJenPrvniPrikazTextu)
     EXPECT_EQ(db.GetTableValue("SELECT Count(*) FROM T"), 1);
 }
 
+// What follows the first statement, past blanks and comments; nothing of the text runs.
+TEST_F(SQLiteWrap, DalsiPrikazZaPrvnim)
+{
+    const struct {
+        const char *sql;
+        const char *dalsi;
+    } pripady[] = {
+        {"SELECT 1", ""},
+        {"SELECT 1;", ""},
+        {"SELECT 1; -- konec\n /* poznámka */ \t\r\n\f", ""},
+        {"SELECT 1; /* neukončená poznámka", ""},
+        {"SELECT 1 - -2 -- bez konce řádku", ""},
+        {"   ", ""},
+        {"SELECT 1; DELETE FROM T", "DELETE FROM T"},
+        {"SELECT ';' AS A; -- a pak\n/* ještě */ SELECT 2", "SELECT 2"},
+        {"SELECT 1;;", ";"},
+        {"INSERT INTO T (Jmeno) VALUES ('a');\nINSERT INTO T (Jmeno) VALUES ('b')",
+         "INSERT INTO T (Jmeno) VALUES ('b')"},
+    };
+    TSQLiteDatabase db(soubor);
+    for (const auto &p : pripady)
+        EXPECT_EQ(db.DalsiPrikaz(p.sql), p.dalsi) << p.sql;
+    EXPECT_EQ(db.GetTableValue("SELECT Count(*) FROM T"), 0);
+    EXPECT_EQ(Chyba([&] { db.DalsiPrikaz("SELECT Nic FROM T; SELECT 1"); }).Zprava,
+              "Error executing SQL\r\nSQLITE_ERROR [1]: no such column: Nic\r\n"
+              "SELECT Nic FROM T; SELECT 1");
+    TSQLiteDatabase cteni(soubor, TSQLiteDatabase::TJenCteni{});
+    EXPECT_EQ(cteni.DalsiPrikaz("SELECT 1 AS A; DELETE FROM T"), "DELETE FROM T");
+    EXPECT_EQ(Chyba([&] { cteni.DalsiPrikaz("DELETE FROM T; SELECT 1"); }).Kod, KodOdmitnuto);
+}
+
 TEST_F(SQLiteWrap, TextBezPrikazuNevyvolaChybuADaPrazdnyVysledek)
 {
     TSQLiteDatabase db(soubor);

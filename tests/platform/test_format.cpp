@@ -58,6 +58,9 @@ TEST(FormatSettings, CeskeHodnoty)
     const std::array<std::string, 12> mesice{"leden", "únor", "březen", "duben", "květen", "červen",
                                              "červenec", "srpen", "září", "říjen", "listopad", "prosinec"};
     EXPECT_EQ(fs.LongMonthNames, mesice);
+    const std::array<std::string, 12> vDatu{"ledna", "února", "března", "dubna", "května", "června",
+                                            "července", "srpna", "září", "října", "listopadu", "prosince"};
+    EXPECT_EQ(fs.DateMonthNames, vDatu);
 }
 
 TEST(FormatSettings, GlobalniZacinajiCeske)
@@ -169,7 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
     Masky, FormatDateTimeCesky,
     testing::Values(DateCase{"yyyy-mm-dd", "2025-01-05"},
                     DateCase{"d. m. yyyy", "5. 1. 2025"},
-                    DateCase{"d. mmmm yyyy", "5. leden 2025"},
+                    DateCase{"d. mmmm yyyy", "5. ledna 2025"},
+                    DateCase{"mmmm yyyy", "leden 2025"},
+                    DateCase{"mmmm", "leden"},
                     DateCase{"yyyy", "2025"},
                     DateCase{"d. m. yyyy hh:mm:ss", "5. 1. 2025 13:07:09"},
                     DateCase{"dd.mm.yy", "05.01.25"},
@@ -178,12 +183,15 @@ INSTANTIATE_TEST_SUITE_P(
                     DateCase{"mm/hh:mm", "01/13:07"},
                     DateCase{"", ""}));
 
+// A date names its month as a date writes it ("28. května 2024"); a month with its year and
+// no day names it as it stands alone ("květen 2024").
 TEST(FormatDateTime, DlouheNazvyVsechMesicu)
 {
     const TFormatSettings fs = Czech();
     for (unsigned m = 1; m <= 12; ++m) {
         const platform::TDatumCas t(2024y / month{m} / 28d);
-        EXPECT_EQ(platform::FormatDateTime("d. mmmm yyyy", t, fs), "28. " + fs.LongMonthNames[m - 1] + " 2024");
+        EXPECT_EQ(platform::FormatDateTime("d. mmmm yyyy", t, fs), "28. " + fs.DateMonthNames[m - 1] + " 2024");
+        EXPECT_EQ(platform::FormatDateTime("mmmm yyyy", t, fs), fs.LongMonthNames[m - 1] + " 2024");
     }
 }
 

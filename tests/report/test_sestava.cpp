@@ -202,9 +202,24 @@ TEST_F(Sestava, ChybejiciSablonaNicNemeni)
 
 struct TSpatnaSablona {
     const char *Nazev;
-    const char *Xml;
-    const char *Zprava;      // the message after "Šablona "…/sablona.xml", "
+    std::string Xml;
+    std::string Zprava;      // the message after "Šablona "…/sablona.xml", "
 };
+
+std::string Opakuj(const std::string &s, std::size_t n)
+{
+    std::string out;
+    out.reserve(s.size() * n);
+    for (std::size_t i = 0; i < n; ++i)
+        out += s;
+    return out;
+}
+
+// How a message quotes a long text: its first 100 bytes and "…".
+std::string Ukazka(const std::string &s) { return s.substr(0, 100) + "…"; }
+
+// A name, value or statement far longer than any message should quote.
+const std::string c_dlouhe = Opakuj("N", 200000);
 
 // Test names show the case by its name, not as a byte dump.
 void PrintTo(const TSpatnaSablona &p, std::ostream *os) { *os << p.Nazev; }
@@ -282,7 +297,41 @@ INSTANTIATE_TEST_SUITE_P(
                        "text č. 1 v pásu data (řádek 4), výraz \"K.Castka\": dotaz \"K\" nemá pole \"Castka\"."},
         TSpatnaSablona{"ParametrBezPromenne",
                        "<sestava>\n<dotaz nazev=\"K\">SELECT * FROM Data WHERE Datum > :Od</dotaz>\n</sestava>",
-                       "dotaz \"K\" (řádek 2): parametr \":Od\" nemá proměnnou \"Od\"."}),
+                       "dotaz \"K\" (řádek 2): parametr \":Od\" nemá proměnnou \"Od\"."},
+        TSpatnaSablona{"SqlDruhyPrikaz",
+                       "<sestava>\n<dotaz nazev=\"K\">SELECT 1 AS A; DELETE FROM Data</dotaz>\n<data dotaz=\"K\" vyska=\"5\"/>\n</sestava>",
+                       "dotaz \"K\" (řádek 2): dotaz smí být jen jeden příkaz, za prvním stojí ještě \"DELETE FROM Data\"."},
+        TSpatnaSablona{"SqlDruhyPrikazZaKomentarem",
+                       "<sestava>\n<dotaz nazev=\"K\">SELECT 1 AS A; -- a pak\n/* ještě */ SELECT 2</dotaz>\n</sestava>",
+                       "dotaz \"K\" (řádek 2): dotaz smí být jen jeden příkaz, za prvním stojí ještě \"SELECT 2\"."},
+        TSpatnaSablona{"SqlPrazdnyDruhyPrikaz",
+                       "<sestava>\n<dotaz nazev=\"K\">SELECT 1 AS A;;</dotaz>\n</sestava>",
+                       "dotaz \"K\" (řádek 2): dotaz smí být jen jeden příkaz, za prvním stojí ještě \";\"."},
+        TSpatnaSablona{"SqlDlouhyDruhyPrikaz",
+                       "<sestava>\n<dotaz nazev=\"K\">SELECT 1 AS A; SELECT '" + c_dlouhe + "'</dotaz>\n</sestava>",
+                       "dotaz \"K\" (řádek 2): dotaz smí být jen jeden příkaz, za prvním stojí ještě \""
+                           + Ukazka("SELECT '" + c_dlouhe) + "\"."},
+        TSpatnaSablona{"DlouhyNazevObjektu",
+                       "<sestava>\n<titul vyska=\"5\">\n<text nazev=\"" + c_dlouhe + "\">[Obec]</text>\n</titul>\n</sestava>",
+                       "text \"" + Ukazka(c_dlouhe) + "\" v pásu titul (řádek 3), výraz \"Obec\": neznámá proměnná \"Obec\"."},
+        TSpatnaSablona{"DlouhaHodnotaAtributu",
+                       "<sestava>\n<titul vyska=\"" + c_dlouhe + "\"/>\n</sestava>",
+                       "řádek 2: atribut \"vyska\" má hodnotu \"" + Ukazka(c_dlouhe) + "\", čekáno nezáporné číslo v milimetrech nebo bodech."},
+        TSpatnaSablona{"DlouheJmenoVeVyrazu",
+                       "<sestava>\n<titul vyska=\"5\">\n<text>[" + c_dlouhe + "]</text>\n</titul>\n</sestava>",
+                       "text č. 1 v pásu titul (řádek 3), výraz \"" + Ukazka(c_dlouhe) + "\": neznámá proměnná \"" + Ukazka(c_dlouhe) + "\"."},
+        TSpatnaSablona{"DlouhySymbolVeVyrazu",
+                       "<sestava>\n<titul vyska=\"5\">\n<text>[1 + 2 " + c_dlouhe + "]</text>\n</titul>\n</sestava>",
+                       "text č. 1 v pásu titul (řádek 3), výraz \"" + Ukazka("[1 + 2 " + c_dlouhe) + "\": neočekávaný symbol \"" + Ukazka(c_dlouhe) + "\" na pozici 7."},
+        TSpatnaSablona{"DlouhyDotazSChybou",
+                       "<sestava>\n<dotaz nazev=\"K\">SELECT Nic, '" + c_dlouhe + "' FROM Data</dotaz>\n</sestava>",
+                       "dotaz \"K\" (řádek 2): Error executing SQL\r\nSQLITE_ERROR [1]: no such column: Nic\r\n" + Ukazka("SELECT Nic, '" + c_dlouhe) + "."},
+        TSpatnaSablona{"AtributDelsiNezCteniDovoli",
+                       "<sestava>\n<titul vyska=\"5\">\n<text nazev=\"" + Opakuj("N", 10000001) + "\">x</text>\n</titul>\n</sestava>",
+                       "řádek 3: hodnota atributu je delší, než čtení šablony dovoluje (nejvýš 10 MB)."},
+        TSpatnaSablona{"VnoreniHlubsiNezCteniDovoli",
+                       "<sestava>\n" + Opakuj("<titul>", 300) + Opakuj("</titul>", 300) + "\n</sestava>",
+                       "řádek 2: prvky šablony jsou vnořené příliš hluboko (víc než 256 úrovní)."}),
     [](const testing::TestParamInfo<TSpatnaSablona> &i) { return std::string(i.param.Nazev); });
 
 struct TTextVPoli {
@@ -473,6 +522,15 @@ TEST_F(Natahovani, NejvysNaCelouStranu)
     EXPECT_EQ(p.Strany[2].Prvky.at(0).Text, "311");
 }
 
+// Blanks and comments after a dataset's one statement are no second statement.
+TEST_F(Sestava, DotazSKomentariZaPrikazemSeVytiskne)
+{
+    Zapis(std::string(c_uvod) + "<dotaz nazev=\"K\">SELECT 'Jediný příkaz' AS A; -- konec\n"
+          "  /* poznámka */ \t\r\n-- poslední řádek bez konce</dotaz>\n<titul vyska=\"5\">\n"
+          "<text sirka=\"100\" vyska=\"5\">[K.A]</text>\n</titul>\n</sestava>");
+    EXPECT_NE(Text().find("Jediný příkaz"), std::string::npos);
+}
+
 // A dataset may only read: a copy of the period database to a path the template names is
 // refused before anything is written.
 TEST_F(Sestava, VacuumIntoSeOdmitneANicNezapise)
@@ -492,14 +550,6 @@ TEST_F(Sestava, VacuumIntoSeOdmitneANicNezapise)
     }
     EXPECT_FALSE(fs::exists(kopie));
     EXPECT_EQ(testpodpora::ObsahSouboru(Databaze()), pred);
-}
-
-std::string Opakuj(const std::string &s, int n)
-{
-    std::string out;
-    for (int i = 0; i < n; ++i)
-        out += s;
-    return out;
 }
 
 // How a command ended (its exit code, or 128 + the signal that ended it) and what it wrote.
@@ -586,6 +636,23 @@ INSTANTIATE_TEST_SUITE_P(
         TTvarVyrazuVSablone{"RetezDveSteTisicScitancu", "1" + Opakuj("+1", 199999), "",
                     "200000"}),
     [](const testing::TestParamInfo<TTvarVyrazuVSablone> &i) { return std::string(i.param.Nazev); });
+
+// Sixteen thousand sums in one text print their total in a bounded address space: the memory of
+// the sums grows with their number, not with its square (which took gigabytes).
+TEST_F(Sestava, TisiceSouctuVJednomTextuVOmezenePameti)
+{
+    const std::string soubor = Zapis(
+        std::string(c_uvod) + "<dotaz nazev=\"K\">SELECT Prijem FROM Data WHERE Id IN (1, 2)</dotaz>\n"
+        "<data dotaz=\"K\" vyska=\"5\"/>\n<souhrn vyska=\"5\">\n"
+        "<text sirka=\"100\" vyska=\"5\">[0" + Opakuj(" + Soucet(K.Prijem)", 16000)
+        + "]</text>\n</souhrn>\n</sestava>");
+    const std::string pdf = slozka.Soubor("out.pdf");
+    const TBeh beh = Spust("ulimit -v " + std::to_string(512 * 1024) + " && " + TISK_SABLONY
+                           + " '" + soubor + "' '" + Databaze() + "' '" + pdf + "'");
+    EXPECT_EQ(beh.Kod, 0) << beh.Vystup.substr(0, 500);
+    // Rows 1 and 2: a receipt of 1000 and an expenditure (0).
+    EXPECT_NE(testpodpora::TextPdf(pdf).find("16000000"), std::string::npos);
+}
 
 TEST_F(Sestava, ChybejiciDatabazeObdobiSeNevytvori)
 {

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -88,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         TPripad{"KdyzVyhodnotiJenVetev", "Kdyz(1 = 1, 'ok', 1 / 0)", "ok"},
         TPripad{"FormatCisla", "FormatCisla('#,##0.00', 1234567.891)", "1\u00A0234\u00A0567,89"},
         TPripad{"FormatCislaSMenou", "FormatCisla('#,##0.00 CZK', -5)", "-5,00 CZK"},
-        TPripad{"FormatData", "FormatData('d. mmmm yyyy', Kniha.Datum)", "7. březen 2025"},
+        TPripad{"FormatData", "FormatData('d. mmmm yyyy', Kniha.Datum)", "7. března 2025"},
+        TPripad{"FormatDataMesicARok", "FormatData('mmmm yyyy', Kniha.Datum)", "březen 2025"},
         TPripad{"FormatDataKratky", "FormatData('d. m. yyyy', '2025-12-31')", "31. 12. 2025"},
         TPripad{"Soucet", "Soucet(Kniha.Prijem) + SoucetStrany(1) + SoucetSkupiny(1)", "126"},
         TPripad{"Strany", "'Strana ' + FormatCisla('0', Strana) + ' z ' + FormatCisla('0', PocetStran)",
@@ -208,6 +210,20 @@ INSTANTIATE_TEST_SUITE_P(
         TTvar{"RetezAnd", "1 = 1" + Opakuj(" and 1 = 1", 100000), "ano"},
         TTvar{"RetezOr", "1 = 2" + Opakuj(" or 1 = 2", 100000), "ne"}),
     [](const testing::TestParamInfo<TTvar> &i) { return std::string(i.param.Nazev); });
+
+// Every sum refers to its expression's one text: sixteen thousand sums in one expression hold
+// no copy of it, so that memory grows with the expression's length, not with its square.
+TEST(SouctyVyrazu, NekopirujiText)
+{
+    const report::TVyraz v =
+        report::TVyraz::Preloz("0" + Opakuj(" + Soucet(Kniha.Prijem)", 16000));
+    const std::vector<report::TVyraz::TSoucet> soucty = v.Soucty();
+    ASSERT_EQ(soucty.size(), 16000u);
+    std::size_t kopii = 0;
+    for (const report::TVyraz::TSoucet &s : soucty)
+        kopii += s.Argument.Text().data() != v.Text().data();
+    EXPECT_EQ(kopii, 0u);
+}
 
 struct TTextSPoli {
     const char *Nazev;

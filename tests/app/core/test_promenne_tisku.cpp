@@ -157,7 +157,7 @@ TEST_F(PromenneDokladu, PrijemVPoradiAJehoTvary)
     const std::vector<TPromenna> ocekavane = {
         {"Nadpis", "'Příjmový pokladní doklad'"},
         {"CisloDokladu", "'PPD_0001'"},
-        {"Datum", "'5. březen 2026'"},
+        {"Datum", "'5. března 2026'"},
         {"Pohyb", "'1'"},
         {"Castka", "'1" + mezera + "234,56'"},
         {"CastkaSlovy", "'jedentisícdvěstětřicetčtyři'"},
@@ -185,7 +185,7 @@ TEST_F(PromenneDokladu, VydajNulaAJedenDoklad)
     const auto p = tisk::PromenneDokladu(vydaj, false, 0);
     EXPECT_EQ(Hodnota(p, "Nadpis"), "'Výdajový pokladní doklad'");
     EXPECT_EQ(Hodnota(p, "Pohyb"), "'0'");
-    EXPECT_EQ(Hodnota(p, "Datum"), "'31. prosinec 2026'");
+    EXPECT_EQ(Hodnota(p, "Datum"), "'31. prosince 2026'");
     EXPECT_EQ(Hodnota(p, "CastkaSlovy"), "'jednostotřicetdvě'");
     EXPECT_EQ(Hodnota(p, "Pzn_kod_pouzit"), "'0'");
     EXPECT_EQ(Hodnota(p, "PocetDokladu"), "'1'");
