@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -368,25 +371,54 @@ const TDlouhaPriprava c_dlouhePripravy[] = {
      "z [PocetStran]</text>\n</paticka-stranky>\n</sestava>\n"},
 };
 
-// Preparing for the preview shows a progress window once it takes a while; its Storno stops
-// the query and the layout, and nothing is shown.
+// What a title bar needs beside its title: the window's icon and its buttons, on both sides
+// of a centred title.
+constexpr int c_tlacitkaTitulku = 200;
+
+// The ways a user stops the work from the progress window.
+struct TZastaveni {
+    const char *Nazev;
+    void (*Zastav)(QWidget &okno);
+};
+
+const TZastaveni c_zastaveni[] = {
+    {"Storno", [](QWidget &okno) { Prvek<QPushButton>(okno, "Tl_Storno").click(); }},
+    // Through the window, as a pressed key comes: the window's shortcuts see it first.
+    {"Esc",
+     [](QWidget &okno) {
+         okno.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+         QTest::keyClick(okno.windowHandle(), Qt::Key_Escape);
+     }},
+    {"Zavreni", [](QWidget &okno) { okno.close(); }},
+};
+
+// Preparing for the preview shows a progress window once it takes a while, wide enough for
+// its title beside the title bar's buttons; Storno, Esc and closing the window stop the query
+// and the layout, and nothing is shown.
 TEST_F(Okna, StornoZastaviPripravuNahledu)
 {
+    const QFontMetrics titulek(QFontDatabase::systemFont(QFontDatabase::TitleFont));
     for (const TDlouhaPriprava &p : c_dlouhePripravy) {
-        SCOPED_TRACE(p.Nazev);
-        std::ofstream(Sablona(), std::ios::binary | std::ios::trunc) << p.Xml;
-        ASSERT_TRUE(sestava.NactiZeSouboru(Sablona()));
-        QString text;
-        testpodpora::TObsluhaModalu obsluha([&](QWidget *okno) {
-            if (const auto *popis = okno->findChild<QLabel *>())
-                text = popis->text();
-            Prvek<QPushButton>(*okno, "Tl_Storno").click();
-        });
-        ZobrazSestavu(sestava, exportPdf, lokalizace);
-        EXPECT_TRUE(obsluha.Provedeno());
-        EXPECT_EQ(text, "Připravuje se sestava...");
-        EXPECT_EQ(zaznam.nahledu, 0);
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        for (const TZastaveni &z : c_zastaveni) {
+            SCOPED_TRACE(std::string(p.Nazev) + ", " + z.Nazev);
+            std::ofstream(Sablona(), std::ios::binary | std::ios::trunc) << p.Xml;
+            ASSERT_TRUE(sestava.NactiZeSouboru(Sablona()));
+            QString text;
+            testpodpora::TObsluhaModalu obsluha([&](QWidget *okno) {
+                if (const auto *popis = okno->findChild<QLabel *>())
+                    text = popis->text();
+                EXPECT_EQ(okno->windowTitle(), "Náhled sestavy");
+                EXPECT_GE(okno->width(),
+                          titulek.horizontalAdvance(okno->windowTitle()) + c_tlacitkaTitulku);
+                z.Zastav(*okno);
+            });
+            ZobrazSestavu(sestava, exportPdf, lokalizace);
+            EXPECT_TRUE(obsluha.Provedeno());
+            EXPECT_EQ(text, "Připravuje se sestava...");
+            EXPECT_EQ(zaznam.nahledu, 0);
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        }
     }
 }
 
