@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -55,6 +56,7 @@ TNahled::TNahled(const TPripravenaSestava &pripravena, const TSestava &sestava,
     connect(ui_->Tl_Posledni, &QPushButton::clicked, this,
             [this] { ui_->SE_Strana->setValue(ui_->SE_Strana->maximum()); });
     connect(ui_->SE_Strana, &QSpinBox::valueChanged, this, &TNahled::ZobrazStranu);
+    ui_->SE_Strana->installEventFilter(this);
     connect(ui_->CBox_Zvetseni, &QComboBox::currentIndexChanged, this, &TNahled::ZobrazStranu);
     connect(ui_->Tl_Tisk, &QPushButton::clicked, this, &TNahled::Tisk);
     connect(ui_->Tl_ExportPdf, &QPushButton::clicked, this, &TNahled::ExportPdf);
@@ -139,6 +141,21 @@ void TNahled::ExportPdf()
         return;
     }
     ZapisNastaveni(ini, "Export", "Slozka", QFileInfo(soubor).absolutePath());
+}
+
+// Enter in the page field goes to the typed page and stays there, instead of pressing the
+// default button "Zavřít".
+bool TNahled::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    if (objekt == ui_->SE_Strana && udalost->type() == QEvent::KeyPress) {
+        const int klavesa = static_cast<QKeyEvent *>(udalost)->key();
+        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+            ui_->SE_Strana->interpretText();
+            ui_->SE_Strana->selectAll();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, udalost);
 }
 
 void TNahled::done(int vysledek)

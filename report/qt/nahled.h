@@ -27,6 +27,7 @@ private:
     void Tisk();
     void ExportPdf();
     void done(int vysledek) override;
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
 
     std::unique_ptr<Ui::Nahled> ui_;
     const TPripravenaSestava &pripravena_;

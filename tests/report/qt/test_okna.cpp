@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -222,6 +223,30 @@ TEST_F(Okna, NahledListujeZvetsujeExportujeATiskne)
     ZobrazSestavu(sestava, exportPdf, lokalizace);
     EXPECT_EQ(zaznam.dialogUlozeni.Soubor,
               QString::fromStdString(slozka.Cesta().string() + "/nový soubor.pdf"));
+}
+
+// Enter in the page field goes to the typed page; the preview stays open.
+TEST_F(Okna, EnterVPoliStranyPrejdeNaStranu)
+{
+    zaznam.skutecnyNahled = true;
+    bool otevreny = false;
+    Ovladej([&](QDialog &okno) {
+        okno.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+        auto &strana = Prvek<QSpinBox>(okno, "SE_Strana");
+        const QImage prvni = Prvek<QLabel>(okno, "La_Obraz").pixmap().toImage();
+        strana.setFocus();
+        strana.selectAll();
+        for (const Qt::Key klavesa : {Qt::Key_3, Qt::Key_Return})
+            QTest::keyClick(okno.windowHandle(), klavesa);
+        otevreny = okno.isVisible();
+        EXPECT_EQ(strana.value(), 3);
+        EXPECT_FALSE(Prvek<QPushButton>(okno, "Tl_Dalsi").isEnabled());
+        EXPECT_NE(Prvek<QLabel>(okno, "La_Obraz").pixmap().toImage(), prvni);
+        okno.reject();
+    });
+    ZobrazSestavu(sestava, exportPdf, lokalizace);
+    EXPECT_TRUE(otevreny);
 }
 
 TEST_F(Okna, NavrharUkazeChybuAUlozi)
