@@ -21,6 +21,8 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -247,6 +249,59 @@ TEST_F(Okna, EnterVPoliStranyPrejdeNaStranu)
     });
     ZobrazSestavu(sestava, exportPdf, lokalizace);
     EXPECT_TRUE(otevreny);
+}
+
+// Where a widget lies in its window.
+QRect Poloha(const QWidget &w, const QWidget &okno)
+{
+    return QRect(w.mapTo(&okno, QPoint(0, 0)), w.size());
+}
+
+// The designer gives the window's height to the source and the preview, and the preview shows
+// the page's whole width, at every size of the window.
+TEST_F(Okna, NavrharDaVyskuZdrojiANahleduACelouSirkuStrany)
+{
+    zaznam.skutecnyNavrhar = true;
+    for (const char *sablona : {"kniha.xml", "doklad.xml"}) {
+        SCOPED_TRACE(sablona);
+        ASSERT_TRUE(sestava.NactiZeSouboru(std::string(SABLONY_TESTU) + "/" + sablona));
+        for (const char *promenna : {"Nadpis", "CisloDokladu", "Datum", "Castka", "CastkaSlovy",
+                                     "Pohyb", "Platce_prijemce", "Pzn_kod", "Pzn_kod_pouzit",
+                                     "Ulice", "PSC", "Mesto"})
+            sestava.NastavPromennou(promenna, "''");
+        Ovladej([&](QDialog &okno) {
+            for (const QSize velikost : {QSize(1100, 750), QSize(1500, 1000), QSize(800, 560)}) {
+                SCOPED_TRACE(velikost.width());
+                okno.resize(velikost);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return okno.size() == velikost; }));
+                QApplication::sendPostedEvents();
+                const auto &zdroj = Prvek<QPlainTextEdit>(okno, "Ed_Zdroj");
+                const auto &promenne = Prvek<QTableWidget>(okno, "Tab_Promenne");
+                const auto &chyba = Prvek<QLabel>(okno, "La_Chyba");
+                const auto &oblast = Prvek<QScrollArea>(okno, "Oblast");
+                ASSERT_TRUE(chyba.text().startsWith("Šablona je v pořádku")) << chyba.text().toStdString();
+
+                // The message takes the lines of its text; the source and the preview reach
+                // down to it, and the source is the larger part of its side.
+                EXPECT_LE(chyba.height(), chyba.heightForWidth(chyba.width()));
+                const int doMeze = Poloha(chyba, okno).top() - 12;
+                EXPECT_GE(Poloha(promenne, okno).bottom(), doMeze);
+                EXPECT_GE(Poloha(oblast, okno).bottom(), doMeze);
+                EXPECT_GE(zdroj.height(), 2 * promenne.height());
+
+                // The page's whole width, no less than the area less a scroll bar, and the
+                // area large enough to read: no less than 40 % of the window's width.
+                const int sirka = Prvek<QLabel>(okno, "La_Obraz").pixmap().width();
+                EXPECT_GE(sirka, okno.width() * 2 / 5);
+                EXPECT_LE(sirka, oblast.viewport()->width());
+                EXPECT_GE(sirka, oblast.width() - 2 * oblast.frameWidth()
+                                     - oblast.verticalScrollBar()->sizeHint().width() - 2);
+                EXPECT_FALSE(oblast.horizontalScrollBar()->isVisible());
+            }
+            okno.reject();
+        });
+        OtevriNavrhar(sestava, lokalizace);
+    }
 }
 
 TEST_F(Okna, NavrharUkazeChybuAUlozi)
