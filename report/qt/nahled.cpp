@@ -1,10 +1,12 @@
 #include "report/qt/nahled.h"
 
+#include "report/qt/prubeh.h"
 #include "report/qt/spolecne.h"
 #include "ui_nahled.h"
 
 #include <algorithm>
 #include <QFileInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -77,8 +79,17 @@ void TNahled::ZobrazStranu()
         ui_->La_Obraz->clear();
         return;
     }
-    ui_->La_Obraz->setPixmap(QPixmap::fromImage(ObrazStrany(
-        pripravena_.Strany[std::size_t(i)], Zvetseni(ui_->CBox_Zvetseni->currentText()))));
+    const TStrana &strana = pripravena_.Strany[std::size_t(i)];
+    const double zvetseni = Zvetseni(ui_->CBox_Zvetseni->currentText());
+    QImage obraz;
+    try {
+        SPrubehem([&](const TPrubeh &prubeh) { obraz = ObrazStrany(strana, zvetseni, prubeh); },
+                  lokalizace_, this);
+    } catch (const EPrerusenaSestava &) {
+        ui_->La_Obraz->clear();   // stopped: the page stays empty until it is shown again
+        return;
+    }
+    ui_->La_Obraz->setPixmap(QPixmap::fromImage(obraz));
 }
 
 void TNahled::Tisk()
@@ -105,17 +116,34 @@ void TNahled::Tisk()
     } else if (tiskarna.printRange() == QPrinter::CurrentPage) {
         od = po = ui_->SE_Strana->value();
     }
-    QPainter painter;
-    if (!painter.begin(&tiskarna)) {
-        QMessageBox::warning(this, windowTitle(), lokalizace_.Text("Tisk.Chyba"));
+    bool zacato = false;
+    try {
+        SPrubehem(
+            [&](const TPrubeh &prubeh) {
+                QPainter painter;
+                zacato = painter.begin(&tiskarna);
+                if (!zacato)
+                    return;
+                try {
+                    for (int s = od; s <= po; ++s) {
+                        if (s > od)
+                            tiskarna.newPage();
+                        VykresliStranu(painter, pripravena_.Strany[std::size_t(s - 1)],
+                                       tiskarna.resolution(), prubeh);
+                    }
+                } catch (const EPrerusenaSestava &) {
+                    // Asks the printer to drop the job; where it cannot (a PDF file), the
+                    // pages drawn so far are kept.
+                    tiskarna.abort();
+                    throw;
+                }
+            },
+            lokalizace_, this);
+    } catch (const EPrerusenaSestava &) {
         return;
     }
-    for (int s = od; s <= po; ++s) {
-        if (s > od)
-            tiskarna.newPage();
-        VykresliStranu(painter, pripravena_.Strany[std::size_t(s - 1)], tiskarna.resolution());
-    }
-    painter.end();
+    if (!zacato)
+        QMessageBox::warning(this, windowTitle(), lokalizace_.Text("Tisk.Chyba"));
 }
 
 void TNahled::ExportPdf()
@@ -134,7 +162,13 @@ void TNahled::ExportPdf()
     if (QFileInfo(soubor).suffix().isEmpty())
         soubor += ".pdf";
     try {
-        UlozPdf(pripravena_, soubor.toStdString(), exportPdf_.Vlastnosti());
+        SPrubehem(
+            [&](const TPrubeh &prubeh) {
+                UlozPdf(pripravena_, soubor.toStdString(), exportPdf_.Vlastnosti(), prubeh);
+            },
+            lokalizace_, this);
+    } catch (const EPrerusenaSestava &) {
+        return;   // stopped: an existing file stays as it was
     } catch (const EChybaSestavy &e) {
         QMessageBox::warning(this, d.Titulek,
                              lokalizace_.Text("Export.Chyba") + "\n\n" + QString::fromUtf8(e.what()));

@@ -1,6 +1,7 @@
 #pragma once
 // The preview window: one page at a time at a chosen zoom, page navigation, printing through
-// the system's print dialog and export to PDF through a save dialog.
+// the system's print dialog and export to PDF through a save dialog. Drawing the page, the
+// printout and the PDF shows the progress window once it takes a while, and Storno stops it.
 
 #include "report/pripravena.h"
 #include "report/qt/okna.h"

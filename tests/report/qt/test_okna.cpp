@@ -41,18 +41,23 @@ namespace fs = std::filesystem;
 using testpodpora::VystupPrikazu;
 using namespace report::qt;
 
+// Closes every modal window, the innermost first.
+void ZavriModalniOkna()
+{
+    while (QWidget *w = QApplication::activeModalWidget())
+        w->close();
+}
+
 // Runs `krok` on the modal window once it is shown; a safety timer closes whatever modal
-// window is left, so that a broken test cannot hang.
+// window is left, so that a broken test cannot hang. The safety timer goes with the window,
+// so that it never closes a window of a later test.
 void Ovladej(std::function<void(QDialog &)> krok)
 {
     QTimer::singleShot(0, [krok] {
         auto *okno = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(okno, nullptr);
+        QTimer::singleShot(5000, okno, [] { ZavriModalniOkna(); });
         krok(*okno);
-    });
-    QTimer::singleShot(5000, [] {
-        while (QWidget *w = QApplication::activeModalWidget())
-            w->close();
     });
 }
 
@@ -499,6 +504,79 @@ TEST_F(Okna, StornoZastaviPripravuNahledu)
             EXPECT_EQ(zaznam.nahledu, 0);
             EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
         }
+    }
+}
+
+// Two pages whose drawing takes many seconds each: wrapped texts far too long for their boxes,
+// each made smaller step by step before it is shortened.
+report::TPripravenaSestava DlouhoKreslenaSestava()
+{
+    report::TPrvek text;
+    text.X = 10;
+    text.Sirka = 50;
+    text.Vyska = 5;
+    text.Zalamovat = true;
+    for (int i = 0; i < 2000; ++i)
+        text.Text += "slovo ";
+    report::TStrana strana;
+    for (int i = 0; i < 200; ++i) {
+        text.Y = 10 + i;
+        strana.Prvky.push_back(text);
+    }
+    return {"Dlouhé kreslení", {strana, strana}};
+}
+
+// Drawing the preview's page, the PDF export and printing show the progress window once they
+// take a while, and Storno, Esc and closing it stop them: the page stays empty, no PDF is
+// written and the printer does not get every page.
+TEST_F(Okna, StornoZastaviKresleni)
+{
+    const report::TPripravenaSestava pripravena = DlouhoKreslenaSestava();
+    zaznam.skutecnyNahled = true;
+    zaznam.vybranySoubor = QString::fromStdString(slozka.Soubor("vystup.pdf"));
+    zaznam.tiskovySoubor = QString::fromStdString(slozka.Soubor("tisk.pdf"));
+    for (const TZastaveni &z : c_zastaveni) {
+        SCOPED_TRACE(z.Nazev);
+        // Two timers, as a timer does not fire again while its own handler waits in a
+        // modal window.
+        int zastaveno = 0;
+        QTimer zastaveni;
+        zastaveni.callOnTimeout([&] {
+            QWidget *okno = QApplication::activeModalWidget();
+            if (okno && okno->findChild<QPushButton *>("Tl_Storno")) {
+                ++zastaveno;
+                z.Zastav(*okno);
+            }
+        });
+        zastaveni.start(10);
+        bool ovladano = false;
+        QTimer nahled;
+        nahled.callOnTimeout([&] {
+            QWidget *okno = QApplication::activeModalWidget();
+            if (!okno || okno->objectName() != "Nahled")
+                return;
+            nahled.stop();
+            ovladano = true;
+            EXPECT_TRUE(Prvek<QLabel>(*okno, "La_Obraz").pixmap().isNull());
+            Prvek<QPushButton>(*okno, "Tl_ExportPdf").click();
+            Prvek<QPushButton>(*okno, "Tl_Tisk").click();
+            okno->close();
+        });
+        nahled.start(10);
+        QTimer pojistka;
+        pojistka.setSingleShot(true);
+        pojistka.callOnTimeout(ZavriModalniOkna);
+        pojistka.start(20000);
+        zaznam.Nahled(pripravena, sestava, exportPdf, lokalizace, nullptr);
+        EXPECT_TRUE(ovladano);
+        EXPECT_EQ(zastaveno, 3);
+        EXPECT_FALSE(fs::exists(slozka.Soubor("vystup.pdf")));
+        if (fs::exists(slozka.Soubor("tisk.pdf"))) {
+            EXPECT_NE(VystupPrikazu("pdfinfo '" + slozka.Soubor("tisk.pdf") + "'")
+                          .find("Pages:           1\n"),
+                      std::string::npos);
+        }
+        fs::remove(slozka.Soubor("tisk.pdf"));
     }
 }
 
