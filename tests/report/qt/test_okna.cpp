@@ -56,7 +56,7 @@ void Ovladej(std::function<void(QDialog &)> krok)
     QTimer::singleShot(0, [krok] {
         auto *okno = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         ASSERT_NE(okno, nullptr);
-        QTimer::singleShot(5000, okno, [] { ZavriModalniOkna(); });
+        QTimer::singleShot(5000, okno, ZavriModalniOkna);
         krok(*okno);
     });
 }
@@ -284,7 +284,8 @@ TEST_F(Okna, NavrharDaVyskuZdrojiANahleduACelouSirkuStrany)
                 const auto &promenne = Prvek<QTableWidget>(okno, "Tab_Promenne");
                 const auto &chyba = Prvek<QLabel>(okno, "La_Chyba");
                 const auto &oblast = Prvek<QScrollArea>(okno, "Oblast");
-                ASSERT_TRUE(chyba.text().startsWith("Šablona je v pořádku")) << chyba.text().toStdString();
+                ASSERT_TRUE(chyba.text().startsWith("Šablona je v pořádku"))
+                    << chyba.text().toStdString();
 
                 // The message takes the lines of its text; the source and the preview reach
                 // down to it, and the source is the larger part of its side.
