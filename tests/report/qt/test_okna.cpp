@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -50,11 +51,16 @@ void ZavriModalniOkna()
 
 // Runs `krok` on the modal window once it is shown; a safety timer closes whatever modal
 // window is left, so that a broken test cannot hang. The safety timer goes with the window,
-// so that it never closes a window of a later test.
+// so that it never closes a window of a later test. A progress window that shows while the
+// window is being drawn ends by itself and is waited for.
 void Ovladej(std::function<void(QDialog &)> krok)
 {
     QTimer::singleShot(0, [krok] {
         auto *okno = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (qobject_cast<QProgressDialog *>(okno)) {
+            QTimer::singleShot(10, [krok] { Ovladej(krok); });
+            return;
+        }
         ASSERT_NE(okno, nullptr);
         QTimer::singleShot(5000, okno, ZavriModalniOkna);
         krok(*okno);
@@ -242,10 +248,16 @@ TEST_F(Okna, EnterVPoliStranyPrejdeNaStranu)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
         auto &strana = Prvek<QSpinBox>(okno, "SE_Strana");
         const QImage prvni = Prvek<QLabel>(okno, "La_Obraz").pixmap().toImage();
-        strana.setFocus();
-        strana.selectAll();
-        for (const Qt::Key klavesa : {Qt::Key_3, Qt::Key_Return})
+        for (const Qt::Key klavesa : {Qt::Key_3, Qt::Key_Return}) {
+            // Drawing the page may have shown the progress window and taken the focus.
+            okno.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+            if (klavesa == Qt::Key_3) {
+                strana.setFocus();
+                strana.selectAll();
+            }
             QTest::keyClick(okno.windowHandle(), klavesa);
+        }
         otevreny = okno.isVisible();
         EXPECT_EQ(strana.value(), 3);
         EXPECT_FALSE(Prvek<QPushButton>(okno, "Tl_Dalsi").isEnabled());
