@@ -143,7 +143,7 @@ public:
         pdf_.setCreator(QString::fromStdString(vlastnosti.Producent));
     }
 
-    void Strana(const TStrana &s)
+    void Strana(const TStrana &s, const TPrubeh &prubeh)
     {
         pdf_.setPageLayout(QPageLayout(
             QPageSize(QSizeF(std::min(s.SirkaMm, s.VyskaMm), std::max(s.SirkaMm, s.VyskaMm)),
@@ -154,7 +154,7 @@ public:
             Zacni();
         else
             pdf_.newPage();
-        VykresliStranu(painter_, s, c_dpi);
+        VykresliStranu(painter_, s, c_dpi, prubeh);
     }
 
     void Dokonci()
@@ -330,16 +330,23 @@ void VykresliText(QPainter &painter, const TPrvek &p, const QRectF &obdelnik, do
 
 } // namespace
 
-void VykresliStranu(QPainter &painter, const TStrana &strana, double dpi)
+void VykresliStranu(QPainter &painter, const TStrana &strana, double dpi, const TPrubeh &prubeh)
 {
     const double k = dpi / 25.4;
     std::optional<TPismo> pismo;
-    painter.save();
+    // The painter's state comes back also when the drawing is stopped.
+    struct TStavPainteru {
+        QPainter &Painter;
+        explicit TStavPainteru(QPainter &painter) : Painter(painter) { Painter.save(); }
+        ~TStavPainteru() { Painter.restore(); }
+    } stav(painter);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setBrush(Qt::NoBrush);
     TPero pero(painter);
     for (const TPrvek &p : strana.Prvky) {
+        if (prubeh.Prerusit && prubeh.Prerusit())
+            throw EPrerusenaSestava("Kreslení stran bylo přerušeno.");
         const QRectF obdelnik(p.X * k, p.Y * k, p.Sirka * k, p.Vyska * k);
         switch (p.Druh) {
         case TPrvek::TDruh::Cara:
@@ -379,15 +386,14 @@ void VykresliStranu(QPainter &painter, const TStrana &strana, double dpi)
         }
         }
     }
-    painter.restore();
 }
 
 void UlozPdf(const TPripravenaSestava &sestava, const std::string &soubor,
-             const TVlastnostiPdf &vlastnosti)
+             const TVlastnostiPdf &vlastnosti, const TPrubeh &prubeh)
 {
     TSouborPdf pdf(soubor, vlastnosti);
     for (const TStrana &s : sestava.Strany)
-        pdf.Strana(s);
+        pdf.Strana(s, prubeh);
     pdf.Dokonci();
 }
 
@@ -395,7 +401,7 @@ void PripravDoPdf(const TSestava &sestava, const std::string &soubor,
                   const TVlastnostiPdf &vlastnosti, const TPrubeh &prubeh)
 {
     TSouborPdf pdf(soubor, vlastnosti);
-    sestava.Priprav([&](const TStrana &s) { pdf.Strana(s); }, prubeh);
+    sestava.Priprav([&](const TStrana &s) { pdf.Strana(s, prubeh); }, prubeh);
     pdf.Dokonci();
 }
 

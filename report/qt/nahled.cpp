@@ -1,10 +1,13 @@
 #include "report/qt/nahled.h"
 
+#include "report/qt/prubeh.h"
 #include "report/qt/spolecne.h"
 #include "ui_nahled.h"
 
 #include <algorithm>
 #include <QFileInfo>
+#include <QImage>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
@@ -55,6 +58,7 @@ TNahled::TNahled(const TPripravenaSestava &pripravena, const TSestava &sestava,
     connect(ui_->Tl_Posledni, &QPushButton::clicked, this,
             [this] { ui_->SE_Strana->setValue(ui_->SE_Strana->maximum()); });
     connect(ui_->SE_Strana, &QSpinBox::valueChanged, this, &TNahled::ZobrazStranu);
+    ui_->SE_Strana->installEventFilter(this);
     connect(ui_->CBox_Zvetseni, &QComboBox::currentIndexChanged, this, &TNahled::ZobrazStranu);
     connect(ui_->Tl_Tisk, &QPushButton::clicked, this, &TNahled::Tisk);
     connect(ui_->Tl_ExportPdf, &QPushButton::clicked, this, &TNahled::ExportPdf);
@@ -75,8 +79,17 @@ void TNahled::ZobrazStranu()
         ui_->La_Obraz->clear();
         return;
     }
-    ui_->La_Obraz->setPixmap(QPixmap::fromImage(ObrazStrany(
-        pripravena_.Strany[std::size_t(i)], Zvetseni(ui_->CBox_Zvetseni->currentText()))));
+    const TStrana &strana = pripravena_.Strany[std::size_t(i)];
+    const double zvetseni = Zvetseni(ui_->CBox_Zvetseni->currentText());
+    QImage obraz;
+    try {
+        SPrubehem([&](const TPrubeh &prubeh) { obraz = ObrazStrany(strana, zvetseni, prubeh); },
+                  lokalizace_, this);
+    } catch (const EPrerusenaSestava &) {
+        ui_->La_Obraz->clear();   // stopped: the page stays empty until it is shown again
+        return;
+    }
+    ui_->La_Obraz->setPixmap(QPixmap::fromImage(obraz));
 }
 
 void TNahled::Tisk()
@@ -103,17 +116,34 @@ void TNahled::Tisk()
     } else if (tiskarna.printRange() == QPrinter::CurrentPage) {
         od = po = ui_->SE_Strana->value();
     }
-    QPainter painter;
-    if (!painter.begin(&tiskarna)) {
-        QMessageBox::warning(this, windowTitle(), lokalizace_.Text("Tisk.Chyba"));
+    bool zacato = false;
+    try {
+        SPrubehem(
+            [&](const TPrubeh &prubeh) {
+                QPainter painter;
+                zacato = painter.begin(&tiskarna);
+                if (!zacato)
+                    return;
+                try {
+                    for (int s = od; s <= po; ++s) {
+                        if (s > od)
+                            tiskarna.newPage();
+                        VykresliStranu(painter, pripravena_.Strany[std::size_t(s - 1)],
+                                       tiskarna.resolution(), prubeh);
+                    }
+                } catch (const EPrerusenaSestava &) {
+                    // Asks the printer to drop the job; where it cannot (a PDF file), the
+                    // pages drawn so far are kept.
+                    tiskarna.abort();
+                    throw;
+                }
+            },
+            lokalizace_, this);
+    } catch (const EPrerusenaSestava &) {
         return;
     }
-    for (int s = od; s <= po; ++s) {
-        if (s > od)
-            tiskarna.newPage();
-        VykresliStranu(painter, pripravena_.Strany[std::size_t(s - 1)], tiskarna.resolution());
-    }
-    painter.end();
+    if (!zacato)
+        QMessageBox::warning(this, windowTitle(), lokalizace_.Text("Tisk.Chyba"));
 }
 
 void TNahled::ExportPdf()
@@ -133,13 +163,34 @@ void TNahled::ExportPdf()
     if (exportPdf_.OdmitnoutSoubor && exportPdf_.OdmitnoutSoubor(soubor.toStdString()))
         return;
     try {
-        UlozPdf(pripravena_, soubor.toStdString(), exportPdf_.Vlastnosti());
+        SPrubehem(
+            [&](const TPrubeh &prubeh) {
+                UlozPdf(pripravena_, soubor.toStdString(), exportPdf_.Vlastnosti(), prubeh);
+            },
+            lokalizace_, this);
+    } catch (const EPrerusenaSestava &) {
+        return;   // stopped: an existing file stays as it was
     } catch (const EChybaSestavy &e) {
         QMessageBox::warning(this, d.Titulek,
                              lokalizace_.Text("Export.Chyba") + "\n\n" + QString::fromUtf8(e.what()));
         return;
     }
     ZapisNastaveni(ini, "Export", "Slozka", QFileInfo(soubor).absolutePath());
+}
+
+// Enter in the page field goes to the typed page and stays there, instead of pressing the
+// default button "Zavřít".
+bool TNahled::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    if (objekt == ui_->SE_Strana && udalost->type() == QEvent::KeyPress) {
+        const int klavesa = static_cast<QKeyEvent *>(udalost)->key();
+        if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+            ui_->SE_Strana->interpretText();
+            ui_->SE_Strana->selectAll();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(objekt, udalost);
 }
 
 void TNahled::done(int vysledek)

@@ -1,6 +1,7 @@
 #pragma once
 // The preview window: one page at a time at a chosen zoom, page navigation, printing through
-// the system's print dialog and export to PDF through a save dialog.
+// the system's print dialog and export to PDF through a save dialog. Drawing the page, the
+// printout and the PDF shows the progress window once it takes a while, and Storno stops it.
 
 #include "report/pripravena.h"
 #include "report/qt/okna.h"
@@ -27,6 +28,7 @@ private:
     void Tisk();
     void ExportPdf();
     void done(int vysledek) override;
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
 
     std::unique_ptr<Ui::Nahled> ui_;
     const TPripravenaSestava &pripravena_;

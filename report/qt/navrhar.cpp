@@ -8,7 +8,9 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <chrono>
 
 namespace report::qt {
@@ -24,6 +26,9 @@ constexpr int c_prodlevaNahledu = 700;
 // take the window with it.
 constexpr std::chrono::seconds c_limitNahledu(2);
 
+// The preview's page is never drawn smaller than this, however narrow its area.
+constexpr double c_nejmensiZvetseni = 0.05;
+
 } // namespace
 
 TNavrhar::TNavrhar(TSestava &sestava, const TLokalizace &lokalizace, QWidget *rodic)
@@ -38,6 +43,9 @@ TNavrhar::TNavrhar(TSestava &sestava, const TLokalizace &lokalizace, QWidget *ro
     ui_->Ed_Zdroj->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     ui_->Ed_Zdroj->setPlainText(QString::fromStdString(sestava_.Zdroj()));
     ui_->Tl_Ulozit->setEnabled(!sestava_.Soubor().empty());
+    // The source and the preview share the width equally (a proportion the form file cannot
+    // hold): the preview draws the page's whole width, readable only with half the window.
+    ui_->Rozdeleni->setSizes({1, 1});
 
     const auto &promenne = sestava_.Promenne();
     ui_->Tab_Promenne->setRowCount(int(promenne.size()));
@@ -65,6 +73,7 @@ TNavrhar::TNavrhar(TSestava &sestava, const TLokalizace &lokalizace, QWidget *ro
     connect(ui_->SE_Strana, &QSpinBox::valueChanged, this, &TNavrhar::ZobrazStranu);
     connect(ui_->Tl_Ulozit, &QPushButton::clicked, this, &TNavrhar::Uloz);
     connect(ui_->Tl_Zavrit, &QPushButton::clicked, this, &QDialog::reject);
+    ui_->Oblast->installEventFilter(this);
     Obnov();
 }
 
@@ -107,7 +116,31 @@ void TNavrhar::ZobrazStranu()
         ui_->La_Obraz->clear();
         return;
     }
-    ui_->La_Obraz->setPixmap(QPixmap::fromImage(ObrazStrany(pripravena_.Strany[i], 0.75)));
+    const TStrana &strana = pripravena_.Strany[i];
+    ui_->La_Obraz->setPixmap(QPixmap::fromImage(ObrazStrany(strana, ZvetseniNaSirku(strana))));
+}
+
+// The zoom at which the page's whole width fits the preview's area, beside the vertical scroll
+// bar where the page is taller than the area.
+double TNavrhar::ZvetseniNaSirku(const TStrana &strana) const
+{
+    const QScrollArea &oblast = *ui_->Oblast;
+    const double sirkaStrany = strana.SirkaMm / 25.4 * 96.0;
+    const double vyskaStrany = strana.VyskaMm / 25.4 * 96.0;
+    const int ramecek = 2 * oblast.frameWidth();
+    double sirka = oblast.width() - ramecek;
+    if (sirka / sirkaStrany * vyskaStrany > oblast.height() - ramecek)
+        sirka -= oblast.verticalScrollBar()->sizeHint().width();
+    // A pixel less, so that rounding never brings the horizontal scroll bar.
+    return std::max(c_nejmensiZvetseni, (sirka - 1) / sirkaStrany);
+}
+
+// The preview follows the area's width.
+bool TNavrhar::eventFilter(QObject *objekt, QEvent *udalost)
+{
+    if (objekt == ui_->Oblast && udalost->type() == QEvent::Resize)
+        ZobrazStranu();
+    return QDialog::eventFilter(objekt, udalost);
 }
 
 // Writes the source to the template file and loads it into the report object. A source that

@@ -25,8 +25,10 @@ public:
 private:
     void Obnov();
     void ZobrazStranu();
+    double ZvetseniNaSirku(const TStrana &strana) const;
     bool Uloz();
     void done(int vysledek) override;
+    bool eventFilter(QObject *objekt, QEvent *udalost) override;
 
     std::unique_ptr<Ui::Navrhar> ui_;
     TSestava &sestava_;

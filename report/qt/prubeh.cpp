@@ -2,9 +2,12 @@
 
 #include "report/qt/okna.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QProgressDialog>
 #include <QPushButton>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <exception>
@@ -18,6 +21,18 @@ namespace {
 
 // How long the work may take before the progress window shows.
 constexpr std::chrono::milliseconds c_chvile(400);
+
+// What a title bar needs beside its title: the window's icon and its buttons, on both sides
+// of a centred title.
+constexpr int c_tlacitkaTitulku = 240;
+
+// A width at which the window manager shows the window's whole title.
+int SirkaSTitulkem(const QWidget &okno)
+{
+    const QFontMetrics titulek(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    return std::max(okno.sizeHint().width(),
+                    titulek.horizontalAdvance(okno.windowTitle()) + c_tlacitkaTitulku);
+}
 
 } // namespace
 
@@ -62,9 +77,11 @@ void SPrubehem(const std::function<void(const TPrubeh &)> &prace, const TLokaliz
         okno = std::make_unique<QProgressDialog>(rodic);
         okno->setWindowTitle(lokalizace.Text("Nahled.Titulek"));
         okno->setLabelText(lokalizace.Text("Prubeh.Priprava"));
-        auto *tlacitko = new QPushButton(lokalizace.Text("Prubeh.Tl_Storno"));
-        tlacitko->setObjectName("Tl_Storno");
-        okno->setCancelButton(tlacitko);
+        // The window's own cancel button, renamed: a button of our own would bring a second
+        // Esc shortcut, and two shortcuts on one key make Esc do nothing.
+        okno->setCancelButtonText(lokalizace.Text("Prubeh.Tl_Storno"));
+        okno->findChild<QPushButton *>()->setObjectName("Tl_Storno");
+        okno->setMinimumWidth(SirkaSTitulkem(*okno));
         okno->setRange(0, 0);
         okno->setAutoClose(false);
         okno->setAutoReset(false);

@@ -12,7 +12,7 @@
 
 namespace report::qt {
 
-QImage ObrazStrany(const TStrana &strana, double zvetseni)
+QImage ObrazStrany(const TStrana &strana, double zvetseni, const TPrubeh &prubeh)
 {
     const double dpi = 96.0 * zvetseni;
     QImage obraz(int(strana.SirkaMm / 25.4 * dpi + 0.5), int(strana.VyskaMm / 25.4 * dpi + 0.5),
@@ -21,7 +21,7 @@ QImage ObrazStrany(const TStrana &strana, double zvetseni)
     obraz.setDotsPerMeterY(int(dpi / 0.0254 + 0.5));
     obraz.fill(Qt::white);
     QPainter painter(&obraz);
-    VykresliStranu(painter, strana, dpi);
+    VykresliStranu(painter, strana, dpi, prubeh);
     return obraz;
 }
 

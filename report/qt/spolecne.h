@@ -3,6 +3,7 @@
 // from the translation, and the engine's settings file.
 
 #include "report/pripravena.h"
+#include "report/sestava.h"
 
 #include <QImage>
 #include <QString>
@@ -15,8 +16,9 @@ namespace report::qt {
 
 class TLokalizace;
 
-// The page at the given zoom (1 = real size on a 96 dpi screen), white background.
-QImage ObrazStrany(const TStrana &strana, double zvetseni);
+// The page at the given zoom (1 = real size on a 96 dpi screen), white background. Raises
+// EPrerusenaSestava once prubeh asks to stop the drawing.
+QImage ObrazStrany(const TStrana &strana, double zvetseni, const TPrubeh &prubeh = {});
 
 // Sets the text of every button and label of the form whose
 // objectName has a key "<form>.<objectName>".

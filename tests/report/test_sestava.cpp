@@ -13,10 +13,12 @@
 
 #include <ostream>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include <sys/wait.h>
 
@@ -682,6 +684,28 @@ TEST_F(Sestava, PdfKamNelzeZapsatNechaSouborBeze)
         GTEST_SKIP() << "root zapisuje i bez práva zápisu";
     EXPECT_THROW(report::UlozPdf({}, slozka.Soubor("out.pdf"), {}), report::EChybaSestavy);
     EXPECT_EQ(testpodpora::ObsahSouboru(slozka.Soubor("out.pdf")), "puvodni");
+}
+
+// Drawing the PDF stops once the watcher asks, also in the middle of a page, and an existing
+// file stays as it was, with nothing left beside it.
+TEST_F(Sestava, PrerusenyZapisPdfNechaSouborBeze)
+{
+    ASSERT_TRUE(sestava.NactiZeSouboru(Sablona("kniha.xml")));
+    const report::TPripravenaSestava p = sestava.Priprav();
+    const std::string pdf = slozka.Soubor("out.pdf");
+    std::ofstream(pdf) << "puvodni";
+    // Asked once per object: the second page is half drawn when the answer turns.
+    const std::size_t otazek = p.Strany[0].Prvky.size() + p.Strany[1].Prvky.size() / 2;
+    std::size_t polozeno = 0;
+    EXPECT_THROW(report::UlozPdf(p, pdf, {}, {[&] { return ++polozeno > otazek; }}),
+                 report::EPrerusenaSestava);
+    EXPECT_EQ(polozeno, otazek + 1);
+    EXPECT_EQ(testpodpora::ObsahSouboru(pdf), "puvodni");
+    std::vector<std::string> soubory;
+    for (const auto &z : fs::directory_iterator(slozka.Cesta()))
+        soubory.push_back(z.path().filename().string());
+    std::sort(soubory.begin(), soubory.end());
+    EXPECT_EQ(soubory, (std::vector<std::string>{"BrevantaLux2025.sqlite", "out.pdf"}));
 }
 
 } // namespace

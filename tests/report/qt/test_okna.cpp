@@ -14,14 +14,21 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -37,18 +44,28 @@ namespace fs = std::filesystem;
 using testpodpora::VystupPrikazu;
 using namespace report::qt;
 
+// Closes every modal window, the innermost first.
+void ZavriModalniOkna()
+{
+    while (QWidget *w = QApplication::activeModalWidget())
+        w->close();
+}
+
 // Runs `krok` on the modal window once it is shown; a safety timer closes whatever modal
-// window is left, so that a broken test cannot hang.
+// window is left, so that a broken test cannot hang. The safety timer goes with the window,
+// so that it never closes a window of a later test. A progress window that shows while the
+// window is being drawn ends by itself and is waited for.
 void Ovladej(std::function<void(QDialog &)> krok)
 {
     QTimer::singleShot(0, [krok] {
         auto *okno = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (qobject_cast<QProgressDialog *>(okno)) {
+            QTimer::singleShot(10, [krok] { Ovladej(krok); });
+            return;
+        }
         ASSERT_NE(okno, nullptr);
+        QTimer::singleShot(5000, okno, ZavriModalniOkna);
         krok(*okno);
-    });
-    QTimer::singleShot(5000, [] {
-        while (QWidget *w = QApplication::activeModalWidget())
-            w->close();
     });
 }
 
@@ -266,6 +283,90 @@ TEST_F(Okna, ExportPdfSePtaNaSouborSPriponou)
     EXPECT_FALSE(fs::exists(slozka.Soubor("kniha")));
 }
 
+// Enter in the page field goes to the typed page; the preview stays open.
+TEST_F(Okna, EnterVPoliStranyPrejdeNaStranu)
+{
+    zaznam.skutecnyNahled = true;
+    bool otevreny = false;
+    Ovladej([&](QDialog &okno) {
+        okno.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+        auto &strana = Prvek<QSpinBox>(okno, "SE_Strana");
+        const QImage prvni = Prvek<QLabel>(okno, "La_Obraz").pixmap().toImage();
+        for (const Qt::Key klavesa : {Qt::Key_3, Qt::Key_Return}) {
+            // Drawing the page may have shown the progress window and taken the focus.
+            okno.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+            if (klavesa == Qt::Key_3) {
+                strana.setFocus();
+                strana.selectAll();
+            }
+            QTest::keyClick(okno.windowHandle(), klavesa);
+        }
+        otevreny = okno.isVisible();
+        EXPECT_EQ(strana.value(), 3);
+        EXPECT_FALSE(Prvek<QPushButton>(okno, "Tl_Dalsi").isEnabled());
+        EXPECT_NE(Prvek<QLabel>(okno, "La_Obraz").pixmap().toImage(), prvni);
+        okno.reject();
+    });
+    ZobrazSestavu(sestava, exportPdf, lokalizace);
+    EXPECT_TRUE(otevreny);
+}
+
+// Where a widget lies in its window.
+QRect Poloha(const QWidget &w, const QWidget &okno)
+{
+    return QRect(w.mapTo(&okno, QPoint(0, 0)), w.size());
+}
+
+// The designer gives the window's height to the source and the preview, and the preview shows
+// the page's whole width, at every size of the window.
+TEST_F(Okna, NavrharDaVyskuZdrojiANahleduACelouSirkuStrany)
+{
+    zaznam.skutecnyNavrhar = true;
+    for (const char *sablona : {"kniha.xml", "doklad.xml"}) {
+        SCOPED_TRACE(sablona);
+        ASSERT_TRUE(sestava.NactiZeSouboru(std::string(SABLONY_TESTU) + "/" + sablona));
+        for (const char *promenna : {"Nadpis", "CisloDokladu", "Datum", "Castka", "CastkaSlovy",
+                                     "Pohyb", "Platce_prijemce", "Pzn_kod", "Pzn_kod_pouzit",
+                                     "Ulice", "PSC", "Mesto"})
+            sestava.NastavPromennou(promenna, "''");
+        Ovladej([&](QDialog &okno) {
+            for (const QSize velikost : {QSize(1100, 750), QSize(1500, 1000), QSize(800, 560)}) {
+                SCOPED_TRACE(velikost.width());
+                okno.resize(velikost);
+                ASSERT_TRUE(QTest::qWaitFor([&] { return okno.size() == velikost; }));
+                QApplication::sendPostedEvents();
+                const auto &zdroj = Prvek<QPlainTextEdit>(okno, "Ed_Zdroj");
+                const auto &promenne = Prvek<QTableWidget>(okno, "Tab_Promenne");
+                const auto &chyba = Prvek<QLabel>(okno, "La_Chyba");
+                const auto &oblast = Prvek<QScrollArea>(okno, "Oblast");
+                ASSERT_TRUE(chyba.text().startsWith("Šablona je v pořádku"))
+                    << chyba.text().toStdString();
+
+                // The message takes the lines of its text; the source and the preview reach
+                // down to it, and the source is the larger part of its side.
+                EXPECT_LE(chyba.height(), chyba.heightForWidth(chyba.width()));
+                const int doMeze = Poloha(chyba, okno).top() - 12;
+                EXPECT_GE(Poloha(promenne, okno).bottom(), doMeze);
+                EXPECT_GE(Poloha(oblast, okno).bottom(), doMeze);
+                EXPECT_GE(zdroj.height(), 2 * promenne.height());
+
+                // The page's whole width, no less than the area less a scroll bar, and the
+                // area large enough to read: no less than 40 % of the window's width.
+                const int sirka = Prvek<QLabel>(okno, "La_Obraz").pixmap().width();
+                EXPECT_GE(sirka, okno.width() * 2 / 5);
+                EXPECT_LE(sirka, oblast.viewport()->width());
+                EXPECT_GE(sirka, oblast.width() - 2 * oblast.frameWidth()
+                                     - oblast.verticalScrollBar()->sizeHint().width() - 2);
+                EXPECT_FALSE(oblast.horizontalScrollBar()->isVisible());
+            }
+            okno.reject();
+        });
+        OtevriNavrhar(sestava, lokalizace);
+    }
+}
+
 TEST_F(Okna, NavrharUkazeChybuAUlozi)
 {
     zaznam.skutecnyNavrhar = true;
@@ -413,25 +514,127 @@ const TDlouhaPriprava c_dlouhePripravy[] = {
      "z [PocetStran]</text>\n</paticka-stranky>\n</sestava>\n"},
 };
 
-// Preparing for the preview shows a progress window once it takes a while; its Storno stops
-// the query and the layout, and nothing is shown.
+// What a title bar needs beside its title: the window's icon and its buttons, on both sides
+// of a centred title.
+constexpr int c_tlacitkaTitulku = 200;
+
+// The ways a user stops the work from the progress window.
+struct TZastaveni {
+    const char *Nazev;
+    void (*Zastav)(QWidget &okno);
+};
+
+const TZastaveni c_zastaveni[] = {
+    {"Storno", [](QWidget &okno) { Prvek<QPushButton>(okno, "Tl_Storno").click(); }},
+    // Through the window, as a pressed key comes: the window's shortcuts see it first.
+    {"Esc",
+     [](QWidget &okno) {
+         okno.activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
+         QTest::keyClick(okno.windowHandle(), Qt::Key_Escape);
+     }},
+    {"Zavreni", [](QWidget &okno) { okno.close(); }},
+};
+
+// Preparing for the preview shows a progress window once it takes a while, wide enough for
+// its title beside the title bar's buttons; Storno, Esc and closing the window stop the query
+// and the layout, and nothing is shown.
 TEST_F(Okna, StornoZastaviPripravuNahledu)
 {
+    const QFontMetrics titulek(QFontDatabase::systemFont(QFontDatabase::TitleFont));
     for (const TDlouhaPriprava &p : c_dlouhePripravy) {
-        SCOPED_TRACE(p.Nazev);
-        std::ofstream(Sablona(), std::ios::binary | std::ios::trunc) << p.Xml;
-        ASSERT_TRUE(sestava.NactiZeSouboru(Sablona()));
-        QString text;
-        testpodpora::TObsluhaModalu obsluha([&](QWidget *okno) {
-            if (const auto *popis = okno->findChild<QLabel *>())
-                text = popis->text();
-            Prvek<QPushButton>(*okno, "Tl_Storno").click();
+        for (const TZastaveni &z : c_zastaveni) {
+            SCOPED_TRACE(std::string(p.Nazev) + ", " + z.Nazev);
+            std::ofstream(Sablona(), std::ios::binary | std::ios::trunc) << p.Xml;
+            ASSERT_TRUE(sestava.NactiZeSouboru(Sablona()));
+            QString text;
+            testpodpora::TObsluhaModalu obsluha([&](QWidget *okno) {
+                if (const auto *popis = okno->findChild<QLabel *>())
+                    text = popis->text();
+                EXPECT_EQ(okno->windowTitle(), "Náhled sestavy");
+                EXPECT_GE(okno->width(),
+                          titulek.horizontalAdvance(okno->windowTitle()) + c_tlacitkaTitulku);
+                z.Zastav(*okno);
+            });
+            ZobrazSestavu(sestava, exportPdf, lokalizace);
+            EXPECT_TRUE(obsluha.Provedeno());
+            EXPECT_EQ(text, "Připravuje se sestava...");
+            EXPECT_EQ(zaznam.nahledu, 0);
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        }
+    }
+}
+
+// Two pages whose drawing takes many seconds each: wrapped texts far too long for their boxes,
+// each made smaller step by step before it is shortened.
+report::TPripravenaSestava DlouhoKreslenaSestava()
+{
+    report::TPrvek text;
+    text.X = 10;
+    text.Sirka = 50;
+    text.Vyska = 5;
+    text.Zalamovat = true;
+    for (int i = 0; i < 2000; ++i)
+        text.Text += "slovo ";
+    report::TStrana strana;
+    for (int i = 0; i < 200; ++i) {
+        text.Y = 10 + i;
+        strana.Prvky.push_back(text);
+    }
+    return {"Dlouhé kreslení", {strana, strana}};
+}
+
+// Drawing the preview's page, the PDF export and printing show the progress window once they
+// take a while, and Storno, Esc and closing it stop them: the page stays empty, no PDF is
+// written and the printer does not get every page.
+TEST_F(Okna, StornoZastaviKresleni)
+{
+    const report::TPripravenaSestava pripravena = DlouhoKreslenaSestava();
+    zaznam.skutecnyNahled = true;
+    zaznam.vybranySoubor = QString::fromStdString(slozka.Soubor("vystup.pdf"));
+    zaznam.tiskovySoubor = QString::fromStdString(slozka.Soubor("tisk.pdf"));
+    for (const TZastaveni &z : c_zastaveni) {
+        SCOPED_TRACE(z.Nazev);
+        // Two timers, as a timer does not fire again while its own handler waits in a
+        // modal window.
+        int zastaveno = 0;
+        QTimer zastaveni;
+        zastaveni.callOnTimeout([&] {
+            QWidget *okno = QApplication::activeModalWidget();
+            if (okno && okno->findChild<QPushButton *>("Tl_Storno")) {
+                ++zastaveno;
+                z.Zastav(*okno);
+            }
         });
-        ZobrazSestavu(sestava, exportPdf, lokalizace);
-        EXPECT_TRUE(obsluha.Provedeno());
-        EXPECT_EQ(text, "Připravuje se sestava...");
-        EXPECT_EQ(zaznam.nahledu, 0);
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        zastaveni.start(10);
+        bool ovladano = false;
+        QTimer nahled;
+        nahled.callOnTimeout([&] {
+            QWidget *okno = QApplication::activeModalWidget();
+            if (!okno || okno->objectName() != "Nahled")
+                return;
+            nahled.stop();
+            ovladano = true;
+            EXPECT_TRUE(Prvek<QLabel>(*okno, "La_Obraz").pixmap().isNull());
+            Prvek<QPushButton>(*okno, "Tl_ExportPdf").click();
+            Prvek<QPushButton>(*okno, "Tl_Tisk").click();
+            okno->close();
+        });
+        nahled.start(10);
+        QTimer pojistka;
+        pojistka.setSingleShot(true);
+        pojistka.callOnTimeout(ZavriModalniOkna);
+        pojistka.start(20000);
+        zaznam.Nahled(pripravena, sestava, exportPdf, lokalizace, nullptr);
+        EXPECT_TRUE(ovladano);
+        EXPECT_EQ(zastaveno, 3);
+        EXPECT_FALSE(fs::exists(slozka.Soubor("vystup.pdf")));
+        if (fs::exists(slozka.Soubor("tisk.pdf"))) {
+            EXPECT_NE(VystupPrikazu("pdfinfo '" + slozka.Soubor("tisk.pdf") + "'")
+                          .find("Pages:           1\n"),
+                      std::string::npos);
+        }
+        fs::remove(slozka.Soubor("tisk.pdf"));
     }
 }
 
