@@ -732,7 +732,9 @@ TEST_F(Prikazy, ImportZrusenyVSouborovemDialoguNicNemeni)
     EXPECT_TRUE(rozhrani.Zpravy.empty());
 }
 
-TEST_F(Prikazy, ImportZaznamuJinehoRokuNicNevlozi)
+// The export of last year imported into this year's empty period inserts nothing, and the
+// closing message says so.
+TEST_F(Prikazy, ImportZaznamuJinehoRokuNicNevloziAZpravaToRekne)
 {
     testpodpora::TProgramovaSlozka zdroj;
     zdroj.VytvorObdobi(2, 0, testpodpora::Rok - 1);
@@ -743,7 +745,12 @@ TEST_F(Prikazy, ImportZaznamuJinehoRokuNicNevlozi)
     rozhrani.Soubory = {QString::fromStdString(soubor)};
     Akce(okno, "Akce_Import")->trigger();
     ASSERT_EQ(rozhrani.Zpravy.size(), 2u);
-    EXPECT_EQ(rozhrani.Zpravy[1].Text, U("Import dat byl dokončen."));
+    EXPECT_EQ(rozhrani.Zpravy[1].Titulek, "Import XML");
+    EXPECT_EQ(rozhrani.Zpravy[1].Text,
+              U("Import dat byl dokončen jen zčásti. Počet záznamů, které nebyly naimportovány: "
+                "2, z toho s datem mimo rok ")
+                  + QString::number(testpodpora::Rok) + U(": 2."));
+    EXPECT_EQ(rozhrani.Zpravy[1].Ikona, QMessageBox::Warning);
     EXPECT_EQ(Najdi<QTableWidget>(okno, "SGrid")->rowCount(), 0);
     EXPECT_EQ(databaze::SpoctiZaznamy(slozka.Databaze()), 0);
 }
@@ -783,8 +790,9 @@ TEST_F(Prikazy, ImportSePtaDatabazeNeMrizky)
     EXPECT_EQ(databaze::SpoctiZaznamy(slozka.Databaze()), 2);
 }
 
-// Amounts with spaces between the digit groups are read; a record that still cannot be read is
-// counted, and the closing message says the import was not whole.
+// Amounts with spaces between the digit groups are read; a record that still cannot be read,
+// or whose amount no record may hold, is counted, and the closing message says the import was
+// not whole and how many of the records left out belong to another year.
 TEST_F(Prikazy, ImportCastekSMezeramiANeimportovaneZaznamy)
 {
     const std::string rok = std::to_string(testpodpora::Rok);
@@ -800,14 +808,18 @@ TEST_F(Prikazy, ImportCastekSMezeramiANeimportovaneZaznamy)
                             + zaznam("A3", rok + "-03-07", "12,5,0")
                             + zaznam("A4", rok + "-02-31", "10,00")
                             + zaznam("A5", std::to_string(testpodpora::Rok - 1) + "-03-05", "1,00")
+                            + zaznam("A6", rok + "-03-08", "1.234")
+                            + zaznam("A7", rok + "-03-09", "12 50")
                             + "</data>\r\n");
     Thlavni okno(slozka.Adresar());
     rozhrani.Soubory = {QString::fromStdString(soubor)};
     Akce(okno, "Akce_Import")->trigger();
     ASSERT_EQ(rozhrani.Zpravy.size(), 2u);
     EXPECT_EQ(rozhrani.Zpravy[1].Titulek, "Import XML");
-    EXPECT_EQ(rozhrani.Zpravy[1].Text, U("Import dat byl dokončen jen zčásti. Počet záznamů, "
-                                         "které nebyly naimportovány: 2."));
+    EXPECT_EQ(rozhrani.Zpravy[1].Text,
+              U("Import dat byl dokončen jen zčásti. Počet záznamů, které nebyly naimportovány: "
+                "5, z toho s datem mimo rok ")
+                  + QString::number(testpodpora::Rok) + U(": 1."));
     EXPECT_EQ(rozhrani.Zpravy[1].Ikona, QMessageBox::Warning);
     double prijmy = 0, vydaje = 0;
     databaze::SoucetPrijmuVydaju(slozka.Databaze(), prijmy, vydaje);
