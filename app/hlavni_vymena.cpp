@@ -63,21 +63,27 @@ void Thlavni::Akce_ImportExecute()
 
     funkce::Zprava(QStringLiteral("Program se pokusí naimportovat záznamy z XML dokumentu. "
                                   "Chvíli to potrvá..."));
-    std::int32_t nevlozeno = 0;
+    databaze::TVysledekImportu vysledek;
     {
         TPresypaciHodiny hodiny;
-        nevlozeno = databaze::ImportujXML(SouborDatabaze(), soubor.toStdString(), Stav.UcetniObdobi);
+        vysledek = databaze::ImportujXML(SouborDatabaze(), soubor.toStdString(), Stav.UcetniObdobi);
     }
     NactiObdobi();
     QCoreApplication::processEvents();
-    if (nevlozeno == 0)
+    if (vysledek.Nevlozeno == 0) {
         funkce::InformaceTitulek(QStringLiteral("Import XML"),
                                  QStringLiteral("Import dat byl dokončen."));
-    else
-        funkce::Upozorneni(QStringLiteral("Import XML"),
-                           QStringLiteral("Import dat byl dokončen jen zčásti. Počet záznamů, "
-                                          "které nebyly naimportovány: %1.")
-                               .arg(nevlozeno));
+        return;
+    }
+    QString zprava = QStringLiteral("Import dat byl dokončen jen zčásti. Počet záznamů, které "
+                                    "nebyly naimportovány: %1")
+                         .arg(vysledek.Nevlozeno);
+    // Records of another year say why an import of a whole file may take nothing.
+    if (vysledek.JinehoRoku > 0)
+        zprava += QStringLiteral(", z toho s datem mimo rok %1: %2")
+                      .arg(Stav.UcetniObdobi)
+                      .arg(vysledek.JinehoRoku);
+    funkce::Upozorneni(QStringLiteral("Import XML"), zprava + QLatin1Char('.'));
 }
 
 void Thlavni::Akce_ExportExecute()

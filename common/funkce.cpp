@@ -224,16 +224,32 @@ std::optional<TPsanaCastka> RozeberCastku(std::string_view text)
         cislo += '-';
         text.remove_prefix(1);
     }
-    // The whole part: blanks only between two digits.
+    // The whole part: digits, or groups of them parted by blanks, the first group of one to
+    // three digits and every further one of three.
+    bool skupiny = false;
+    int veSkupine = 0;
     while (!text.empty() && JeCislice(text[0])) {
         cislo += text[0];
         text.remove_prefix(1);
         c.Cislice = true;
+        if (++veSkupine > 3 && skupiny)
+            return std::nullopt;
         std::size_t blank = 0;
         while (const std::size_t n = Mezera(text.substr(blank)))
             blank += n;
-        if (blank > 0 && blank < text.size() && JeCislice(text[blank]))
+        if (blank > 0 && blank < text.size() && JeCislice(text[blank])) {
+            if (veSkupine > 3 || (skupiny && veSkupine < 3))
+                return std::nullopt;
             text.remove_prefix(blank);
+            skupiny = true;
+            veSkupine = 0;
+        }
+    }
+    if (skupiny && veSkupine < 3) {
+        // Only typing on can make a whole group of it.
+        if (!text.empty())
+            return std::nullopt;
+        c.NedopsanaSkupina = true;
     }
     if (!text.empty() && (text[0] == ',' || text[0] == '.')) {
         cislo += '.';
@@ -260,7 +276,7 @@ std::optional<TPsanaCastka> RozeberCastku(std::string_view text)
 std::optional<double> TextNaCastku(std::string_view text)
 {
     const std::optional<TPsanaCastka> c = RozeberCastku(text);
-    if (!c || !c->Cislice)
+    if (!c || !c->Cela())
         return std::nullopt;
     return c->Hodnota;
 }

@@ -33,14 +33,20 @@ std::int32_t TextNaCeleCislo(const std::string &s);
 double Zaokrouhli(double x, int digit);
 
 // An amount as people write it, whatever the locale: blanks at either end, an optional minus,
-// digits with spaces or no-break spaces between their groups, then a decimal comma or point and
-// the decimals ("1 234,50", "4999.99", ",5"). RozeberCastku also takes what may still become
-// one as it is typed ("", "-", "12,"); nothing when the text cannot.
+// digits with spaces or no-break spaces between groups of three, then a decimal comma or point
+// and the decimals ("1 234,50", "4999.99", ",5"). RozeberCastku also takes what may still become
+// one as it is typed ("", "-", "12,", "12 5"); nothing when the text cannot ("1 2 3").
 struct TPsanaCastka {
     double Hodnota = 0;
     int Desetin = 0;        // digits after the separator
     bool Cislice = false;   // whether it has a digit at all
     bool Zaporna = false;
+    // The last group after a blank has fewer than three digits: no amount until it is whole
+    // ("12 50" is a space typed for the comma, or "12 500" half typed).
+    bool NedopsanaSkupina = false;
+
+    // Whether the text is a whole amount, not one still being typed.
+    bool Cela() const { return Cislice && !NedopsanaSkupina; }
 };
 std::optional<TPsanaCastka> RozeberCastku(std::string_view text);
 // The amount of a complete text; nothing when the text is no amount.

@@ -54,6 +54,10 @@ inline constexpr std::string_view SqlVlozZaznam =
     "Prijem, Vydaj) VALUES(:Datum, :CisloDokladu, :Popis, :Platce_prijemce, :Pzn_kod, "
     ":UctovaciPredpis, :Prijem, :Vydaj);";
 
+// The largest amount of a record, as the record dialog takes it: 0 to this, two decimals.
+inline constexpr double NejvyssiCastka = 99999999.99;
+inline constexpr int DesetinCastky = 2;
+
 // One cash-book entry as the application hands it to the store and as a page reads it back.
 // A stored date text that is no calendar date reads as a Datum that is not ok().
 struct TZazn {

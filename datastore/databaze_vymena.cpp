@@ -292,6 +292,16 @@ std::optional<std::string> PomlckoveDatum(const std::string &text)
     }
 }
 
+// An amount that a record may hold, read as the record dialog takes a typed one; nothing for
+// any other text.
+std::optional<double> CastkaZaznamu(const std::string &text)
+{
+    const std::optional<funkce::TPsanaCastka> c = funkce::RozeberCastku(text);
+    if (!c || !c->Cela() || c->Zaporna || c->Desetin > DesetinCastky || c->Hodnota > NejvyssiCastka)
+        return std::nullopt;
+    return c->Hodnota;
+}
+
 // The record of the import being read: which fields it had and what its date gave.
 struct TImportovanyZaznam {
     std::int32_t Rok = 0;
@@ -315,7 +325,7 @@ void PrevezmiPolozku(TSQLiteDatabase &db, std::string_view nazev, bool obsah,
     } else if (nazev == NazvySloupcu[sloupec::Prijem] || nazev == NazvySloupcu[sloupec::Vydaj]) {
         // An amount of white space alone reads as 0, like an empty element.
         const std::optional<double> castka =
-            obsah && !funkce::Orizni(hodnota).empty() ? funkce::TextNaCastku(hodnota) : 0.0;
+            obsah && !funkce::Orizni(hodnota).empty() ? CastkaZaznamu(hodnota) : 0.0;
         (nazev == NazvySloupcu[sloupec::Prijem] ? zaznam.ChybnyPrijem : zaznam.ChybnyVydaj) =
             !castka;
         if (castka)
@@ -386,8 +396,8 @@ std::int32_t RokZData(const std::string &text)
     return RokBezData;
 }
 
-std::int32_t ImportujXML(const std::string &soubor, const std::string &souborXML,
-                         std::int32_t rok)
+TVysledekImportu ImportujXML(const std::string &soubor, const std::string &souborXML,
+                             std::int32_t rok)
 {
     TSQLiteDatabase db(soubor);
     const TVstup vstup(souborXML);
@@ -410,15 +420,18 @@ std::int32_t ImportujXML(const std::string &soubor, const std::string &souborXML
     std::string hodnota;
 
     const std::string insert(SqlVlozZaznam);
-    std::int32_t nevlozeno = 0;
+    TVysledekImportu vysledek;
     const auto ukonciZaznam = [&] {
         // A record with a date of another year belongs elsewhere; one without a date that
-        // can be read, or with an amount that cannot, is counted as not imported.
+        // can be read, or with an amount that cannot, is not imported either.
         const bool datum = zaznam.Rok != 0 && zaznam.Rok != RokBezData;
-        if (datum && zaznam.Rok != rok)
+        if (datum && zaznam.Rok != rok) {
+            ++vysledek.JinehoRoku;
+            ++vysledek.Nevlozeno;
             return;
+        }
         if (!datum || zaznam.ChybnyPrijem || zaznam.ChybnyVydaj) {
-            ++nevlozeno;
+            ++vysledek.Nevlozeno;
             return;
         }
         try {
@@ -429,7 +442,7 @@ std::int32_t ImportujXML(const std::string &soubor, const std::string &souborXML
             // failure (a full disk, a read-only or locked file) ends the import.
             if (e.Kod() != sqlitewrap::KodPorusenePodminky)
                 throw;
-            ++nevlozeno;
+            ++vysledek.Nevlozeno;
         }
     };
 
@@ -478,7 +491,7 @@ std::int32_t ImportujXML(const std::string &soubor, const std::string &souborXML
             break;
         }
     }
-    return nevlozeno;
+    return vysledek;
 }
 
 void ExportujXML(const std::string &soubor, const std::string &sql, const std::string &vystup)

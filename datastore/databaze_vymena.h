@@ -18,15 +18,23 @@ struct TUdajeVypisu {
     std::string JednotkaMeny;
 };
 
-// Inserts the records of the file that belong to the year rok, and returns how many records
-// were not imported: those whose date or amount cannot be read ("1 250,00" and "1250.00" can)
-// and those whose insert breaks a rule of table Data (a document number the period already
-// has, a missing field). Records of another year are passed over without being counted.
-// Raises EChybaSouboru, before any insert, when the file cannot be read or is no well-formed
-// XML; EConvertError for a dotted date that is no calendar date and ESQLiteException for any
-// other failure of an insert, keeping the records stored before.
-std::int32_t ImportujXML(const std::string &soubor, const std::string &souborXML,
-                         std::int32_t rok);
+// What an import left out: every record not imported, and of those the records of another
+// year.
+struct TVysledekImportu {
+    std::int32_t Nevlozeno = 0;
+    std::int32_t JinehoRoku = 0;
+};
+
+// Inserts the records of the file that belong to the year rok, and counts the records not
+// imported: those of another year, those whose date cannot be read, those whose amount is none
+// that a record may hold (the record dialog's rules: 0 to NejvyssiCastka with at most two
+// decimals; "1 250,00" and "1250.00" are read, "1.234" and "-50" are not), and those whose
+// insert breaks a rule of table Data (a document number the period already has, a missing
+// field). Raises EChybaSouboru, before any insert, when the file cannot be read or is no
+// well-formed XML; EConvertError for a dotted date that is no calendar date and
+// ESQLiteException for any other failure of an insert, keeping the records stored before.
+TVysledekImportu ImportujXML(const std::string &soubor, const std::string &souborXML,
+                             std::int32_t rok);
 
 // Writes the rows of the statement as a records XML file (its columns those of table Data).
 void ExportujXML(const std::string &soubor, const std::string &sql, const std::string &vystup);

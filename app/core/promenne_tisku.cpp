@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 namespace tisk {
 
@@ -48,6 +49,20 @@ std::vector<TPromenna> SpolecnePromenne(const stav::TStav &s)
     };
 }
 
+namespace {
+
+// The amount in words of the whole units; CisloSlovy writes eight digits and more as digits,
+// and so are written those beyond its 32 bits (a stored amount that no dialog allows).
+std::string CastkaSlovy(double castka)
+{
+    const double cele = std::trunc(castka);
+    if (cele >= INT32_MIN && cele <= INT32_MAX)
+        return funkce::CisloSlovy(static_cast<std::int32_t>(cele));
+    return CiselnyVyraz(cele);
+}
+
+} // namespace
+
 TRozpis RozpisPredpisu(const std::string &predpis, const std::string &castka)
 {
     TRozpis r;
@@ -82,7 +97,7 @@ std::vector<TPromenna> PromenneDokladu(const databaze::TZazn &radek, bool uvadet
         {"Datum", RetezcovyLiteral(platform::FormatDateTime("d. mmmm yyyy", datum))},
         {"Pohyb", RetezcovyLiteral(prijmovy ? "1" : "0")},
         {"Castka", RetezcovyLiteral(castkaText)},
-        {"CastkaSlovy", RetezcovyLiteral(funkce::CisloSlovy(std::int32_t(std::trunc(castka))))},
+        {"CastkaSlovy", RetezcovyLiteral(CastkaSlovy(castka))},
         {"UcelPlatby", RetezcovyLiteral(radek.Popis)},
         {"Platce_prijemce", RetezcovyLiteral(radek.Platce_prijemce)},
         {"Pzn_kod", RetezcovyLiteral(radek.Pzn_kod)},

@@ -4,6 +4,8 @@
 #include "platform/format.h"
 #include "zpravy.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 
 namespace {
@@ -41,6 +43,8 @@ QValidator::State TCisloEdit::validate(QString &text, int &) const
         return QValidator::Intermediate;
     if (c->Hodnota > maximum())
         return QValidator::Invalid;
+    if (c->NedopsanaSkupina)
+        return QValidator::Intermediate;
     return c->Hodnota < minimum() ? QValidator::Intermediate : QValidator::Acceptable;
 }
 
@@ -49,6 +53,32 @@ void TCisloEdit::fixup(QString &text) const
     const auto c = Rozeber(text);
     if (c && !c->Cislice)
         text = textFromValue(minimum());
+}
+
+void TCisloEdit::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && NedopsanaSkupina()) {
+        OhlasOdmitnuti();
+        event->accept();   // the dialog does not close on a number not taken
+        return;
+    }
+    QDoubleSpinBox::keyPressEvent(event);
+}
+
+void TCisloEdit::focusOutEvent(QFocusEvent *event)
+{
+    const bool odmitnout = NedopsanaSkupina() && event->reason() != Qt::ActiveWindowFocusReason
+                           && event->reason() != Qt::PopupFocusReason;
+    // The last number comes back first, so that the message's own window meets a number.
+    QDoubleSpinBox::focusOutEvent(event);
+    if (odmitnout)
+        OhlasOdmitnuti();
+}
+
+bool TCisloEdit::NedopsanaSkupina() const
+{
+    const auto c = Rozeber(lineEdit()->text());
+    return c && c->NedopsanaSkupina;
 }
 
 void TCisloEdit::OhlasOdmitnuti()

@@ -708,6 +708,55 @@ TEST_F(Editace, PopisACastky)
     EXPECT_FALSE(e->isVisible());
 }
 
+// A space stands only between groups of three digits: "12 50" (a space typed for the comma) is
+// refused on Enter and "1 2 3" at its last key, with the message of any text that is no amount;
+// the dialog stays open with what was typed.
+TEST_F(Editace, MezeraJenMeziSkupinamiTriCislic)
+{
+    const platform::TFormatSettings anglicke = testpodpora::TeckoveFormaty();
+    for (const platform::TFormatSettings &f : {platform::TFormatSettings::Czech(), anglicke}) {
+        const testpodpora::TStrazFormatu format(f);
+        databaze::TZazn z;
+        z.CisloDokladu = "PoD_0001";
+        z.Popis = "Tržba";
+        auto e = Otevri(z);
+        auto *prijem = Najdi<TCastkaEdit>(*e, "Ed_Prijem");
+        auto *radek = prijem->findChild<QLineEdit *>();
+        prijem->setFocus();
+        radek->selectAll();
+        rozhrani.Zpravy.clear();
+        Napis(prijem, "12 50");
+        EXPECT_TRUE(rozhrani.Zpravy.empty()) << f.DecimalSeparator;   // "12 500" may follow
+        QTest::keyClick(prijem, Qt::Key_Return);
+        EXPECT_TRUE(e->isVisible()) << f.DecimalSeparator;
+        ASSERT_EQ(rozhrani.Zpravy.size(), 1u) << f.DecimalSeparator;
+        EXPECT_TRUE(rozhrani.Zpravy[0].Text.startsWith(U("Zadaný text není číslo")))
+            << rozhrani.Zpravy[0].Text.toStdString();
+        EXPECT_EQ(radek->text(), "12 50") << f.DecimalSeparator;
+        EXPECT_NE(prijem->value(), 1250) << f.DecimalSeparator;
+
+        // Leaving the field refuses it too and shows the last amount taken, that of "12".
+        QTest::keyClick(prijem, Qt::Key_Tab);
+        EXPECT_FALSE(prijem->hasFocus()) << f.DecimalSeparator;
+        EXPECT_EQ(rozhrani.Zpravy.size(), 2u) << f.DecimalSeparator;
+        EXPECT_EQ(prijem->value(), 12) << f.DecimalSeparator;
+        EXPECT_EQ(radek->text().toStdString(), "12" + f.DecimalSeparator + "00");
+
+        prijem->setFocus();
+        radek->selectAll();
+        Napis(prijem, "1 2 3");
+        EXPECT_EQ(rozhrani.Zpravy.size(), 3u) << f.DecimalSeparator;
+        EXPECT_EQ(radek->text(), "1 2 ") << f.DecimalSeparator;
+
+        // Groups of three are taken.
+        radek->selectAll();
+        Napis(prijem, "12 345,5");
+        QTest::keyClick(prijem, Qt::Key_Return);
+        EXPECT_FALSE(e->isVisible()) << f.DecimalSeparator;
+        EXPECT_DOUBLE_EQ(e->Zaznam().Prijem, 12345.5) << f.DecimalSeparator;
+    }
+}
+
 TEST_F(Editace, PodobaARadekPredpisu)
 {
     auto bez = Otevri();

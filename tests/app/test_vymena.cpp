@@ -605,11 +605,32 @@ TEST_F(Filtr, VypisKamNelzeZapsatUkazeChybuANechaPredchozi)
 // ---------------------------------------------------------------------------------------------
 // Main window commands
 
+// One record of a records XML file, as the export writes it.
+std::string ZaznamXML(const char *cislo, const std::string &datum, const char *prijem)
+{
+    return "  <zaznam>\r\n    <Datum>" + datum + "</Datum>\r\n    <CisloDokladu>" + cislo
+           + "</CisloDokladu>\r\n    <Popis>Tržba</Popis>\r\n    <Prijem>" + prijem
+           + "</Prijem>\r\n    <Vydaj>0,00</Vydaj>\r\n  </zaznam>\r\n";
+}
+
 class Prikazy : public ::testing::Test {
 protected:
     QAction *Akce(const Thlavni &okno, const char *nazev) const
     {
         return Najdi<QAction>(okno, nazev);
+    }
+    // The import's closing message after the announcement, when records were left out.
+    void OcekavejCastecnyImport(int nevlozeno, int jinehoRoku) const
+    {
+        ASSERT_EQ(rozhrani.Zpravy.size(), 2u);
+        EXPECT_EQ(rozhrani.Zpravy[1].Titulek, "Import XML");
+        EXPECT_EQ(rozhrani.Zpravy[1].Text,
+                  U("Import dat byl dokončen jen zčásti. Počet záznamů, které nebyly "
+                    "naimportovány: %1, z toho s datem mimo rok %2: %3.")
+                      .arg(nevlozeno)
+                      .arg(testpodpora::Rok)
+                      .arg(jinehoRoku));
+        EXPECT_EQ(rozhrani.Zpravy[1].Ikona, QMessageBox::Warning);
     }
 
     testpodpora::TProgramovaSlozka slozka;
@@ -827,7 +848,9 @@ TEST_F(Prikazy, ImportZrusenyVSouborovemDialoguNicNemeni)
     EXPECT_TRUE(rozhrani.Zpravy.empty());
 }
 
-TEST_F(Prikazy, ImportZaznamuJinehoRokuNicNevlozi)
+// The export of last year imported into this year's empty period inserts nothing, and the
+// closing message says so.
+TEST_F(Prikazy, ImportZaznamuJinehoRokuNicNevloziAZpravaToRekne)
 {
     testpodpora::TProgramovaSlozka zdroj;
     zdroj.VytvorObdobi(2, 0, testpodpora::Rok - 1);
@@ -837,8 +860,7 @@ TEST_F(Prikazy, ImportZaznamuJinehoRokuNicNevlozi)
     TOknoTestu okno(slozka.Adresar());
     rozhrani.Soubory = {QString::fromStdString(soubor)};
     Akce(okno, "Akce_Import")->trigger();
-    ASSERT_EQ(rozhrani.Zpravy.size(), 2u);
-    EXPECT_EQ(rozhrani.Zpravy[1].Text, U("Import dat byl dokončen."));
+    OcekavejCastecnyImport(2, 2);
     EXPECT_EQ(Najdi<QTableWidget>(okno, "SGrid")->rowCount(), 0);
     EXPECT_EQ(databaze::SpoctiZaznamy(slozka.Databaze()), 0);
 }
@@ -878,37 +900,47 @@ TEST_F(Prikazy, ImportSePtaDatabazeNeMrizky)
     EXPECT_EQ(databaze::SpoctiZaznamy(slozka.Databaze()), 2);
 }
 
-// Amounts with spaces between the digit groups are read; a record that still cannot be read is
-// counted, and the closing message says the import was not whole.
+// Amounts with spaces between the digit groups are read; a record that still cannot be read,
+// or whose amount no record may hold, is counted, and the closing message says the import was
+// not whole and how many of the records left out belong to another year.
 TEST_F(Prikazy, ImportCastekSMezeramiANeimportovaneZaznamy)
 {
     const std::string rok = std::to_string(testpodpora::Rok);
-    const auto zaznam = [&](const char *cislo, const std::string &datum, const char *prijem) {
-        return "  <zaznam>\r\n    <Datum>" + datum + "</Datum>\r\n    <CisloDokladu>" + cislo
-               + "</CisloDokladu>\r\n    <Popis>Tržba</Popis>\r\n    <Prijem>" + prijem
-               + "</Prijem>\r\n    <Vydaj>0,00</Vydaj>\r\n  </zaznam>\r\n";
-    };
     const std::string soubor = slozka.Soubor("castky.xml");
     ZapisSoubor(soubor, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<data>\r\n"
-                            + zaznam("A1", rok + "-03-05", "1 250,00")
-                            + zaznam("A2", rok + "-03-06", "2\u00a0500.50")
-                            + zaznam("A3", rok + "-03-07", "12,5,0")
-                            + zaznam("A4", rok + "-02-31", "10,00")
-                            + zaznam("A5", std::to_string(testpodpora::Rok - 1) + "-03-05", "1,00")
+                            + ZaznamXML("A1", rok + "-03-05", "1 250,00")
+                            + ZaznamXML("A2", rok + "-03-06", "2\u00a0500.50")
+                            + ZaznamXML("A3", rok + "-03-07", "12,5,0")
+                            + ZaznamXML("A4", rok + "-02-31", "10,00")
+                            + ZaznamXML("A5", std::to_string(testpodpora::Rok - 1) + "-03-05", "1,00")
+                            + ZaznamXML("A6", rok + "-03-08", "1.234")
+                            + ZaznamXML("A7", rok + "-03-09", "12 50")
                             + "</data>\r\n");
     TOknoTestu okno(slozka.Adresar());
     rozhrani.Soubory = {QString::fromStdString(soubor)};
     Akce(okno, "Akce_Import")->trigger();
-    ASSERT_EQ(rozhrani.Zpravy.size(), 2u);
-    EXPECT_EQ(rozhrani.Zpravy[1].Titulek, "Import XML");
-    EXPECT_EQ(rozhrani.Zpravy[1].Text, U("Import dat byl dokončen jen zčásti. Počet záznamů, "
-                                         "které nebyly naimportovány: 2."));
-    EXPECT_EQ(rozhrani.Zpravy[1].Ikona, QMessageBox::Warning);
+    OcekavejCastecnyImport(5, 1);
     double prijmy = 0, vydaje = 0;
     databaze::SoucetPrijmuVydaju(slozka.Databaze(), prijmy, vydaje);
     EXPECT_DOUBLE_EQ(prijmy, 3750.5);
     EXPECT_EQ(databaze::SpoctiZaznamy(slozka.Databaze()), 2);
     EXPECT_EQ(Najdi<QTableWidget>(okno, "SGrid")->rowCount(), 2);
+}
+
+// Without records of another year the closing message names no year.
+TEST_F(Prikazy, ImportBezZaznamuJinehoRokuNeuvadiRok)
+{
+    const std::string rok = std::to_string(testpodpora::Rok);
+    const std::string soubor = slozka.Soubor("castky.xml");
+    ZapisSoubor(soubor, "<data>\r\n" + ZaznamXML("B1", rok + "-03-05", "10,00")
+                            + ZaznamXML("B2", rok + "-03-06", "1,005") + "</data>\r\n");
+    Thlavni okno(slozka.Adresar());
+    rozhrani.Soubory = {QString::fromStdString(soubor)};
+    Akce(okno, "Akce_Import")->trigger();
+    ASSERT_EQ(rozhrani.Zpravy.size(), 2u);
+    EXPECT_EQ(rozhrani.Zpravy[1].Text, U("Import dat byl dokončen jen zčásti. Počet záznamů, "
+                                         "které nebyly naimportovány: 1."));
+    EXPECT_EQ(databaze::SpoctiZaznamy(slozka.Databaze()), 1);
 }
 
 TEST_F(Prikazy, NapovedaADomovskaStrankaOtevrouWeb)

@@ -208,6 +208,10 @@ TEST_F(Funkce, TextNaCastkuVKazdemLocale)
         {",", std::nullopt},   {"1,2,3", std::nullopt},    {"1.234,50", std::nullopt},
         {"abc", std::nullopt}, {"1 ,5", std::nullopt},     {"12 kč", std::nullopt},
         {"1e3", std::nullopt}, {"+5", std::nullopt},       {"1,5 0", std::nullopt},
+        // Spaces stand only between groups of three digits.
+        {"12 345,50", 12345.5}, {"1 234 567", 1234567},    {"999 999", 999999},
+        {"12 50", std::nullopt}, {"1 2 3", std::nullopt},  {"1 2345", std::nullopt},
+        {"1234 567", std::nullopt}, {"12 34,5", std::nullopt}, {"1 000 00", std::nullopt},
     };
     for (const platform::TFormatSettings &f : {platform::TFormatSettings::Czech(), tecka}) {
         const testpodpora::TStrazFormatu format(f);
@@ -215,8 +219,13 @@ TEST_F(Funkce, TextNaCastkuVKazdemLocale)
             EXPECT_EQ(funkce::TextNaCastku(p.text), p.castka) << p.text;
     }
     // What may still become an amount while it is typed.
-    for (const char *rozepsana : {"", "-", "12,", " 1 "})
+    for (const char *rozepsana : {"", "-", "12,", " 1 ", "12 5", "1 000 00"})
         EXPECT_TRUE(funkce::RozeberCastku(rozepsana)) << rozepsana;
+    // A group not yet typed whole is no amount yet; nothing can make one of a group cut short.
+    EXPECT_TRUE(funkce::RozeberCastku("12 50")->NedopsanaSkupina);
+    EXPECT_FALSE(funkce::RozeberCastku("1 234")->NedopsanaSkupina);
+    for (const char *nikdy : {"1 2 3", "12 5,", "1 2345"})
+        EXPECT_FALSE(funkce::RozeberCastku(nikdy)) << nikdy;
     EXPECT_EQ(funkce::RozeberCastku("12,345")->Desetin, 3);
     EXPECT_FALSE(funkce::RozeberCastku("1-"));
 }

@@ -6,6 +6,7 @@
 #include "obdobi_fixture.h"
 #include "platform/format.h"
 #include "platform/hodiny.h"
+#include "strazce.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -182,10 +183,10 @@ protected:
     }
 
     // Imports the text as a file into this fixture's period 2025.
-    void Importuj(const std::string &text)
+    auto Importuj(const std::string &text)
     {
         ZapisSoubor(xml_, text);
-        databaze::ImportujXML(soubor_, xml_, 2025);
+        return databaze::ImportujXML(soubor_, xml_, 2025);
     }
 
     // Both exports, as functions of the period database, the statement and the output file.
@@ -509,6 +510,49 @@ TEST_F(Vymena, ImportCteCastkySCarkouITeckouJakoCisla)
                       }));
 }
 
+// An amount is read by the record dialog's rules: 0 to 99 999 999,99 with at most two
+// decimals, spaces only between groups of three digits. A record whose amount breaks them is
+// not imported and is counted, in the Czech settings and in those with a decimal point alike.
+TEST_F(Vymena, ImportOdmitneCastkyKterePravidlaZaznamuNepripousti)
+{
+    const platform::TFormatSettings tecka = testpodpora::TeckoveFormaty();
+    for (const platform::TFormatSettings &f : {platform::TFormatSettings::Czech(), tecka}) {
+        const testpodpora::TStrazFormatu format(f);
+        const std::string db = slozka_.Soubor("BrevantaLux2025-" + f.DecimalSeparator + ".sqlite");
+        ASSERT_TRUE(databaze::VytvorDatabazi(db));
+        ZapisSoubor(xml_, XML({
+            Zaznam("D1", "<Prijem>99999999,99</Prijem>"),
+            Zaznam("D2", "<Prijem>99 999 999.99</Prijem>"),
+            Zaznam("D3", "<Prijem>0,01</Prijem>"),
+            Zaznam("D4", "<Prijem>0</Prijem><Vydaj>12 345,50</Vydaj>"),
+            Zaznam("E1", "<Prijem>1.234</Prijem>"),
+            Zaznam("E2", "<Prijem>1,005</Prijem>"),
+            Zaznam("E3", "<Prijem>3000000000</Prijem>"),
+            Zaznam("E4", "<Prijem>100000000</Prijem>"),
+            Zaznam("E5", "<Prijem>99999999,991</Prijem>"),
+            Zaznam("E6", "<Prijem>0</Prijem><Vydaj>-50,00</Vydaj>"),
+            Zaznam("E7", "<Prijem>1" + std::string(308, '0') + "</Prijem>"),
+            Zaznam("E8", "<Prijem>1" + std::string(308, '0') + "</Prijem>"),
+            Zaznam("E9", "<Prijem>12 50</Prijem>"),
+            Zaznam("E10", "<Prijem>-0</Prijem>"),
+        }));
+        const databaze::TVysledekImportu vysledek = databaze::ImportujXML(db, xml_, 2025);
+        EXPECT_EQ(vysledek.Nevlozeno, 10) << f.DecimalSeparator;
+        EXPECT_EQ(vysledek.JinehoRoku, 0) << f.DecimalSeparator;
+        std::vector<std::string> castky;
+        for (const auto &r : Radky(db))
+            castky.push_back(r.CisloDokladu + " " + r.Prijem + " " + r.Vydaj);
+        EXPECT_EQ(castky, (std::vector<std::string>{"D1 real:99999999.99 integer:0",
+                                                    "D2 real:99999999.99 integer:0",
+                                                    "D3 real:0.01 integer:0",
+                                                    "D4 integer:0 real:12345.5"}))
+            << f.DecimalSeparator;
+        double prijmy = 0, vydaje = 0;
+        databaze::SoucetPrijmuVydaju(db, prijmy, vydaje);
+        EXPECT_NEAR(prijmy, 199999999.99, 1e-6) << f.DecimalSeparator;
+    }
+}
+
 TEST_F(Vymena, ImportPreskociCoNelzeVlozitAZbytekUlozi)
 {
     Vloz(soubor_, year{2025} / 1 / 1, "JE_0001", "Už v období", 1, 0);
@@ -537,6 +581,22 @@ TEST_F(Vymena, ImportPreskociCoNelzeVlozitAZbytekUlozi)
     EXPECT_EQ(radky[2].CisloDokladu, "B8");
     EXPECT_EQ(radky[2].Popis, "-");
     EXPECT_EQ(databaze::PosledniId(soubor_), 3);
+}
+
+// Records of another year are not imported into the period, and they are counted, so that an
+// import that took nothing does not read as a whole one.
+TEST_F(Vymena, ImportSpoctiZaznamyJinehoRoku)
+{
+    const databaze::TVysledekImportu vysledek = Importuj(XML({
+        Zaznam("F1"),
+        Zaznam("F2", "<Datum>2024-12-31</Datum>"),
+        Zaznam("F3", "<Datum>1. 1. 2026</Datum>"),
+        Zaznam("F4", "<Prijem>abc</Prijem>"),
+    }));
+    EXPECT_EQ(vysledek.Nevlozeno, 3);
+    EXPECT_EQ(vysledek.JinehoRoku, 2);
+    ASSERT_EQ(Radky(soubor_).size(), 1u);
+    EXPECT_EQ(Radky(soubor_)[0].CisloDokladu, "F1");
 }
 
 TEST_F(Vymena, ImportBerePrvkyPodlePresnehoJmenaADekodujeEntity)

@@ -199,6 +199,26 @@ TEST_F(PromenneDokladu, VydajNulaAJedenDoklad)
     EXPECT_EQ(Hodnota(q, "CastkaSlovy"), "'nula'");
 }
 
+// Whole units beyond the reach of 32 bits (a stored amount no dialog allows) are written in
+// digits, as every amount of eight or more digits is.
+TEST_F(PromenneDokladu, CastkaSlovyVelkeUlozeneCastky)
+{
+    const struct {
+        double castka;
+        const char *slovy;
+    } pripady[] = {
+        {99999999.99, "'99999999'"},
+        {2147483647.5, "'2147483647'"},
+        {3000000000, "'3000000000'"},
+        {1e15, "'1000000000000000'"},
+    };
+    for (const auto &p : pripady) {
+        const auto v = tisk::PromenneDokladu(
+            Zaznam(2026y / 3 / 5, "PPD_0001", "Tržba", "", "", "", p.castka, 0), false, 1);
+        EXPECT_EQ(Hodnota(v, "CastkaSlovy"), p.slovy) << p.slovy;
+    }
+}
+
 TEST_F(PromenneDokladu, NeplatneDatumVyvolaChybuPrevodu)
 {
     // A stored date text that is no calendar date, as the page reads it.
