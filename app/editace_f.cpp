@@ -234,11 +234,8 @@ void Teditace::VyberZCiselniku(int cislo)
             QStringLiteral("Číselník \"%1\" je prázdný. Musíte ho nejdříve naplnit.").arg(Q(nazev)));
         return;
     }
-    Tvyberpolozky vyber(stav_.AdresarProgramu, this);
-    vyber.NastavNazevCiselniku(Q(nazev));
-    vyber.setWindowTitle(Q(nazev));
-    if (vyber.exec() == QDialog::Accepted)
-        omezenidelky::VlozText(*editySCiselnikem_[std::size_t(cislo)], vyber.VybranaPolozka());
+    if (const auto polozka = Tvyberpolozky::Vyber(stav_.AdresarProgramu, Q(nazev), this))
+        omezenidelky::VlozText(*editySCiselnikem_[std::size_t(cislo)], *polozka);
 }
 
 void Teditace::SB_UctovaciPredpisClick()

@@ -1109,6 +1109,57 @@ TEST_F(Editace, NeexistujiciDatumOdmitne)
     EXPECT_EQ(e->Zaznam().Datum, std::chrono::year{2024} / 2 / 29);
 }
 
+// A pick without an item (a filter that hides every item, "0 z 3") leaves the field as the
+// cashier typed it, by "Vložit" and by Enter alike.
+TEST_F(Editace, VyberBezPolozkyNechaPole)
+{
+    stav.PouzivatUctovaciPredpis = true;
+    for (const char *seznam : {"Popis", "PlatcePrijemce", "PznKod", "Ucto"})
+        Ciselnik(seznam, "Nájem\r\nEnergie\r\nVoda\r\n");
+    const std::pair<const char *, const char *> pole[] = {
+        {"Ed_Popis", "SB_Cis_Popis"},
+        {"Ed_Platce_prijemce", "SB_Cis_Platce_prijemce"},
+        {"Ed_Pzn_kod", "SB_Cis_Pzn_kod"},
+        {"Ed_UctovaciPredpis", "SB_Cis_UctovaciPredpis"},
+    };
+    for (const auto &[edit, tlacitko] : pole) {
+        for (const bool enter : {false, true}) {
+            SCOPED_TRACE(std::string(edit) + (enter ? " Enter" : " Vlozit"));
+            auto e = Otevri();
+            Edit(*e, edit)->setText(U("Psáno ručně"));
+            QString pocitadlo;
+            testpodpora::TObsluhaModalu obsluha([&](QWidget *okno) {
+                auto *filtr = Najdi<QLineEdit>(*okno, "Ed_Filtr");
+                QTest::keyClicks(filtr, "xyz");
+                pocitadlo = Najdi<QLabel>(*okno, "La_Pocitadlo")->text();
+                if (enter)
+                    QTest::keyClick(filtr, Qt::Key_Return);
+                else
+                    Najdi<QPushButton>(*okno, "Tl_Vlozit")->click();
+            });
+            Najdi<QToolButton>(*e, tlacitko)->click();
+            EXPECT_TRUE(obsluha.Provedeno());
+            EXPECT_EQ(pocitadlo.toStdString(), "0 z 3");
+            EXPECT_EQ(Edit(*e, edit)->text().toStdString(), "Psáno ručně");
+        }
+    }
+}
+
+TEST_F(Rozpis, VyberBezPolozkyNechaUcet)
+{
+    Ciselnik("Ucto", "501\r\n518\r\n");
+    auto d = Otevri("", 10);
+    Radek(*d, 1, "602", 10);
+    testpodpora::TObsluhaModalu obsluha([](QWidget *okno) {
+        auto *filtr = Najdi<QLineEdit>(*okno, "Ed_Filtr");
+        QTest::keyClicks(filtr, "9");
+        QTest::keyClick(filtr, Qt::Key_Return);
+    });
+    Najdi<QToolButton>(*d, "Tl_Cis1")->click();
+    EXPECT_TRUE(obsluha.Provedeno());
+    EXPECT_EQ(Radky(*d), "[602|10,00][|0,00][|0,00][|0,00]");
+}
+
 // The breakdown dialog is wide enough for its whole caption.
 TEST_F(Rozpis, TitulekSeVejde)
 {
