@@ -1109,6 +1109,65 @@ TEST_F(Editace, NeexistujiciDatumOdmitne)
     EXPECT_EQ(e->Zaznam().Datum, std::chrono::year{2024} / 2 / 29);
 }
 
+// A stored amount that the dialog could not take (above 99 999 999,99, more than two decimals)
+// is shown as it is, not as the nearest amount the edit takes. Leaving the edit and Enter keep
+// it; saving refuses it with the amount's range message until the user changes it.
+TEST_F(Editace, UlozenaCastkaMimoRozsahSeUkazeJakJe)
+{
+    const struct {
+        const char *nazev;
+        double prijem, vydaj;
+        const char *edit;
+        const char *text;   // with a decimal comma
+    } pripady[] = {
+        {"NadRozsahem", 123456789, 0, "Ed_Prijem", "123456789,00"},
+        {"TriDesetinnaMista", 0, 1.005, "Ed_Vydaj", "1,005"},
+    };
+    for (const platform::TFormatSettings &f :
+         {platform::TFormatSettings::Czech(), testpodpora::TeckoveFormaty()}) {
+        const testpodpora::TStrazFormatu format(f);
+        const QString carka = QString::fromStdString(f.DecimalSeparator);
+        for (const auto &p : pripady) {
+            SCOPED_TRACE(std::string(p.nazev) + " " + f.DecimalSeparator);
+            databaze::TZazn z;
+            z.CisloDokladu = "PoD_0001";
+            z.Popis = "Nájem";
+            z.Prijem = p.prijem;
+            z.Vydaj = p.vydaj;
+            auto e = Otevri(z);
+            auto *castka = Najdi<TCastkaEdit>(*e, p.edit);
+            auto *radek = castka->findChild<QLineEdit *>();
+            const QString ocekavany = QString::fromLatin1(p.text).replace(QLatin1Char(','), carka);
+            EXPECT_EQ(radek->text().toStdString(), ocekavany.toStdString());
+
+            castka->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(castka, Qt::Key_Tab);
+            EXPECT_NE(QApplication::focusWidget(), castka);
+            EXPECT_EQ(radek->text().toStdString(), ocekavany.toStdString());
+
+            rozhrani.Zpravy.clear();
+            castka->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(castka, Qt::Key_Return);
+            Najdi<QPushButton>(*e, "Tl_Ulozit")->click();
+            EXPECT_TRUE(e->isVisible());
+            EXPECT_EQ(radek->text().toStdString(), ocekavany.toStdString());
+            ASSERT_EQ(rozhrani.Zpravy.size(), 2u);
+            for (const auto &zprava : rozhrani.Zpravy)
+                EXPECT_TRUE(zprava.Text.startsWith(U("Zadaný text není číslo v rozsahu od 0 do 99999999")
+                                                   + carka + "99."))
+                    << zprava.Text.toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), castka);
+
+            // Changed by the user, the amount goes through.
+            radek->selectAll();
+            Napis(castka, "500");
+            Najdi<QPushButton>(*e, "Tl_Ulozit")->click();
+            EXPECT_FALSE(e->isVisible());
+            EXPECT_EQ(e->Zaznam().Prijem + e->Zaznam().Vydaj, 500);
+        }
+    }
+}
+
 // A pick without an item (a filter that hides every item, "0 z 3") leaves the field as the
 // cashier typed it, by "Vložit" and by Enter alike.
 TEST_F(Editace, VyberBezPolozkyNechaPole)
