@@ -5,6 +5,7 @@
 #include "plny_disk.h"
 #include "program_slozka.h"
 #include "strazce.h"
+#include "strazce_jazyka.h"
 #include "zaznam_rozhrani.h"
 #include "zaznamy_podpora.h"
 
@@ -20,6 +21,7 @@
 #include "vyberpolozky_f.h"
 
 #include "app/core/stav.h"
+#include "common/qt/prevody.h"
 #include "datastore/databaze.h"
 
 #include <QAction>
@@ -1217,6 +1219,88 @@ TEST_F(Rozpis, VyberBezPolozkyNechaUcet)
     Najdi<QToolButton>(*d, "Tl_Cis1")->click();
     EXPECT_TRUE(obsluha.Provedeno());
     EXPECT_EQ(Radky(*d), "[602|10,00][|0,00][|0,00][|0,00]");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dates typed as they are written
+
+struct TPsaniData {
+    const char *nazev;
+    const char *text;   // typed key by key, the day part selected
+    QDate datum;
+};
+
+void PrintTo(const TPsaniData &p, std::ostream *os) { *os << p.nazev; }
+
+class PsaniData : public Editace, public ::testing::WithParamInterface<TPsaniData> {};
+
+// The record dialog opens with the day part selected; the date typed over it is the one saved.
+TEST_P(PsaniData, VZaznamu)
+{
+    databaze::TZazn z;
+    z.CisloDokladu = "PoD_0001";
+    z.Popis = "Nájem";
+    z.Vydaj = 10;
+    auto e = Otevri(z);
+    auto *datum = Najdi<QDateEdit>(*e, "DT_Datum");
+    ASSERT_EQ(QApplication::focusWidget(), datum);
+    ASSERT_EQ(datum->findChild<QLineEdit *>()->selectedText(), "15");
+    QTest::keyClicks(datum, GetParam().text);
+    Najdi<QPushButton>(*e, "Tl_Ulozit")->click();
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(funkce::NaQDate(e->Zaznam().Datum).toString(Qt::ISODate).toStdString(),
+              GetParam().datum.toString(Qt::ISODate).toStdString());
+}
+
+// The filter dialog's dates, in the Czech locale ("05. 01. 2026") and in the British one
+// ("05/01/2026").
+TEST_P(PsaniData, VeFiltru)
+{
+    for (const char *jazyk : {"cs_CZ", "en_GB"}) {
+        SCOPED_TRACE(jazyk);
+        const testpodpora::TStrazJazyka straz{QLocale(QString::fromLatin1(jazyk))};
+        Tfiltr f(stav, nullptr);
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        Najdi<QCheckBox>(f, "ChBox_PouzitDatumy")->setChecked(true);
+        auto *od = Najdi<QDateEdit>(f, "Date_od");
+        od->setDate(QDate(2026, 3, 15));
+        od->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(od->findChild<QLineEdit *>()->selectedText(), "15");
+        QTest::keyClicks(od, GetParam().text);
+        Najdi<QDateEdit>(f, "Date_do")->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(od->date().toString(Qt::ISODate).toStdString(),
+                  GetParam().datum.toString(Qt::ISODate).toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Datumy, PsaniData,
+    ::testing::Values(TPsaniData{"DveCisliceSTeckami", "05.01.2026", QDate(2026, 1, 5)},
+                      TPsaniData{"JednaCisliceSTeckami", "5.1.2026", QDate(2026, 1, 5)},
+                      TPsaniData{"TeckySMezerami", "5. 1. 2026", QDate(2026, 1, 5)},
+                      TPsaniData{"Carky", "5,1,2026", QDate(2026, 1, 5)},
+                      TPsaniData{"BezTecek", "05012026", QDate(2026, 1, 5)},
+                      TPsaniData{"DvoucifernyMesic", "5.12.2025", QDate(2025, 12, 5)},
+                      TPsaniData{"DvoucifernyDen", "31.1.2026", QDate(2026, 1, 31)},
+                      TPsaniData{"DenJednaMesicDeset", "1.10.2026", QDate(2026, 10, 1)}),
+    [](const auto &i) { return std::string(i.param.nazev); });
+
+// A two-digit year typed after full stops follows the filter's rule (1941 to 2040).
+TEST_F(Editace, DvoucifernyRokVeFiltruPoTeckach)
+{
+    const testpodpora::TStrazJazyka straz{QLocale(QStringLiteral("cs_CZ"))};
+    Tfiltr f(stav, nullptr);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    Najdi<QCheckBox>(f, "ChBox_PouzitDatumy")->setChecked(true);
+    auto *od = Najdi<QDateEdit>(f, "Date_od");
+    od->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(od, "5.1.26");
+    Najdi<QDateEdit>(f, "Date_do")->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(od->date().toString(Qt::ISODate).toStdString(), "2026-01-05");
 }
 
 // The breakdown dialog is wide enough for its whole caption.
