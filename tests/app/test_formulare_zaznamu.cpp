@@ -1252,27 +1252,33 @@ TEST_P(PsaniData, VZaznamu)
               GetParam().datum.toString(Qt::ISODate).toStdString());
 }
 
+// Types the text over the day part of the filter dialog's first date, in the locale's date
+// format, and leaves the date: the date then held, as "yyyy-mm-dd".
+std::string NapisDoFiltru(const stav::TStav &stav, const char *jazyk, const char *text)
+{
+    const testpodpora::TStrazJazyka straz{QLocale(QString::fromLatin1(jazyk))};
+    Tfiltr f(stav, nullptr);
+    f.show();
+    f.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+    Najdi<QCheckBox>(f, "ChBox_PouzitDatumy")->setChecked(true);
+    auto *od = Najdi<QDateEdit>(f, "Date_od");
+    od->setDate(QDate(2026, 3, 15));
+    od->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(od->findChild<QLineEdit *>()->selectedText().toStdString(), "15");
+    QTest::keyClicks(od, text);
+    Najdi<QDateEdit>(f, "Date_do")->setFocus(Qt::TabFocusReason);
+    return od->date().toString(Qt::ISODate).toStdString();
+}
+
 // The filter dialog's dates, in the Czech locale ("05. 01. 2026") and in the British one
 // ("05/01/2026").
 TEST_P(PsaniData, VeFiltru)
 {
-    for (const char *jazyk : {"cs_CZ", "en_GB"}) {
-        SCOPED_TRACE(jazyk);
-        const testpodpora::TStrazJazyka straz{QLocale(QString::fromLatin1(jazyk))};
-        Tfiltr f(stav, nullptr);
-        f.show();
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-        Najdi<QCheckBox>(f, "ChBox_PouzitDatumy")->setChecked(true);
-        auto *od = Najdi<QDateEdit>(f, "Date_od");
-        od->setDate(QDate(2026, 3, 15));
-        od->setFocus(Qt::TabFocusReason);
-        ASSERT_EQ(od->findChild<QLineEdit *>()->selectedText(), "15");
-        QTest::keyClicks(od, GetParam().text);
-        Najdi<QDateEdit>(f, "Date_do")->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(od->date().toString(Qt::ISODate).toStdString(),
-                  GetParam().datum.toString(Qt::ISODate).toStdString());
-    }
+    for (const char *jazyk : {"cs_CZ", "en_GB"})
+        EXPECT_EQ(NapisDoFiltru(stav, jazyk, GetParam().text),
+                  GetParam().datum.toString(Qt::ISODate).toStdString())
+            << jazyk;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1288,19 +1294,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &i) { return std::string(i.param.nazev); });
 
 // A two-digit year typed after full stops follows the filter's rule (1941 to 2040).
-TEST_F(Editace, DvoucifernyRokVeFiltruPoTeckach)
+TEST_F(Formular, DvoucifernyRokVeFiltruPoTeckach)
 {
-    const testpodpora::TStrazJazyka straz{QLocale(QStringLiteral("cs_CZ"))};
-    Tfiltr f(stav, nullptr);
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    Najdi<QCheckBox>(f, "ChBox_PouzitDatumy")->setChecked(true);
-    auto *od = Najdi<QDateEdit>(f, "Date_od");
-    od->setFocus(Qt::TabFocusReason);
-    QTest::keyClicks(od, "5.1.26");
-    Najdi<QDateEdit>(f, "Date_do")->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(od->date().toString(Qt::ISODate).toStdString(), "2026-01-05");
+    EXPECT_EQ(NapisDoFiltru(stav, "cs_CZ", "5.1.26"), "2026-01-05");
 }
 
 // The breakdown dialog is wide enough for its whole caption.
