@@ -20,6 +20,12 @@ int MesicPodleJmena(const QLocale &jazyk, const QString &jmeno, QLocale::FormatT
     return 0;
 }
 
+// What people type between the parts of a date: a full stop, a comma, a blank, a slash.
+bool JeOddelovac(QChar znak)
+{
+    return znak.isPrint() && !znak.isLetterOrNumber();
+}
+
 } // namespace
 
 TDatumEdit::TDatumEdit(QWidget *parent)
@@ -159,9 +165,70 @@ void TDatumEdit::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
+    const QString znak = event->text();
+    if (znak.size() == 1 && JeOddelovac(znak.front())
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        // A date typed as it is written ("5. 1. 2026"): the separator ends the part being
+        // typed. It moves on to the next part, but not past one that the edit or another
+        // separator has just moved to.
+        if (!novaCast_) {
+            DoplnCast();
+            VyberCast(1);
+        }
+        novaCast_ = true;
+        event->accept();
+        return;
+    }
+    const std::optional<std::size_t> pred = CastUKurzoru();
     QDateEdit::keyPressEvent(event);
-    if (!event->text().isEmpty() && event->text().front().isDigit())
+    const bool cislice = !znak.isEmpty() && znak.front().isDigit();
+    if (cislice)
         DalsiCast();
+    novaCast_ = cislice && CastUKurzoru() != pred;
+}
+
+std::optional<std::size_t> TDatumEdit::CastUKurzoru() const
+{
+    const auto casti = Casti(lineEdit()->text());
+    if (!casti)
+        return std::nullopt;
+    const qsizetype kurzor = lineEdit()->hasSelectedText() ? lineEdit()->selectionStart()
+                                                            : lineEdit()->cursorPosition();
+    for (std::size_t i = 0; i < casti->size(); ++i) {
+        const TCast &c = (*casti)[i];
+        if (kurzor >= c.Od && kurzor <= c.Od + c.Text.size())
+            return i;
+    }
+    return std::nullopt;
+}
+
+// Selected in the line edit itself: selecting a section of the spin box would show its last
+// date again over a day that does not exist.
+bool TDatumEdit::VyberCast(std::size_t posun)
+{
+    const auto casti = Casti(lineEdit()->text());
+    const std::optional<std::size_t> i = CastUKurzoru();
+    if (!casti || !i || *i + posun >= casti->size())
+        return false;
+    const TCast &c = (*casti)[*i + posun];
+    lineEdit()->setSelection(int(c.Od), int(c.Text.size()));
+    return true;
+}
+
+// A day or a month of one digit, ended by a separator, is written with two: "5." is the 5th.
+void TDatumEdit::DoplnCast()
+{
+    const QString text = lineEdit()->text();
+    const auto casti = Casti(text);
+    const std::optional<std::size_t> i = CastUKurzoru();
+    if (!casti || !i)
+        return;
+    const TCast &c = (*casti)[*i];
+    if (c.Druh == QLatin1Char('y') || c.Text.size() != 1 || !c.Text.front().isDigit()
+        || c.Hodnota == 0)
+        return;
+    lineEdit()->setText(QString(text).insert(c.Od, QLatin1Char('0')));
+    lineEdit()->setCursorPosition(int(c.Od + 2));
 }
 
 // A part typed in full moves on to the next one also when the day does not exist yet.
@@ -169,38 +236,23 @@ void TDatumEdit::DalsiCast()
 {
     const QString text = lineEdit()->text();
     const auto casti = Casti(text);
-    if (!casti || !Neexistuje(text) || lineEdit()->hasSelectedText())
+    const std::optional<std::size_t> i = CastUKurzoru();
+    if (!casti || !i || !Neexistuje(text) || lineEdit()->hasSelectedText())
         return;
-    const qsizetype kurzor = lineEdit()->cursorPosition();
-    for (std::size_t i = 0; i + 1 < casti->size(); ++i) {
-        const TCast &c = (*casti)[i];
-        if (c.Text.size() == 2 && kurzor == c.Od + 2) {
-            const TCast &dalsi = (*casti)[i + 1];
-            lineEdit()->setSelection(int(dalsi.Od), int(dalsi.Text.size()));
-            return;
-        }
-    }
+    const TCast &c = (*casti)[*i];
+    if (c.Text.size() == 2 && lineEdit()->cursorPosition() == c.Od + 2)
+        VyberCast(1);
 }
 
-// Selected in the line edit itself: selecting a section of the spin box would show its last
-// date again over a day that does not exist.
 void TDatumEdit::VyberCastPodKurzorem()
 {
-    const auto casti = Casti(lineEdit()->text());
-    if (!casti) {
+    if (!VyberCast(0))
         setSelectedSection(currentSection());
-        return;
-    }
-    const qsizetype kurzor = lineEdit()->cursorPosition();
-    for (const TCast &c : *casti)
-        if (kurzor >= c.Od && kurzor <= c.Od + c.Text.size()) {
-            lineEdit()->setSelection(int(c.Od), int(c.Text.size()));
-            return;
-        }
 }
 
 void TDatumEdit::focusInEvent(QFocusEvent *event)
 {
+    novaCast_ = false;
     if (Neexistuje(lineEdit()->text())) {
         // The spin box would show its last date on entry: the day that does not exist stays.
         QCoreApplication::sendEvent(lineEdit(), event);
@@ -227,9 +279,11 @@ void TDatumEdit::focusOutEvent(QFocusEvent *event)
 bool TDatumEdit::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == lineEdit() && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
-        && !lineEdit()->hasSelectedText())
-        VyberCastPodKurzorem();
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        novaCast_ = false;
+        if (!lineEdit()->hasSelectedText())
+            VyberCastPodKurzorem();
+    }
     return QDateEdit::eventFilter(watched, event);
 }
 

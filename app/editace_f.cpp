@@ -111,8 +111,8 @@ void Teditace::NastavZaznam(const databaze::TZazn &z)
     omezenidelky::VlozText(*ui_->Ed_Platce_prijemce, Q(z.Platce_prijemce));
     omezenidelky::VlozText(*ui_->Ed_Pzn_kod, Q(z.Pzn_kod));
     omezenidelky::VlozText(*ui_->Ed_UctovaciPredpis, Q(z.UctovaciPredpis));
-    ui_->Ed_Prijem->setValue(z.Prijem);
-    ui_->Ed_Vydaj->setValue(z.Vydaj);
+    ui_->Ed_Prijem->UkazHodnotu(z.Prijem);
+    ui_->Ed_Vydaj->UkazHodnotu(z.Vydaj);
 }
 
 databaze::TZazn Teditace::Zaznam() const
@@ -140,8 +140,8 @@ void Teditace::NastavCisloJenProCteni()
 
 bool Teditace::FormCloseQuery()
 {
-    const auto odmitni = [](const char *zprava, QWidget *fokus) {
-        funkce::Informace(QString::fromUtf8(zprava));
+    const auto odmitni = [](const QString &zprava, QWidget *fokus) {
+        funkce::Informace(zprava);
         if (fokus)
             fokus->setFocus();
         return false;
@@ -163,6 +163,10 @@ bool Teditace::FormCloseQuery()
     }
     if (ui_->Ed_Popis->text().isEmpty())
         return odmitni("Musí být vyplněná kolonka popis!", ui_->Ed_Popis);
+    // A stored amount that the edit could not take stays refused until the user changes it.
+    for (TCastkaEdit *castka : {ui_->Ed_Prijem, ui_->Ed_Vydaj})
+        if (!castka->hasAcceptableInput())
+            return odmitni(castka->ZpravaORozsahu(), castka);
     const double prijem = ui_->Ed_Prijem->value();
     const double vydaj = ui_->Ed_Vydaj->value();
     if (prijem == 0 && vydaj == 0)
@@ -234,11 +238,8 @@ void Teditace::VyberZCiselniku(int cislo)
             QStringLiteral("Číselník \"%1\" je prázdný. Musíte ho nejdříve naplnit.").arg(Q(nazev)));
         return;
     }
-    Tvyberpolozky vyber(stav_.AdresarProgramu, this);
-    vyber.NastavNazevCiselniku(Q(nazev));
-    vyber.setWindowTitle(Q(nazev));
-    if (vyber.exec() == QDialog::Accepted)
-        omezenidelky::VlozText(*editySCiselnikem_[std::size_t(cislo)], vyber.VybranaPolozka());
+    if (const auto polozka = Tvyberpolozky::Vyber(stav_.AdresarProgramu, Q(nazev), this))
+        omezenidelky::VlozText(*editySCiselnikem_[std::size_t(cislo)], *polozka);
 }
 
 void Teditace::SB_UctovaciPredpisClick()

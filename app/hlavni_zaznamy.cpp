@@ -136,6 +136,10 @@ void Thlavni::Akce_OpravaZaznamuExecute()
     for (;;) {
         if (!UpravZaznam(Stav, this, QStringLiteral("Oprava záznamu"), zaznam, puvodniCislo))
             return;
+        // Confirmed without a change: there is nothing to write.
+        zaznam.Id = vybrany->Id;
+        if (zaznam == *vybrany)
+            return;
         // A failed update shows its error and opens the dialog again with what was typed.
         try {
             opraveno = rucne && zaznam.CisloDokladu != puvodniCislo

@@ -108,12 +108,9 @@ void Tupdialog::Tl_Cis1Click(int radek)
         funkce::Informace(QStringLiteral("Nenalezen soubor číselníku \"%1\".").arg(cesta));
         return;
     }
-    Tvyberpolozky vyber(stav_.AdresarProgramu, this);
     const QString nazev = QString::fromLatin1(ciselniky::NazvySeznamu[ciselniky::SeznamUctu]);
-    vyber.NastavNazevCiselniku(nazev);
-    vyber.setWindowTitle(nazev);
-    if (vyber.exec() == QDialog::Accepted)
-        omezenidelky::VlozText(*ucty_[std::size_t(radek - 1)], vyber.VybranaPolozka());
+    if (const auto polozka = Tvyberpolozky::Vyber(stav_.AdresarProgramu, nazev, this))
+        omezenidelky::VlozText(*ucty_[std::size_t(radek - 1)], *polozka);
 }
 
 bool Tupdialog::FormCloseQuery()

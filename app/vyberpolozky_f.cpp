@@ -110,6 +110,17 @@ Tvyberpolozky::Tvyberpolozky(const std::string &adresarProgramu, QWidget *parent
 
 Tvyberpolozky::~Tvyberpolozky() = default;
 
+std::optional<QString> Tvyberpolozky::Vyber(const std::string &adresarProgramu,
+                                            const QString &nazevCiselniku, QWidget *vlastnik)
+{
+    Tvyberpolozky vyber(adresarProgramu, vlastnik);
+    vyber.NastavNazevCiselniku(nazevCiselniku);
+    vyber.setWindowTitle(nazevCiselniku);
+    if (vyber.exec() != QDialog::Accepted || !vyber.polozkaVybrana_)
+        return std::nullopt;
+    return vyber.vybranaPolozka_;
+}
+
 void Tvyberpolozky::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -151,8 +162,9 @@ void Tvyberpolozky::DataSource1DataChange()
     const QModelIndex zdroj = filtr_->mapToSource(aktualni);
     const int poradi = zdroj.isValid() ? zdroj.row() + 1 : 0;
     ui_->La_Pocitadlo->setText(QStringLiteral("%1 z %2").arg(poradi).arg(polozky_->rowCount()));
-    vybranaPolozka_ = zdroj.isValid() ? QString::fromStdString(polozky_->Polozka(zdroj.row()))
-                                     : QString();
+    polozkaVybrana_ = zdroj.isValid();
+    vybranaPolozka_ = polozkaVybrana_ ? QString::fromStdString(polozky_->Polozka(zdroj.row()))
+                                      : QString();
 }
 
 void Tvyberpolozky::Ed_FiltrChange()

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Ui {
@@ -27,6 +28,12 @@ public:
     // The current item; empty when no item is current.
     const QString &VybranaPolozka() const { return vybranaPolozka_; }
 
+    // Opens the picker on the list over its owner, titled with the list's name: the item taken
+    // with "Vložit", Enter or a double click. Nothing when the picker was cancelled or when no
+    // item was current (a filter that hides every item), so that the caller's field stays.
+    static std::optional<QString> Vyber(const std::string &adresarProgramu,
+                                        const QString &nazevCiselniku, QWidget *vlastnik);
+
 protected:
     void showEvent(QShowEvent *event) override;
     // A character typed in the list goes to the filter edit.
@@ -43,5 +50,6 @@ private:
     TFiltrPolozek *filtr_;
     QString nazevCiselniku_;
     QString vybranaPolozka_;
+    bool polozkaVybrana_ = false;
     bool otevreno_ = false;
 };

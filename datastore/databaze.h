@@ -70,6 +70,8 @@ struct TZazn {
     std::string UctovaciPredpis;
     double Prijem = 0;
     double Vydaj = 0;
+
+    bool operator==(const TZazn &) const = default;
 };
 
 // Schema, opening balance, counts, totals and pages

@@ -4,9 +4,15 @@
 #include "platform/format.h"
 #include "zpravy.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -28,6 +34,27 @@ TCisloEdit::TCisloEdit(QWidget *parent)
     connect(lineEdit(), &QLineEdit::inputRejected, this, &TCisloEdit::OhlasOdmitnuti);
 }
 
+void TCisloEdit::UkazHodnotu(double hodnota)
+{
+    ulozenyText_.clear();
+    setValue(hodnota);   // the nearest number the edit takes: where the arrow keys start
+    QString text = TextJakJe(hodnota);
+    int pozice = 0;
+    if (validate(text, pozice) == QValidator::Acceptable)
+        return;
+    ulozenyText_ = text;
+    lineEdit()->setText(text);
+}
+
+QString TCisloEdit::ZpravaORozsahu() const
+{
+    return QStringLiteral("Zadaný text není číslo v rozsahu od %1 do %2. Pište číslice, mezi řády "
+                          "smějí být mezery, a nejvýše %3 desetinná místa za desetinnou čárkou "
+                          "nebo tečkou.")
+        .arg(Cislo(minimum()), Cislo(maximum()))
+        .arg(decimals());
+}
+
 double TCisloEdit::valueFromText(const QString &text) const
 {
     const auto c = Rozeber(text);
@@ -36,6 +63,8 @@ double TCisloEdit::valueFromText(const QString &text) const
 
 QValidator::State TCisloEdit::validate(QString &text, int &) const
 {
+    if (!ulozenyText_.isEmpty() && text == ulozenyText_)
+        return QValidator::Intermediate;
     const auto c = Rozeber(text);
     if (!c || c->Desetin > decimals() || (c->Zaporna && minimum() >= 0))
         return QValidator::Invalid;
@@ -55,24 +84,44 @@ void TCisloEdit::fixup(QString &text) const
         text = textFromValue(minimum());
 }
 
-void TCisloEdit::keyPressEvent(QKeyEvent *event)
+void TCisloEdit::showEvent(QShowEvent *event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && NedopsanaSkupina()) {
-        OhlasOdmitnuti();
-        event->accept();   // the dialog does not close on a number not taken
-        return;
-    }
-    QDoubleSpinBox::keyPressEvent(event);
+    // The spin box shows its value anew when it is shown.
+    const bool ulozeny = UkazujeUlozenyText();
+    QDoubleSpinBox::showEvent(event);
+    if (ulozeny)
+        lineEdit()->setText(ulozenyText_);
 }
 
 void TCisloEdit::focusOutEvent(QFocusEvent *event)
 {
+    if (UkazujeUlozenyText()) {
+        // Leaving keeps the stored value: the spin box would put back its own.
+        QCoreApplication::sendEvent(lineEdit(), event);
+        QWidget::focusOutEvent(event);
+        return;
+    }
     const bool odmitnout = NedopsanaSkupina() && event->reason() != Qt::ActiveWindowFocusReason
                            && event->reason() != Qt::PopupFocusReason;
     // The last number comes back first, so that the message's own window meets a number.
     QDoubleSpinBox::focusOutEvent(event);
     if (odmitnout)
         OhlasOdmitnuti();
+}
+
+void TCisloEdit::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && UkazujeUlozenyText()) {
+        event->ignore();   // Enter goes on to the dialog, which refuses the stored value
+        return;
+    }
+    if (enter && NedopsanaSkupina()) {
+        OhlasOdmitnuti();
+        event->accept();   // the dialog does not close on a number not taken
+        return;
+    }
+    QDoubleSpinBox::keyPressEvent(event);
 }
 
 bool TCisloEdit::NedopsanaSkupina() const
@@ -83,9 +132,29 @@ bool TCisloEdit::NedopsanaSkupina() const
 
 void TCisloEdit::OhlasOdmitnuti()
 {
-    funkce::Zprava(QStringLiteral("Zadaný text není číslo v rozsahu od %1 do %2. Pište číslice, "
-                                  "mezi řády smějí být mezery, a nejvýše %3 desetinná místa za "
-                                  "desetinnou čárkou nebo tečkou.")
-                       .arg(Cislo(minimum()), Cislo(maximum()))
-                       .arg(decimals()));
+    funkce::Zprava(ZpravaORozsahu());
+}
+
+QString TCisloEdit::TextJakJe(double hodnota) const
+{
+    // The shortest digits that read back as the value itself, in fixed notation.
+    std::array<char, 400> znaky{};
+    const auto [konec, chyba] =
+        std::to_chars(znaky.data(), znaky.data() + znaky.size(), hodnota, std::chars_format::fixed);
+    if (!std::isfinite(hodnota) || chyba != std::errc{})
+        return QString::number(hodnota);
+    const std::string cislice(znaky.data(), konec);
+    const auto tecka = cislice.find('.');
+    const std::size_t desetin = std::size_t(decimals());
+    if (tecka == std::string::npos || cislice.size() - tecka - 1 <= desetin)
+        return textFromValue(hodnota);
+    // The decimals that the edit shows, then the rest as they are.
+    double zacatek = 0;
+    std::from_chars(cislice.data(), cislice.data() + tecka + 1 + desetin, zacatek);
+    return textFromValue(zacatek) + QString::fromStdString(cislice.substr(tecka + 1 + desetin));
+}
+
+bool TCisloEdit::UkazujeUlozenyText() const
+{
+    return !ulozenyText_.isEmpty() && lineEdit()->text() == ulozenyText_;
 }

@@ -9,6 +9,7 @@
 // last number.
 
 #include <QDoubleSpinBox>
+#include <QString>
 
 class TCisloEdit : public QDoubleSpinBox {
     Q_OBJECT
@@ -16,15 +17,30 @@ class TCisloEdit : public QDoubleSpinBox {
 public:
     explicit TCisloEdit(QWidget *parent = nullptr);
 
+    // Shows a stored value as it is. One that the edit could not take (outside the range, more
+    // decimals than decimals()) is shown whole, with every decimal it has, and is no acceptable
+    // input (hasAcceptableInput()) until the user changes it; leaving the edit or pressing
+    // Enter in it keeps it, so the dialog refuses it instead of taking the nearest number.
+    void UkazHodnotu(double hodnota);
+    // What the edit takes: the range, spaces between the digit groups, the decimals.
+    QString ZpravaORozsahu() const;
+
 protected:
     double valueFromText(const QString &text) const override;
     QValidator::State validate(QString &text, int &pos) const override;
     // A text without a digit (empty, a lone separator) becomes the minimum.
     void fixup(QString &text) const override;
-    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool NedopsanaSkupina() const;
     void OhlasOdmitnuti();
+    // The value with every decimal it has, at least decimals(), written as textFromValue()
+    // writes numbers.
+    QString TextJakJe(double hodnota) const;
+    bool UkazujeUlozenyText() const;
+
+    QString ulozenyText_;   // the stored value that the edit could not take; empty for none
 };

@@ -360,7 +360,7 @@ bool ZadejCislo(double &value, double min, double max, const QString &caption, c
     edit->Siroky().setDecimals(2);
     edit->Siroky().setRange(-NejvetsiCislo, NejvetsiCislo);
     edit->setRange(min, max);
-    edit->setValue(value);
+    edit->UkazHodnotu(value);
     UmistiEdit(edit, 23);
     return PotvrdCislo(*okno, *edit, value, Rozsah(od, po));
 }

@@ -26,8 +26,10 @@ void KoleckoJenSFokusem(QWidget *okno);
 
 // True when closed with Ok; then Value holds the number, within Min..Max. A typed number
 // outside the range stays as typed: Ok and Enter then show "Zadejte číslo v rozsahu od <Min>
-// do <Max>" and the dialog stays open. Storno, Esc and the close box give false and leave
-// Value alone. An empty prompt gives that same text.
+// do <Max>" and the dialog stays open. ZadejCislo shows a Value that it could not take (outside
+// the range, more than two decimals) as it is and refuses it the same way until the user
+// changes it. Storno, Esc and the close box give false and leave Value alone. An empty prompt
+// gives that same text.
 bool ZadejCeleCislo(std::int32_t &value, std::int32_t min, std::int32_t max,
                     const QString &caption, const QString &prompt);
 bool ZadejCislo(double &value, double min, double max,

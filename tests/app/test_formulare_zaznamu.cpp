@@ -5,6 +5,7 @@
 #include "plny_disk.h"
 #include "program_slozka.h"
 #include "strazce.h"
+#include "strazce_jazyka.h"
 #include "zaznam_rozhrani.h"
 #include "zaznamy_podpora.h"
 
@@ -20,6 +21,7 @@
 #include "vyberpolozky_f.h"
 
 #include "app/core/stav.h"
+#include "common/qt/prevody.h"
 #include "datastore/databaze.h"
 
 #include <QAction>
@@ -1156,6 +1158,194 @@ TEST_F(Editace, NeexistujiciDatumOdmitne)
     Najdi<QPushButton>(*e, "Tl_Ulozit")->click();
     EXPECT_FALSE(e->isVisible());
     EXPECT_EQ(e->Zaznam().Datum, std::chrono::year{2024} / 2 / 29);
+}
+
+// A stored amount that the dialog could not take (above 99 999 999,99, more than two decimals)
+// is shown as it is, not as the nearest amount the edit takes. Leaving the edit and Enter keep
+// it; saving refuses it with the amount's range message until the user changes it.
+TEST_F(Editace, UlozenaCastkaMimoRozsahSeUkazeJakJe)
+{
+    const struct {
+        const char *nazev;
+        double prijem, vydaj;
+        const char *edit;
+        const char *text;   // with a decimal comma
+    } pripady[] = {
+        {"NadRozsahem", 123456789, 0, "Ed_Prijem", "123456789,00"},
+        {"TriDesetinnaMista", 0, 1.005, "Ed_Vydaj", "1,005"},
+    };
+    for (const platform::TFormatSettings &f :
+         {platform::TFormatSettings::Czech(), testpodpora::TeckoveFormaty()}) {
+        const testpodpora::TStrazFormatu format(f);
+        const QString carka = QString::fromStdString(f.DecimalSeparator);
+        for (const auto &p : pripady) {
+            SCOPED_TRACE(std::string(p.nazev) + " " + f.DecimalSeparator);
+            databaze::TZazn z;
+            z.CisloDokladu = "PoD_0001";
+            z.Popis = "Nájem";
+            z.Prijem = p.prijem;
+            z.Vydaj = p.vydaj;
+            auto e = Otevri(z);
+            auto *castka = Najdi<TCastkaEdit>(*e, p.edit);
+            auto *radek = castka->findChild<QLineEdit *>();
+            const QString ocekavany = QString::fromLatin1(p.text).replace(QLatin1Char(','), carka);
+            EXPECT_EQ(radek->text().toStdString(), ocekavany.toStdString());
+
+            castka->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(castka, Qt::Key_Tab);
+            EXPECT_NE(QApplication::focusWidget(), castka);
+            EXPECT_EQ(radek->text().toStdString(), ocekavany.toStdString());
+
+            rozhrani.Zpravy.clear();
+            castka->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(castka, Qt::Key_Return);
+            Najdi<QPushButton>(*e, "Tl_Ulozit")->click();
+            EXPECT_TRUE(e->isVisible());
+            EXPECT_EQ(radek->text().toStdString(), ocekavany.toStdString());
+            ASSERT_EQ(rozhrani.Zpravy.size(), 2u);
+            for (const auto &zprava : rozhrani.Zpravy)
+                EXPECT_TRUE(zprava.Text.startsWith(U("Zadaný text není číslo v rozsahu od 0 do 99999999")
+                                                   + carka + "99."))
+                    << zprava.Text.toStdString();
+            EXPECT_EQ(QApplication::focusWidget(), castka);
+
+            // Changed by the user, the amount goes through.
+            radek->selectAll();
+            Napis(castka, "500");
+            Najdi<QPushButton>(*e, "Tl_Ulozit")->click();
+            EXPECT_FALSE(e->isVisible());
+            EXPECT_EQ(e->Zaznam().Prijem + e->Zaznam().Vydaj, 500);
+        }
+    }
+}
+
+// A pick without an item (a filter that hides every item, "0 z 3") leaves the field as the
+// cashier typed it, by "Vložit" and by Enter alike.
+TEST_F(Editace, VyberBezPolozkyNechaPole)
+{
+    stav.PouzivatUctovaciPredpis = true;
+    for (const char *seznam : {"Popis", "PlatcePrijemce", "PznKod", "Ucto"})
+        Ciselnik(seznam, "Nájem\r\nEnergie\r\nVoda\r\n");
+    const std::pair<const char *, const char *> pole[] = {
+        {"Ed_Popis", "SB_Cis_Popis"},
+        {"Ed_Platce_prijemce", "SB_Cis_Platce_prijemce"},
+        {"Ed_Pzn_kod", "SB_Cis_Pzn_kod"},
+        {"Ed_UctovaciPredpis", "SB_Cis_UctovaciPredpis"},
+    };
+    for (const auto &[edit, tlacitko] : pole) {
+        for (const bool enter : {false, true}) {
+            SCOPED_TRACE(std::string(edit) + (enter ? " Enter" : " Vlozit"));
+            auto e = Otevri();
+            Edit(*e, edit)->setText(U("Psáno ručně"));
+            QString pocitadlo;
+            testpodpora::TObsluhaModalu obsluha([&](QWidget *okno) {
+                auto *filtr = Najdi<QLineEdit>(*okno, "Ed_Filtr");
+                QTest::keyClicks(filtr, "xyz");
+                pocitadlo = Najdi<QLabel>(*okno, "La_Pocitadlo")->text();
+                if (enter)
+                    QTest::keyClick(filtr, Qt::Key_Return);
+                else
+                    Najdi<QPushButton>(*okno, "Tl_Vlozit")->click();
+            });
+            Najdi<QToolButton>(*e, tlacitko)->click();
+            EXPECT_TRUE(obsluha.Provedeno());
+            EXPECT_EQ(pocitadlo.toStdString(), "0 z 3");
+            EXPECT_EQ(Edit(*e, edit)->text().toStdString(), "Psáno ručně");
+        }
+    }
+}
+
+TEST_F(Rozpis, VyberBezPolozkyNechaUcet)
+{
+    Ciselnik("Ucto", "501\r\n518\r\n");
+    auto d = Otevri("", 10);
+    Radek(*d, 1, "602", 10);
+    testpodpora::TObsluhaModalu obsluha([](QWidget *okno) {
+        auto *filtr = Najdi<QLineEdit>(*okno, "Ed_Filtr");
+        QTest::keyClicks(filtr, "9");
+        QTest::keyClick(filtr, Qt::Key_Return);
+    });
+    Najdi<QToolButton>(*d, "Tl_Cis1")->click();
+    EXPECT_TRUE(obsluha.Provedeno());
+    EXPECT_EQ(Radky(*d), "[602|10,00][|0,00][|0,00][|0,00]");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dates typed as they are written
+
+struct TPsaniData {
+    const char *nazev;
+    const char *text;   // typed key by key, the day part selected
+    QDate datum;
+};
+
+void PrintTo(const TPsaniData &p, std::ostream *os) { *os << p.nazev; }
+
+class PsaniData : public Editace, public ::testing::WithParamInterface<TPsaniData> {};
+
+// The record dialog opens with the day part selected; the date typed over it is the one saved.
+TEST_P(PsaniData, VZaznamu)
+{
+    databaze::TZazn z;
+    z.CisloDokladu = "PoD_0001";
+    z.Popis = "Nájem";
+    z.Vydaj = 10;
+    auto e = Otevri(z);
+    auto *datum = Najdi<QDateEdit>(*e, "DT_Datum");
+    ASSERT_EQ(QApplication::focusWidget(), datum);
+    ASSERT_EQ(datum->findChild<QLineEdit *>()->selectedText(), "15");
+    QTest::keyClicks(datum, GetParam().text);
+    Najdi<QPushButton>(*e, "Tl_Ulozit")->click();
+    EXPECT_FALSE(e->isVisible());
+    EXPECT_EQ(funkce::NaQDate(e->Zaznam().Datum).toString(Qt::ISODate).toStdString(),
+              GetParam().datum.toString(Qt::ISODate).toStdString());
+}
+
+// Types the text over the day part of the filter dialog's first date, in the locale's date
+// format, and leaves the date: the date then held, as "yyyy-mm-dd".
+std::string NapisDoFiltru(const stav::TStav &stav, const char *jazyk, const char *text)
+{
+    const testpodpora::TStrazJazyka straz{QLocale(QString::fromLatin1(jazyk))};
+    Tfiltr f(stav, nullptr);
+    f.show();
+    f.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+    Najdi<QCheckBox>(f, "ChBox_PouzitDatumy")->setChecked(true);
+    auto *od = Najdi<QDateEdit>(f, "Date_od");
+    od->setDate(QDate(2026, 3, 15));
+    od->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(od->findChild<QLineEdit *>()->selectedText().toStdString(), "15");
+    QTest::keyClicks(od, text);
+    Najdi<QDateEdit>(f, "Date_do")->setFocus(Qt::TabFocusReason);
+    return od->date().toString(Qt::ISODate).toStdString();
+}
+
+// The filter dialog's dates, in the Czech locale ("05. 01. 2026") and in the British one
+// ("05/01/2026").
+TEST_P(PsaniData, VeFiltru)
+{
+    for (const char *jazyk : {"cs_CZ", "en_GB"})
+        EXPECT_EQ(NapisDoFiltru(stav, jazyk, GetParam().text),
+                  GetParam().datum.toString(Qt::ISODate).toStdString())
+            << jazyk;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Datumy, PsaniData,
+    ::testing::Values(TPsaniData{"DveCisliceSTeckami", "05.01.2026", QDate(2026, 1, 5)},
+                      TPsaniData{"JednaCisliceSTeckami", "5.1.2026", QDate(2026, 1, 5)},
+                      TPsaniData{"TeckySMezerami", "5. 1. 2026", QDate(2026, 1, 5)},
+                      TPsaniData{"Carky", "5,1,2026", QDate(2026, 1, 5)},
+                      TPsaniData{"BezTecek", "05012026", QDate(2026, 1, 5)},
+                      TPsaniData{"DvoucifernyMesic", "5.12.2025", QDate(2025, 12, 5)},
+                      TPsaniData{"DvoucifernyDen", "31.1.2026", QDate(2026, 1, 31)},
+                      TPsaniData{"DenJednaMesicDeset", "1.10.2026", QDate(2026, 10, 1)}),
+    [](const auto &i) { return std::string(i.param.nazev); });
+
+// A two-digit year typed after full stops follows the filter's rule (1941 to 2040).
+TEST_F(Formular, DvoucifernyRokVeFiltruPoTeckach)
+{
+    EXPECT_EQ(NapisDoFiltru(stav, "cs_CZ", "5.1.26"), "2026-01-05");
 }
 
 // The breakdown dialog is wide enough for its whole caption.

@@ -15,6 +15,8 @@
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
@@ -573,6 +575,35 @@ TEST_F(Obdobi, PocatecniStavSeZaokrouhliAZapise)
     EXPECT_DOUBLE_EQ(okno.Stav.PocatecniStav, 1234.57);
     EXPECT_DOUBLE_EQ(databaze::NactiPocatecniStav(slozka.Databaze()), 1234.57);
     EXPECT_EQ(Soucty(okno), "1\u00A0" "234,57 CZK|3,00 CZK|3,00 CZK|1\u00A0" "234,57 CZK|");
+}
+
+// A stored opening balance above the dialog's range is shown as it is; Enter refuses it with
+// the range message, and nothing changes.
+TEST_F(Obdobi, PocatecniStavMimoRozsahSeUkazeANezmeni)
+{
+    slozka.VytvorObdobi(0, 3000000000);
+    Thlavni okno(slozka.Adresar());
+    okno.show();
+    const std::string soucty = Soucty(okno);
+
+    QString zobrazeno;
+    bool otevreny = false;
+    testpodpora::TObsluhaModalu obsluha([&](QWidget *dialog) {
+        auto *castka = Najdi<QDoubleSpinBox>(*dialog, "Ed_Cislo");
+        zobrazeno = castka->findChild<QLineEdit *>()->text();
+        QTest::keyClick(castka, Qt::Key_Return);
+        otevreny = dialog->isVisible();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    Spust(okno, "Akce_NastavPocStavu");
+    ASSERT_TRUE(obsluha.Provedeno());
+    EXPECT_EQ(zobrazeno.toStdString(), ("3000000000" + QLocale().decimalPoint() + "00").toStdString());
+    EXPECT_TRUE(otevreny);
+    ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
+    EXPECT_EQ(rozhrani.Zpravy[0].Text, U("Zadejte číslo v rozsahu od 0 do 9999999"));
+    EXPECT_EQ(okno.Stav.PocatecniStav, 3000000000);
+    EXPECT_EQ(databaze::NactiPocatecniStav(slozka.Databaze()), 3000000000);
+    EXPECT_EQ(Soucty(okno), soucty);
 }
 
 TEST_F(Obdobi, PocatecniStavNeulozenyDoJednohoRadku)

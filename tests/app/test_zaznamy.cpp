@@ -411,6 +411,56 @@ TEST_F(Zaznamy, OpravaZUlozenychHodnotVKazdemLocale)
     }
 }
 
+// A stored amount that the record dialog could not take is shown as it is and refused, so the
+// record cannot be saved with another amount than the one the cashier sees.
+TEST_F(Zaznamy, OpravaUlozeneCastkyMimoRozsahNicNezmeni)
+{
+    const platform::TFormatSettings anglicke = testpodpora::TeckoveFormaty();
+    Nastaveni(0, false);
+    Doklady({{"PoD_0001", 123456789, 0}, {"PoD_0002", 0, 1.005}});
+    const auto ulozeno = Db();
+    for (const platform::TFormatSettings &f : {platform::TFormatSettings::Czech(), anglicke}) {
+        const testpodpora::TStrazFormatu format(f);
+        auto okno = Okno();
+        for (int r = 0; r < 2; ++r) {
+            SCOPED_TRACE(std::to_string(r) + " " + f.DecimalSeparator);
+            QString zobrazeno;
+            bool otevreny = false;
+            TModaly modaly({[&](QWidget *d) {
+                zobrazeno = Najdi<TCastkaEdit>(*d, r == 0 ? "Ed_Prijem" : "Ed_Vydaj")
+                                ->findChild<QLineEdit *>()->text();
+                Najdi<QPushButton>(*d, "Tl_Ulozit")->click();
+                otevreny = d->isVisible();
+                Najdi<QPushButton>(*d, "Tl_Storno")->click();
+            }});
+            Mrizka(*okno)->setCurrentCell(r, 1);
+            Spust(*okno, "Akce_OpravaZaznamu");
+            ASSERT_TRUE(modaly.VseProvedeno());
+            EXPECT_EQ(zobrazeno.toStdString(),
+                      r == 0 ? "123456789" + f.DecimalSeparator + "00" : "1" + f.DecimalSeparator + "005");
+            EXPECT_TRUE(otevreny);
+        }
+        EXPECT_EQ(Db(), ulozeno);
+    }
+}
+
+// A record confirmed without a change is not written: with the database locked against
+// writing, nothing fails.
+TEST_F(Zaznamy, OpravaBezZmenyNicNezapise)
+{
+    Nastaveni(0, false);
+    Doklady({{"PoD_0001", 45.5, 0}});
+    auto okno = Okno();
+    zaznamypodpora::TZamek zamek(slozka.Databaze());
+    TModaly modaly({[](QWidget *d) { Najdi<QPushButton>(*d, "Tl_Ulozit")->click(); }});
+    Mrizka(*okno)->setCurrentCell(0, 1);
+    Spust(*okno, "Akce_OpravaZaznamu");
+    EXPECT_TRUE(modaly.VseProvedeno());
+    EXPECT_TRUE(rozhrani.Zpravy.empty());
+    zamek.Uvolni();
+    EXPECT_EQ(Db(), std::vector<std::string>{"1|2026-02-01|PoD_0001|Doklad PoD_0001||||45.5|0"});
+}
+
 TEST_F(Zaznamy, OpravaRucnihoCisla)
 {
     Nastaveni(2, false);

@@ -1,5 +1,6 @@
 #include "hledani.h"
 #include "modalni.h"
+#include "strazce_jazyka.h"
 #include "zaznam_rozhrani.h"
 
 #include "common/qt/dialogy.h"
@@ -268,6 +269,72 @@ TEST(ZadejCislo, CarkaITeckaAMezery)
         ASSERT_TRUE(o.Provedeno());
         EXPECT_DOUBLE_EQ(hodnota, p.hodnota) << p.text;
     }
+}
+
+// A stored value that the dialog could not take (above its range, more than two decimals) is
+// shown as it is, not as the nearest number the edit takes; Ok and Enter refuse it with the
+// range message until the user changes it, and Storno leaves it alone. The edit writes numbers
+// as its locale does: with a decimal comma in Czech, with a point in the C locale.
+TEST(ZadejCislo, UlozenaHodnotaMimoRozsahSeUkazeJakJe)
+{
+    const struct {
+        const char *nazev;
+        double hodnota;
+        const char *text;   // with a decimal comma
+    } pripady[] = {
+        {"NadRozsahem", 3000000000, "3000000000,00"},
+        {"TriDesetinnaMista", 1.005, "1,005"},
+    };
+    for (const QLocale &jazyk : {QLocale(QLocale::Czech), QLocale::c()}) {
+        const testpodpora::TStrazJazyka straz(jazyk);
+        for (const auto &p : pripady) {
+            for (auto jak : {TZavreni::Ok, TZavreni::Enter}) {
+                SCOPED_TRACE(std::string(p.nazev) + " " + jazyk.name().toStdString()
+                             + (jak == TZavreni::Ok ? " Ok" : " Enter"));
+                TZaznamRozhrani rozhrani;
+                QString zobrazeno, poOdmitnuti;
+                bool otevreny = false;
+                TObsluhaModalu o([&](QWidget *w) {
+                    auto *e = Najdi<QDoubleSpinBox>(*w, "Ed_Cislo");
+                    zobrazeno = e->findChild<QLineEdit *>()->text();
+                    Zavri(w, jak);
+                    otevreny = w->isVisible();
+                    poOdmitnuti = e->findChild<QLineEdit *>()->text();
+                    Zavri(w, jak);   // again: still refused
+                    Zavri(w, TZavreni::Esc);
+                });
+                double hodnota = p.hodnota;
+                EXPECT_FALSE(ZadejCislo(hodnota, 0, 9999999, "Počáteční stav",
+                                        "Zadejte zůstatek z minulého období"));
+                ASSERT_TRUE(o.Provedeno());
+                const QString ocekavany =
+                    QString::fromLatin1(p.text).replace(QLatin1Char(','), jazyk.decimalPoint());
+                EXPECT_EQ(zobrazeno.toStdString(), ocekavany.toStdString());
+                EXPECT_EQ(poOdmitnuti.toStdString(), ocekavany.toStdString());
+                EXPECT_TRUE(otevreny);
+                EXPECT_EQ(hodnota, p.hodnota);
+                ASSERT_EQ(rozhrani.Zpravy.size(), 2u);
+                EXPECT_EQ(rozhrani.Zpravy[0].Text.toStdString(),
+                          "Zadejte číslo v rozsahu od 0 do 9999999");
+            }
+        }
+    }
+}
+
+// Changed by the user, a stored value that the dialog refused goes through.
+TEST(ZadejCislo, UlozenaHodnotaMimoRozsahPoZmenePrijata)
+{
+    TZaznamRozhrani rozhrani;
+    TObsluhaModalu o([&](QWidget *w) {
+        auto *e = Najdi<QDoubleSpinBox>(*w, "Ed_Cislo");
+        QTest::keyClicks(e, "250,5");
+        QTest::keyClick(e, Qt::Key_Return);
+    });
+    double hodnota = 3000000000;
+    EXPECT_TRUE(ZadejCislo(hodnota, 0, 9999999, "Počáteční stav", {}));
+    ASSERT_TRUE(o.Provedeno());
+    EXPECT_DOUBLE_EQ(hodnota, 250.5);
+    EXPECT_TRUE(rozhrani.Zpravy.empty());
 }
 
 // How an edit gets the focus, and whether its text is then selected as a whole.
