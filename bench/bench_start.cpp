@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -46,8 +47,11 @@ int main(int argc, char **argv)
     const int pocetZaznamu = beh.Cislo(0, 100000, 100);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
-    // A program folder with the settings file and the period database.
+    // A program folder with the settings file, the period database and the translations of
+    // the report screens, which the start loads.
     const srovnani::TSlozka slozka;
+    std::filesystem::copy(BENCH_LOKALIZACE, slozka.Soubor("Lokalizace"),
+                          std::filesystem::copy_options::recursive);
     platform::TIniFile(slozka.Soubor("BrevantaLux.ini")).WriteInteger("Nastaveni", "UcetniObdobi", Rok);
     testpodpora::VytvorObdobi(slozka.Soubor("BrevantaLux" + std::to_string(Rok) + ".sqlite"),
                               pocetZaznamu, 0, testpodpora::PlneZaznamyRoku(Rok));

@@ -582,7 +582,7 @@ TEST_F(Obdobi, PocatecniStavSeZaokrouhliAZapise)
 TEST_F(Obdobi, PocatecniStavMimoRozsahSeUkazeANezmeni)
 {
     slozka.VytvorObdobi(0, 3000000000);
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     okno.show();
     const std::string soucty = Soucty(okno);
 

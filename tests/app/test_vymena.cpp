@@ -934,7 +934,7 @@ TEST_F(Prikazy, ImportBezZaznamuJinehoRokuNeuvadiRok)
     const std::string soubor = slozka.Soubor("castky.xml");
     ZapisSoubor(soubor, "<data>\r\n" + ZaznamXML("B1", rok + "-03-05", "10,00")
                             + ZaznamXML("B2", rok + "-03-06", "1,005") + "</data>\r\n");
-    Thlavni okno(slozka.Adresar());
+    TOknoTestu okno(slozka.Adresar());
     rozhrani.Soubory = {QString::fromStdString(soubor)};
     Akce(okno, "Akce_Import")->trigger();
     ASSERT_EQ(rozhrani.Zpravy.size(), 2u);

@@ -565,7 +565,7 @@ TEST_F(Okna, StornoZastaviPripravuNahledu)
     }
 }
 
-// Two pages whose drawing takes many seconds each: wrapped texts far too long for their boxes,
+// Two pages whose drawing takes seconds each: thousands of wrapped texts far too long for their boxes,
 // each made smaller step by step before it is shortened.
 report::TPripravenaSestava DlouhoKreslenaSestava()
 {
@@ -577,8 +577,8 @@ report::TPripravenaSestava DlouhoKreslenaSestava()
     for (int i = 0; i < 2000; ++i)
         text.Text += "slovo ";
     report::TStrana strana;
-    for (int i = 0; i < 200; ++i) {
-        text.Y = 10 + i;
+    for (int i = 0; i < 20000; ++i) {
+        text.Y = 10 + i % 200;
         strana.Prvky.push_back(text);
     }
     return {"Dlouhé kreslení", {strana, strana}};
