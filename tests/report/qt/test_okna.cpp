@@ -565,8 +565,8 @@ TEST_F(Okna, StornoZastaviPripravuNahledu)
     }
 }
 
-// Two pages whose drawing takes seconds each: thousands of wrapped texts far too long for their boxes,
-// each made smaller step by step before it is shortened.
+// Two pages whose drawing takes seconds each: thousands of wrapped texts far too long for their
+// boxes, each made smaller step by step before it is shortened.
 report::TPripravenaSestava DlouhoKreslenaSestava()
 {
     report::TPrvek text;
