@@ -115,6 +115,12 @@ void Tupdialog::Tl_Cis1Click(int radek)
 
 bool Tupdialog::FormCloseQuery()
 {
+    for (TCastkaEdit *castka : castky_)
+        if (!castka->hasAcceptableInput()) {
+            funkce::Zprava(castka->ZpravaORozsahu());
+            castka->setFocus();
+            return false;
+        }
     predpis::TRadky radky;
     for (std::size_t i = 0; i < radky.size(); ++i)
         radky[i] = {ucty_[i]->text().toStdString(), castky_[i]->value()};

@@ -95,17 +95,17 @@ void TCisloEdit::showEvent(QShowEvent *event)
 
 void TCisloEdit::focusOutEvent(QFocusEvent *event)
 {
-    if (UkazujeUlozenyText()) {
-        // Leaving keeps the stored value: the spin box would put back its own.
-        QCoreApplication::sendEvent(lineEdit(), event);
-        QWidget::focusOutEvent(event);
+    const bool nedopsana = NedopsanaSkupina();
+    if (!UkazujeUlozenyText() && !nedopsana) {
+        QDoubleSpinBox::focusOutEvent(event);
         return;
     }
-    const bool odmitnout = NedopsanaSkupina() && event->reason() != Qt::ActiveWindowFocusReason
-                           && event->reason() != Qt::PopupFocusReason;
-    // The last number comes back first, so that the message's own window meets a number.
-    QDoubleSpinBox::focusOutEvent(event);
-    if (odmitnout)
+    // Leaving keeps the text: the spin box would put back its last number, which a click on
+    // the dialog's Ok would then take. The dialog refuses the text instead.
+    QCoreApplication::sendEvent(lineEdit(), event);
+    QWidget::focusOutEvent(event);
+    if (nedopsana && event->reason() != Qt::ActiveWindowFocusReason
+        && event->reason() != Qt::PopupFocusReason)
         OhlasOdmitnuti();
 }
 

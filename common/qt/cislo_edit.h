@@ -4,9 +4,9 @@
 // ("1 234,50" pasted gives 1234.5). A key or a paste that would make the text no number of
 // at most decimals() decimals within the range is refused, and a message says so, so that the
 // rest of the typing cannot turn into another number unnoticed. A group still short of three
-// digits ("12 50") is refused with the same message when the number is to be taken: on Enter,
-// which keeps the text for correcting, and when the edit loses the focus, which puts back the
-// last number.
+// digits ("12 50") is refused with the same message when the number is to be taken: on Enter
+// and when the edit loses the focus, both keeping the text for correcting; such a text is no
+// acceptable input (hasAcceptableInput()), so the dialog refuses it on confirming.
 
 #include <QDoubleSpinBox>
 #include <QString>

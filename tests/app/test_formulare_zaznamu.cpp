@@ -737,17 +737,23 @@ TEST_F(Editace, MezeraJenMeziSkupinamiTriCislic)
         EXPECT_EQ(radek->text(), "12 50") << f.DecimalSeparator;
         EXPECT_NE(prijem->value(), 1250) << f.DecimalSeparator;
 
-        // Leaving the field refuses it too and shows the last amount taken, that of "12".
+        // Leaving the field refuses it too and keeps the text for correcting; "Uložit" clicked
+        // with the mouse refuses it again and saves nothing, neither 12 nor 1250.
         QTest::keyClick(prijem, Qt::Key_Tab);
         EXPECT_FALSE(prijem->hasFocus()) << f.DecimalSeparator;
         EXPECT_EQ(rozhrani.Zpravy.size(), 2u) << f.DecimalSeparator;
-        EXPECT_EQ(prijem->value(), 12) << f.DecimalSeparator;
-        EXPECT_EQ(radek->text().toStdString(), "12" + f.DecimalSeparator + "00");
-
+        EXPECT_EQ(radek->text(), "12 50") << f.DecimalSeparator;
         prijem->setFocus();
+        QTest::mouseClick(Najdi<QPushButton>(*e, "Tl_Ulozit"), Qt::LeftButton);
+        EXPECT_TRUE(e->isVisible()) << f.DecimalSeparator;
+        ASSERT_EQ(rozhrani.Zpravy.size(), 4u) << f.DecimalSeparator;
+        EXPECT_TRUE(rozhrani.Zpravy[3].Text.startsWith(U("Zadaný text není číslo")))
+            << rozhrani.Zpravy[3].Text.toStdString();
+        EXPECT_TRUE(prijem->hasFocus()) << f.DecimalSeparator;
+
         radek->selectAll();
         Napis(prijem, "1 2 3");
-        EXPECT_EQ(rozhrani.Zpravy.size(), 3u) << f.DecimalSeparator;
+        EXPECT_EQ(rozhrani.Zpravy.size(), 5u) << f.DecimalSeparator;
         EXPECT_EQ(radek->text(), "1 2 ") << f.DecimalSeparator;
 
         // Groups of three are taken.
@@ -1268,6 +1274,23 @@ TEST_F(Rozpis, VyberBezPolozkyNechaUcet)
     Najdi<QToolButton>(*d, "Tl_Cis1")->click();
     EXPECT_TRUE(obsluha.Provedeno());
     EXPECT_EQ(Radky(*d), "[602|10,00][|0,00][|0,00][|0,00]");
+}
+
+// An amount left half typed ("1 00" for 100 or 1 000) is refused on Ok, not taken as 1.
+TEST_F(Rozpis, NedopsanaCastkaSeNeprevezme)
+{
+    auto d = Otevri("", 100);
+    Radek(*d, 1, "501", 1);
+    auto *castka = Najdi<TCastkaEdit>(*d, "Ed_Castka1");
+    castka->setFocus();
+    castka->findChild<QLineEdit *>()->selectAll();
+    Napis(castka, "1 00");
+    rozhrani.Zpravy.clear();
+    QTest::mouseClick(Najdi<QPushButton>(*d, "Tl_Ok"), Qt::LeftButton);
+    EXPECT_TRUE(d->isVisible());
+    ASSERT_FALSE(rozhrani.Zpravy.empty());
+    EXPECT_TRUE(rozhrani.Zpravy.back().Text.startsWith(U("Zadaný text není číslo")))
+        << rozhrani.Zpravy.back().Text.toStdString();
 }
 
 // ---------------------------------------------------------------------------------------------
