@@ -1,6 +1,7 @@
 #include "castka_edit.h"
 
 #include "platform/format.h"
+#include "common/qt/prevody.h"
 
 TCastkaEdit::TCastkaEdit(QWidget *parent)
     : TCisloEdit(parent)
@@ -13,5 +14,5 @@ TCastkaEdit::TCastkaEdit(QWidget *parent)
 
 QString TCastkaEdit::textFromValue(double value) const
 {
-    return QString::fromStdString(platform::FormatFloat("0.00", value));
+    return funkce::Q(platform::FormatFloat("0.00", value));
 }

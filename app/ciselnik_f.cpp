@@ -9,6 +9,7 @@
 #include "common/qt/zpravy.h"
 #include "platform/oddeleny_text.h"
 #include "platform/zapis_souboru.h"
+#include "common/qt/prevody.h"
 
 #include <QCollator>
 #include <QFile>
@@ -128,7 +129,7 @@ void Tciselnik::CBox1Select()
     ui_->Memo1->setReadOnly(true);
     ui_->Tl_Setridit->setEnabled(false);
 
-    const QString cesta = QString::fromStdString(ciselniky::SouborCiselniku(
+    const QString cesta = funkce::Q(ciselniky::SouborCiselniku(
         adresarProgramu_, ciselniky::NazvySeznamu[std::size_t(index)]));
     if (!QFileInfo::exists(cesta))
         return;

@@ -202,7 +202,7 @@ void Tfiltr::SestavFiltr(filtr::TVystup vystup)
         funkce::PridejDoHistorie(historie, std::string(funkce::Orizni(volby.Vyraz)), DelkaHistorie);
         ui_->CBox_PoleVyraz->clear();
         for (const std::string &vyraz : historie)
-            ui_->CBox_PoleVyraz->addItem(QString::fromStdString(vyraz));
+            ui_->CBox_PoleVyraz->addItem(funkce::Q(vyraz));
         ui_->CBox_PoleVyraz->setCurrentIndex(0);
     }
 

@@ -11,6 +11,7 @@
 #include "datastore/databaze.h"
 #include "platform/hodiny.h"
 #include "platform/zapis_souboru.h"
+#include "common/qt/prevody.h"
 
 void Thlavni::Akce_InventarizacniZapisExecute()
 {
@@ -58,7 +59,7 @@ void Thlavni::Akce_VycetkaExecute()
     {
         Tvycetka list(Stav.JednotkaMeny, pohyb.Castka, platform::Dnes(), this);
         PripojExportVycetky(list);
-        list.setWindowTitle(QString::fromStdString(pohyb.Titulek));
+        list.setWindowTitle(funkce::Q(pohyb.Titulek));
         std::string ucet = Stav.NactiBankaUcet();
         list.NastavText(ucet);
         if (list.exec() != QDialog::Accepted)

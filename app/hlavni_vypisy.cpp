@@ -14,6 +14,7 @@
 #include "datastore/databaze_vymena.h"
 #include "platform/format.h"
 #include "platform/hodiny.h"
+#include "common/qt/prevody.h"
 
 #include <array>
 #include <filesystem>
@@ -68,7 +69,7 @@ void Thlavni::VystupFiltru(const stav::TStav &stav, const filtr::TVolby &volby,
         databaze::ExportujHTML(stav.SouborDatabaze(), filtr::SestavDotaz(volby, vystup), soubor,
                                stav.UdajeVypisu());
         if (std::filesystem::exists(soubor))
-            funkce::OtevriDokument(QString::fromStdString(soubor));
+            funkce::OtevriDokument(funkce::Q(soubor));
         return;
     }
 
@@ -100,7 +101,7 @@ void Thlavni::Akce_VypisDBPoleExecute()
     std::string text;
     for (const std::string &h : hodnoty)
         text += h + "\r\n";
-    funkce::ZobrazTextRozsirene(QString::fromStdString(sloupec), QString::fromStdString(text),
+    funkce::ZobrazTextRozsirene(funkce::Q(sloupec), funkce::Q(text),
                                 500, 600, false, 3, true, false);
 }
 
@@ -126,6 +127,6 @@ void Thlavni::Akce_VypisKonecnehoStavuExecute()
         popiska(ui_->La_PrijemPopiska) + std::string(8, ' ') + castka(prijmy) + "\r\n" +
         popiska(ui_->La_VydajPopiska) + std::string(8, ' ') + castka(vydaje) + "\r\n" +
         popiska(ui_->La_ZustatekPopiska) + std::string(6, ' ') + castka(zustatek);
-    funkce::ZobrazTextRozsirene(QStringLiteral("Celkový přehled"), QString::fromStdString(text),
+    funkce::ZobrazTextRozsirene(QStringLiteral("Celkový přehled"), funkce::Q(text),
                                 450, 270, false, 2, true, true);
 }

@@ -6,6 +6,7 @@
 
 #include "common/qt/rozhrani.h"
 #include "common/qt/zpravy.h"
+#include "common/qt/prevody.h"
 
 #include <QFile>
 
@@ -24,7 +25,7 @@ void Tmodul_fr::DataModuleCreate(const std::string &adresarProgramu, const std::
     // Only the exact names load a translation; a missing file is reported in its own language.
     const auto prekladZ = [&](const char *soubor, const char *zprava) {
         const std::string cesta = adresarProgramu + soubor;
-        if (QFile::exists(QString::fromStdString(cesta)))
+        if (QFile::exists(funkce::Q(cesta)))
             frLocalizationController1.NactiSoubor(cesta);
         else
             funkce::Zprava(QString::fromUtf8(zprava));
@@ -42,7 +43,7 @@ void Tmodul_fr::DataModuleCreate(const std::string &adresarProgramu, const std::
     frxPDFExport1.VychoziNazevSouboru = "nový soubor";
     frxPDFExport1.DotazNaPrepsani = true;
     frxPDFExport1.OdmitnoutSoubor = [adresarProgramu](const std::string &soubor) {
-        return souborexportu::OdmitniVlastniSoubor(QString::fromStdString(soubor),
+        return souborexportu::OdmitniVlastniSoubor(funkce::Q(soubor),
                                                    adresarProgramu);
     };
 }

@@ -1,6 +1,7 @@
 #include "mrizka_sgrid.h"
 
 #include "datastore/databaze.h"
+#include "common/qt/prevody.h"
 
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -45,7 +46,7 @@ void TMrizkaSGrid::SetCell(int sloupec, int radek, const std::string &text)
 {
     if (radek < FixedRows() || sloupec < 0 || sloupec >= tabulka_->columnCount())
         return;
-    const QString hodnota = QString::fromStdString(text);
+    const QString hodnota = funkce::Q(text);
     QTableWidgetItem *polozka = tabulka_->item(radek - FixedRows(), sloupec);
     if (polozka) {
         polozka->setText(hodnota);

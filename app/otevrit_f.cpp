@@ -2,6 +2,7 @@
 #include "ui_otevrit_f.h"
 
 #include "core/stav.h"
+#include "common/qt/prevody.h"
 
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -74,7 +75,7 @@ void Totevrit::NactiSoubory()
         const int radek = MDataset1->rowCount();
         QList<QStandardItem *> polozky = {
             new QStandardItem(QString::number(radek + 1) + QLatin1Char('.')),
-            new QStandardItem(QString::fromStdString(nazev)),
+            new QStandardItem(funkce::Q(nazev)),
         };
         for (QStandardItem *p : polozky)
             p->setTextAlignment(Qt::AlignCenter);

@@ -7,6 +7,7 @@
 
 #include "app/core/ciselniky.h"
 #include "platform/oddeleny_text.h"
+#include "common/qt/prevody.h"
 
 #include <QAbstractListModel>
 #include <QHeaderView>
@@ -38,7 +39,7 @@ public:
     {
         if (role != Qt::DisplayRole || !index.isValid())
             return {};
-        return QString::fromStdString(Polozka(index.row()));
+        return funkce::Q(Polozka(index.row()));
     }
     QVariant headerData(int, Qt::Orientation orientace, int role) const override
     {
@@ -163,7 +164,7 @@ void Tvyberpolozky::DataSource1DataChange()
     const int poradi = zdroj.isValid() ? zdroj.row() + 1 : 0;
     ui_->La_Pocitadlo->setText(QStringLiteral("%1 z %2").arg(poradi).arg(polozky_->rowCount()));
     polozkaVybrana_ = zdroj.isValid();
-    vybranaPolozka_ = polozkaVybrana_ ? QString::fromStdString(polozky_->Polozka(zdroj.row()))
+    vybranaPolozka_ = polozkaVybrana_ ? funkce::Q(polozky_->Polozka(zdroj.row()))
                                       : QString();
 }
 

@@ -33,7 +33,7 @@ Tvycetka::Tvycetka(const std::string &mena, std::int64_t prenos, const funkce::T
     formular::PripravEdity(*this);
     omezenidelky::NastavLimit(*ui_->Ed_BankaUcet, ui_->Ed_BankaUcet->maxLength());
 
-    ui_->La_Mena->setText(QString::fromStdString(mena));
+    ui_->La_Mena->setText(funkce::Q(mena));
     ui_->La_CastkaPrenos->setText(Cislo(prenos_));
     ui_->Da_Datum->setDate(funkce::NaQDate(datum));
 
@@ -50,7 +50,7 @@ Tvycetka::~Tvycetka() = default;
 
 void Tvycetka::NastavText(const std::string &text)
 {
-    omezenidelky::VlozText(*ui_->Ed_BankaUcet, QString::fromStdString(text));
+    omezenidelky::VlozText(*ui_->Ed_BankaUcet, funkce::Q(text));
 }
 
 void Tvycetka::NastavPopiskuCastky(const QString &popiska)
