@@ -45,7 +45,7 @@ constexpr double NejvetsiCislo = 999999999999999.0;
 template <class TOkno = QDialog>
 std::unique_ptr<TOkno> VytvorOkno(const QString &caption, int sirka, int vyska)
 {
-    auto okno = std::make_unique<TOkno>(nullptr, obrazovka::PevnyDialog);
+    auto okno = std::make_unique<TOkno>(rozhrani::RodicOkna(), obrazovka::PevnyDialog);
     okno->setWindowTitle(caption.isEmpty() ? rozhrani::TitulekAplikace() : caption);
     okno->setFixedSize(sirka, vyska);
     QPalette paleta = okno->palette();

@@ -2,6 +2,7 @@
 
 #include "obrazovka.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -57,14 +58,14 @@ QString ProZobrazeni(QString text)
 
 QMessageBox::StandardButton TRozhrani::Zprava(const TZprava &z)
 {
-    QMessageBox box(z.Ikona, z.Titulek, ProZobrazeni(z.Text), z.Tlacitka);
+    QMessageBox box(z.Ikona, z.Titulek, ProZobrazeni(z.Text), z.Tlacitka, RodicOkna());
     box.setDefaultButton(z.Vychozi);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
 void TRozhrani::Text(const TTextoveOkno &t)
 {
-    QDialog okno(nullptr, obrazovka::PevnyDialog);
+    QDialog okno(RodicOkna(), obrazovka::PevnyDialog);
     okno.setWindowTitle(t.Titulek);
     okno.setFixedSize(t.Sirka, t.Vyska);
 
@@ -87,17 +88,22 @@ void TRozhrani::Text(const TTextoveOkno &t)
 
 QString TRozhrani::OtevritSoubor(const TSouborovyDialog &d)
 {
-    return QFileDialog::getOpenFileName(nullptr, d.Titulek, d.Adresar, d.Filtr);
+    return QFileDialog::getOpenFileName(RodicOkna(), d.Titulek, d.Adresar, d.Filtr);
 }
 
 QString TRozhrani::UlozitSoubor(const TSouborovyDialog &d)
 {
-    return QFileDialog::getSaveFileName(nullptr, d.Titulek, d.Adresar, d.Filtr);
+    return QFileDialog::getSaveFileName(RodicOkna(), d.Titulek, d.Adresar, d.Filtr);
 }
 
 bool TRozhrani::OtevritUrl(const QUrl &url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+QWidget *RodicOkna()
+{
+    return QApplication::activeWindow();
 }
 
 TRozhrani &Rozhrani()

@@ -77,6 +77,10 @@ TRozhrani &Rozhrani();
 // Installs a hook (not owned; it must outlive its use); nullptr restores the default.
 void NastavRozhrani(TRozhrani *r);
 
+// The parent of a box or run-time dialog: the active window, whose command or check raised it,
+// so that the box stands over that window; nullptr while no window is active (at start-up).
+QWidget *RodicOkna();
+
 // The executable's file name without its extension.
 QString TitulekAplikace();
 
