@@ -8,6 +8,7 @@
 #include "slova_pdf.h"
 #include "soubory.h"
 #include "obdobi_testu.h"
+#include "utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +223,10 @@ std::string Ukazka(const std::string &s) { return s.substr(0, 100) + "…"; }
 
 // A name, value or statement far longer than any message should quote.
 const std::string c_dlouhe = Opakuj("N", 200000);
+// The same of two-byte characters, after one byte: 100 bytes would end inside a character.
+const std::string c_dlouheCeske = "N" + Opakuj("č", 100000);
+// Its excerpt: the byte and 49 characters.
+const std::string c_ukazkaCeskeho = "N" + Opakuj("č", 49) + "…";
 
 // Test names show the case by its name, not as a byte dump.
 void PrintTo(const TSpatnaSablona &p, std::ostream *os) { *os << p.Nazev; }
@@ -239,6 +244,7 @@ TEST_P(SpatnaSablona, HlasiChybuANicNezmeni)
         FAIL() << "žádná chyba";
     } catch (const report::EChybaSestavy &e) {
         EXPECT_EQ(std::string(e.what()), "Šablona \"" + soubor + "\", " + GetParam().Zprava);
+        EXPECT_TRUE(testpodpora::PlatneUtf8(e.what()));
     }
     EXPECT_FALSE(fs::exists(slozka.Soubor("out.pdf")));
     EXPECT_EQ(testpodpora::ObsahSouboru(Databaze()), pred);
@@ -333,7 +339,16 @@ INSTANTIATE_TEST_SUITE_P(
                        "řádek 3: hodnota atributu je delší, než čtení šablony dovoluje (nejvýš 10 MB)."},
         TSpatnaSablona{"VnoreniHlubsiNezCteniDovoli",
                        "<sestava>\n" + Opakuj("<titul>", 300) + Opakuj("</titul>", 300) + "\n</sestava>",
-                       "řádek 2: prvky šablony jsou vnořené příliš hluboko (víc než 256 úrovní)."}),
+                       "řádek 2: prvky šablony jsou vnořené příliš hluboko (víc než 256 úrovní)."},
+        TSpatnaSablona{"DlouhyTextMimoObjekt",
+                       "<sestava>\n" + c_dlouheCeske + "\n</sestava>",
+                       "řádek 2: text \"" + c_ukazkaCeskeho + "\" nemůže stát přímo v prvku \"sestava\"."},
+        TSpatnaSablona{"DlouhyNazevPrvkuVeZpraveCteni",
+                       "<" + Opakuj("N", 5000) + ">\n",
+                       "řádek 2: není platný soubor XML (" + Ukazka("Premature end of data in tag " + Opakuj("N", 5000)) + ")."},
+        TSpatnaSablona{"DlouhyCeskyNazevPrvkuVeZpraveCteni",
+                       "<" + Opakuj("č", 5000) + ">\n",
+                       "řádek 2: není platný soubor XML (Premature end of data in tag " + Opakuj("č", 35) + "…)."}),
     [](const testing::TestParamInfo<TSpatnaSablona> &i) { return std::string(i.param.Nazev); });
 
 struct TTextVPoli {
