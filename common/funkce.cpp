@@ -1,6 +1,7 @@
 #include "funkce.h"
 
 #include "platform/hodiny.h"
+#include "platform/ukazka.h"
 
 #include <algorithm>
 #include <charconv>
@@ -41,7 +42,7 @@ TDatum SestavDatum(const std::string &text, const std::string &rok, const std::s
     } catch (const EConvertError &) {
         // reported below with the whole text
     }
-    throw EConvertError("'" + text + "' is not a valid date");
+    throw EConvertError("'" + platform::Ukazka(text) + "' is not a valid date");
 }
 
 // Appends the code point CP as UTF-8.
@@ -295,7 +296,7 @@ TDatum TextNaDatum(const std::string &s)
 
     const std::vector<std::string> casti = Rozdel(text, '.');
     if (casti.size() < 3)
-        throw EConvertError("'" + s + "' is not a valid date");
+        throw EConvertError("'" + platform::Ukazka(s) + "' is not a valid date");
     return SestavDatum(s, casti[2], casti[1], casti[0]);
 }
 
@@ -305,7 +306,7 @@ TDatum ISONaDatum(const std::string &s)
         return platform::Dnes();
     const std::vector<std::string> casti = Rozdel(s, '-');
     if (casti.size() < 3)
-        throw EConvertError("'" + s + "' is not a valid date");
+        throw EConvertError("'" + platform::Ukazka(s) + "' is not a valid date");
     return SestavDatum(s, casti[0], casti[1], casti[2]);
 }
 

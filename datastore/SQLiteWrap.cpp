@@ -414,6 +414,21 @@ std::string TSQLiteDatabase::DalsiPrikaz(const std::string &sql)
     return std::string(zbytek);
 }
 
+std::vector<std::string> TSQLiteDatabase::Parametry(const std::string &sql)
+{
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> stmt(Prepare(sql),
+                                                                       sqlite3_finalize);
+    std::vector<std::string> nazvy;
+    const int pocet = stmt ? sqlite3_bind_parameter_count(stmt.get()) : 0;
+    for (int i = 1; i <= pocet; ++i) {
+        // "?" and "?7" have no name to bind by.
+        const char *nazev = sqlite3_bind_parameter_name(stmt.get(), i);
+        if (nazev && *nazev != '?')
+            nazvy.emplace_back(nazev);
+    }
+    return nazvy;
+}
+
 std::int32_t TSQLiteDatabase::RowsChanged() const
 {
     return sqlite3_changes(m_handle);

@@ -92,6 +92,11 @@ public:
     // is no blank; empty when nothing else follows. Prepares the first statement without
     // running it and raises for it as GetTable would; the parameters stay as they are.
     std::string DalsiPrikaz(const std::string &sql);
+    // The named parameters (":Name", "@Name", "$Name") of the text's first statement as SQLite
+    // reads them, each once, as written: never a colon in a comment, a string literal or a
+    // quoted or bracketed name. Prepares the statement without running it and raises for it
+    // as GetTable would; the parameters stay as they are.
+    std::vector<std::string> Parametry(const std::string &sql);
     // Rows changed by the most recent INSERT, UPDATE or DELETE on this connection.
     std::int32_t RowsChanged() const;
     // The rowid of the most recent successful INSERT on this connection; 0 before any.

@@ -2,6 +2,8 @@
 
 #include "databaze_vymena.h"
 
+#include "platform/ukazka.h"
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlreader.h>
@@ -32,7 +34,7 @@ void TCteckaXML::ZachytChybu(void *ctecka, TChyba chyba)
     std::string zprava = chyba->message ? chyba->message : "";
     while (!zprava.empty() && (zprava.back() == '\n' || zprava.back() == ' '))
         zprava.pop_back();
-    c.chyba_ = "line " + std::to_string(chyba->line) + ": " + zprava;
+    c.chyba_ = "line " + std::to_string(chyba->line) + ": " + platform::Ukazka(zprava);
 }
 
 TCteckaXML::TCteckaXML(int popisovac, const std::string &soubor) : soubor_(soubor)
@@ -59,7 +61,8 @@ bool TCteckaXML::Dalsi()
         return false;
     if (xmlTextReaderNodeType(ctecka_) == XML_READER_TYPE_ENTITY_REFERENCE)
         Chyba("line " + std::to_string(xmlGetLineNo(xmlTextReaderCurrentNode(ctecka_)))
-              + ": the entity &" + std::string(Nazev()) + "; is none of XML's own and is not read");
+              + ": the entity &" + platform::Ukazka(Nazev())
+              + "; is none of XML's own and is not read");
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "format.h"
 #include "pismena.h"
+#include "ukazka.h"
 
 #include <algorithm>
 #include <array>
@@ -313,13 +314,15 @@ long long StrToInt64(const std::string &s)
     const bool znamenkoNavic = zacatek != s.data() && zacatek != konec && *zacatek == '-';
     const auto [p, chyba] = std::from_chars(zacatek, konec, hodnota);
     if (znamenkoNavic || chyba != std::errc() || p != konec)
-        throw EConvertError("'" + s + "' is not a valid integer value");
+        throw EConvertError("'" + Ukazka(s) + "' is not a valid integer value");
     return hodnota;
 }
 
 double StrToFloat(const std::string &s, const TFormatSettings &fs)
 {
-    const auto chyba = [&s] { return EConvertError("'" + s + "' is not a valid floating point value"); };
+    const auto chyba = [&s] {
+        return EConvertError("'" + Ukazka(s) + "' is not a valid floating point value");
+    };
 
     // Rewrite into the "C" notation: sign, digits, optional separator and digits, optional exponent.
     std::string c;

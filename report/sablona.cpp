@@ -205,8 +205,8 @@ public:
             } else if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) {
                 const std::string t = reinterpret_cast<const char *>(c->content);
                 if (t.find_first_not_of(" \t\r\n") != std::string::npos)
-                    Chyba(c, "text \"" + t.substr(t.find_first_not_of(" \t\r\n"), 40)
-                                 + "\" nemůže stát přímo v prvku \"" + Jmeno(n) + "\"");
+                    Chyba(c, "text " + UvozenaUkazka(t.substr(t.find_first_not_of(" \t\r\n")))
+                                 + " nemůže stát přímo v prvku " + UvozenaUkazka(Jmeno(n)));
             } else if (c->type == XML_ENTITY_REF_NODE) {
                 Chyba(n, "odkazy na entity nejsou dovoleny");
             }
@@ -497,7 +497,7 @@ TSablona NactiSablonu(const std::string &zdroj, const std::string &soubor)
             zprava.pop_back();
         throw EChybaSestavy(PopisChyby(
             soubor, e ? "řádek " + std::to_string(e->line) : std::string(), {},
-            "není platný soubor XML (" + zprava + ")"));
+            "není platný soubor XML (" + Ukazka(zprava) + ")"));
     }
     const xmlNode *koren = xmlDocGetRootElement(dokument.get());
     if (!koren)

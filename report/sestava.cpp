@@ -107,39 +107,6 @@ struct TDataset {
     }
 };
 
-// Named parameters of an SQL text (":Name", "@Name", "$Name"), outside string literals and
-// quoted names, each once, as written.
-std::vector<std::string> ParametrySql(const std::string &sql)
-{
-    std::vector<std::string> out;
-    char uvozovka = 0;
-    for (std::size_t i = 0; i < sql.size(); ++i) {
-        const char c = sql[i];
-        if (uvozovka) {
-            if (c == uvozovka)
-                uvozovka = 0;
-            continue;
-        }
-        if (c == '\'' || c == '"') {
-            uvozovka = c;
-            continue;
-        }
-        if ((c == ':' || c == '@' || c == '$') && i + 1 < sql.size()) {
-            std::size_t j = i + 1;
-            while (j < sql.size()
-                   && (std::isalnum(static_cast<unsigned char>(sql[j])) || sql[j] == '_'))
-                ++j;
-            if (j > i + 1) {
-                const std::string p = sql.substr(i, j - i);
-                if (std::find(out.begin(), out.end(), p) == out.end())
-                    out.push_back(p);
-                i = j - 1;
-            }
-        }
-    }
-    return out;
-}
-
 struct TAkumulator {
     const void *Klic;
     TOblastSouctu Oblast;
@@ -352,21 +319,21 @@ private:
     std::unique_ptr<sqlitewrap::TSQLiteTable> Otevri(const TDotaz &d) const
     {
         const std::string objekt = PopisDotazu(d);
-        db_->ParamsClear();
-        for (const std::string &p : ParametrySql(d.Sql)) {
-            const std::string nazev = p.substr(1);
-            if (!sestava_.Promenna(nazev))
-                Chyba(objekt, {}, "parametr " + UvozenaUkazka(p) + " nemá proměnnou "
-                                      + UvozenaUkazka(nazev));
-            const THodnota h = Vyhodnot(TVyraz::Preloz(nazev), objekt);
-            if (h.Druh == THodnota::TDruh::Cislo)
-                db_->AddParamFloat(p, h.Cislo);
-            else if (h.Druh == THodnota::TDruh::Logicka)
-                db_->AddParamInt(p, h.Logicka ? 1 : 0);
-            else
-                db_->AddParamText(p, h.Text);
-        }
         try {
+            db_->ParamsClear();
+            for (const std::string &p : db_->Parametry(d.Sql)) {
+                const std::string nazev = p.substr(1);
+                if (!sestava_.Promenna(nazev))
+                    Chyba(objekt, {}, "parametr " + UvozenaUkazka(p) + " nemá proměnnou "
+                                          + UvozenaUkazka(nazev));
+                const THodnota h = Vyhodnot(TVyraz::Preloz(nazev), objekt);
+                if (h.Druh == THodnota::TDruh::Cislo)
+                    db_->AddParamFloat(p, h.Cislo);
+                else if (h.Druh == THodnota::TDruh::Logicka)
+                    db_->AddParamInt(p, h.Logicka ? 1 : 0);
+                else
+                    db_->AddParamText(p, h.Text);
+            }
             // Only the first statement would run: anything after it is refused, not dropped.
             const std::string dalsi = db_->DalsiPrikaz(d.Sql);
             if (!dalsi.empty())

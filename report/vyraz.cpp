@@ -19,25 +19,7 @@ bool JePismeno(char c)
 
 bool JeCislice(char c) { return c >= '0' && c <= '9'; }
 
-// How much of a text a message quotes.
-constexpr std::size_t c_delkaUkazky = 100;
-
 } // namespace
-
-std::string Ukazka(const std::string &text)
-{
-    if (text.size() <= c_delkaUkazky)
-        return text;
-    std::size_t delka = c_delkaUkazky;
-    while (delka > 0 && (static_cast<unsigned char>(text[delka]) & 0xC0) == 0x80)
-        --delka;  // not inside a UTF-8 character
-    return text.substr(0, delka) + "…";
-}
-
-std::string UvozenaUkazka(const std::string &text)
-{
-    return "\"" + Ukazka(text) + "\"";
-}
 
 bool StejnaJmena(const std::string &a, const std::string &b)
 {

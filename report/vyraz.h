@@ -7,6 +7,8 @@
 //     Soucet(x)  SoucetStrany(x)  SoucetSkupiny(x)   sums of x over the master band's rows
 // Names of variables, fields, functions and keywords match without regard to (ASCII) case.
 
+#include "platform/ukazka.h"
+
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -105,11 +107,9 @@ std::vector<TCastTextu> RozdelText(const std::string &text);
 // FormatDateTime; raises EChybaVyrazu when the text is no such date.
 std::string FormatujDatum(const std::string &maska, const std::string &datum);
 
-// What an error message quotes of a text: at most its first 100 bytes (never part of a UTF-8
-// character), a longer text ended with "…".
-std::string Ukazka(const std::string &text);
-// The same in double quotes.
-std::string UvozenaUkazka(const std::string &text);
+// What an error message quotes of a text (see platform/ukazka.h).
+using platform::Ukazka;
+using platform::UvozenaUkazka;
 
 // Whether two names are equal without regard to ASCII case.
 bool StejnaJmena(const std::string &a, const std::string &b);

@@ -333,6 +333,22 @@ TEST_F(Funkce, ChybaDataUvadiText)
     }
 }
 
+// A long text is quoted as an excerpt of whole characters.
+TEST_F(Funkce, ChybaDataUvadiUkazkuDlouhehoTextu)
+{
+    std::string text = "31.2.2025";
+    for (int i = 0; i < 3000; ++i)
+        text += "č";
+    for (const auto &preved : {funkce::TextNaDatum, funkce::ISONaDatum}) {
+        try {
+            preved(text);
+            ADD_FAILURE() << "no exception";
+        } catch (const EConvertError &e) {
+            EXPECT_EQ(std::string(e.what()), "'" + text.substr(0, 99) + "…' is not a valid date");
+        }
+    }
+}
+
 // CastData and AktualniRok
 
 TEST_F(Funkce, CastData)

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -209,6 +211,42 @@ TEST_F(SQLiteWrap, DalsiPrikazZaPrvnim)
     TSQLiteDatabase cteni(soubor, TSQLiteDatabase::TJenCteni{});
     EXPECT_EQ(cteni.DalsiPrikaz("SELECT 1 AS A; DELETE FROM T"), "DELETE FROM T");
     EXPECT_EQ(Chyba([&] { cteni.DalsiPrikaz("DELETE FROM T; SELECT 1"); }).Kod, KodOdmitnuto);
+}
+
+// The named parameters of the first statement, as SQLite reads them; nothing of the text runs.
+TEST_F(SQLiteWrap, ParametryPrvnihoPrikazu)
+{
+    const struct {
+        const char *sql;
+        std::vector<std::string> parametry;
+    } pripady[] = {
+        {"SELECT 1", {}},
+        {"   ", {}},
+        {"SELECT :a, @b, $c, :a", {":a", "@b", "$c"}},
+        {"SELECT :Od -- čas 10:30", {":Od"}},
+        {"SELECT :Od /* 10:30 */ + :Do", {":Od", ":Do"}},
+        {"SELECT /* it's */ :Od", {":Od"}},
+        {"SELECT ':Nic', 'it''s :Nic', :Od", {":Od"}},
+        {"SELECT \":Nic\", [:Nic], `:Nic`, :Od FROM (SELECT 1 AS \":Nic\", 2 AS [:Nic], "
+         "3 AS `:Nic`)",
+         {":Od"}},
+        {"SELECT ?, ?2, :Od", {":Od"}},
+        {"SELECT :částka", {":částka"}},
+        {"SELECT :Od; SELECT :Do", {":Od"}},
+        {"INSERT INTO T (Jmeno) VALUES (:j)", {":j"}},
+    };
+    TSQLiteDatabase db(soubor);
+    db.AddParamText(":j", "x");
+    for (const auto &p : pripady)
+        EXPECT_EQ(db.Parametry(p.sql), p.parametry) << p.sql;
+    EXPECT_EQ(db.Params().size(), 1u);
+    EXPECT_EQ(db.GetTableValue("SELECT Count(*) FROM T"), 0);
+    EXPECT_EQ(Chyba([&] { db.Parametry("SELECT Nic FROM T WHERE A = :a"); }).Zprava,
+              "Error executing SQL\r\nSQLITE_ERROR [1]: no such column: Nic\r\n"
+              "SELECT Nic FROM T WHERE A = :a");
+    TSQLiteDatabase cteni(soubor, TSQLiteDatabase::TJenCteni{});
+    EXPECT_EQ(Chyba([&] { cteni.Parametry("DELETE FROM T WHERE Jmeno = :j"); }).Kod,
+              KodOdmitnuto);
 }
 
 TEST_F(SQLiteWrap, TextBezPrikazuNevyvolaChybuADaPrazdnyVysledek)

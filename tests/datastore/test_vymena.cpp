@@ -7,6 +7,7 @@
 #include "platform/format.h"
 #include "platform/hodiny.h"
 #include "strazce.h"
+#include "utf8.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -690,6 +691,39 @@ TEST_F(Vymena, VadneSouboryOdmitnePredVlozenim)
             EXPECT_NE(std::string(e.what()).find(soubor), std::string::npos) << e.what();
         }
         EXPECT_EQ(databaze::SpoctiZaznamy(soubor_), 0) << nazev;
+    }
+}
+
+// A fault that quotes a long name of the file says an excerpt of it in whole characters: the
+// message is the file's name and at most a short line.
+TEST_F(Vymena, VadnySouborSDlouhymJmenemHlasiKratce)
+{
+    std::string dlouhe;
+    for (int i = 0; i < 5000; ++i)
+        dlouhe += "č";
+    struct {
+        const char *nazev;
+        std::string text;
+    } const pripady[] = {
+        {"unclosed tag", "<?xml version=\"1.0\"?>\n<data>\n<" + dlouhe + ">\n</data>\n"},
+        {"undeclared entity", XML({Zaznam("F1", "<Pzn_kod>&" + dlouhe + ";</Pzn_kod>")})},
+        {"declared entity", "<?xml version=\"1.0\"?>\n<!DOCTYPE data [<!ENTITY " + dlouhe
+                                + " \"x\">]>\n<data>\n<zaznam>" + Zaznam("F1", "<Pzn_kod>&"
+                                + dlouhe + ";</Pzn_kod>") + "</zaznam>\n</data>\n"},
+    };
+    const std::string zacatek = "Cannot import XML file \"" + xml_ + "\": ";
+    for (const auto &p : pripady) {
+        ZapisSoubor(xml_, p.text);
+        try {
+            databaze::ImportujXML(soubor_, xml_, 2025);
+            ADD_FAILURE() << p.nazev << ": no error";
+        } catch (const databaze::EChybaSouboru &e) {
+            const std::string zprava = e.what();
+            EXPECT_TRUE(zprava.starts_with(zacatek)) << zprava;
+            EXPECT_LE(zprava.size(), zacatek.size() + 200) << p.nazev << ": " << zprava;
+            EXPECT_TRUE(testpodpora::PlatneUtf8(zprava)) << p.nazev;
+        }
+        EXPECT_EQ(databaze::SpoctiZaznamy(soubor_), 0) << p.nazev;
     }
 }
 

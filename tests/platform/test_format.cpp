@@ -276,6 +276,18 @@ TEST(StrToInt64Zprava, UvadiText)
     }
 }
 
+// A conversion's message quotes at most an excerpt of a long text, whole characters only.
+TEST(StrToInt64Zprava, DlouhyTextUvadiUkazkou)
+{
+    try {
+        platform::StrToInt64("1" + std::string(5000, '0') + "č");
+        FAIL() << "no exception";
+    } catch (const EConvertError &e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "'1" + std::string(99, '0') + "…' is not a valid integer value");
+    }
+}
+
 struct FloatTextCase {
     std::string text;
     bool ok;
@@ -324,5 +336,19 @@ TEST(StrToFloat, ZpravaUvadiText)
         FAIL() << "no exception";
     } catch (const EConvertError &e) {
         EXPECT_STREQ(e.what(), "'1,5,0' is not a valid floating point value");
+    }
+}
+
+TEST(StrToFloat, ZpravaUvadiUkazkuDlouhehoTextu)
+{
+    std::string text = "1";
+    for (int i = 0; i < 3000; ++i)
+        text += "č";
+    try {
+        platform::StrToFloat(text, Czech());
+        FAIL() << "no exception";
+    } catch (const EConvertError &e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "'" + text.substr(0, 99) + "…' is not a valid floating point value");
     }
 }

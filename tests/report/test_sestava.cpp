@@ -8,6 +8,7 @@
 #include "slova_pdf.h"
 #include "soubory.h"
 #include "obdobi_testu.h"
+#include "utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +223,10 @@ std::string Ukazka(const std::string &s) { return s.substr(0, 100) + "…"; }
 
 // A name, value or statement far longer than any message should quote.
 const std::string c_dlouhe = Opakuj("N", 200000);
+// The same of two-byte characters, after one byte: 100 bytes would end inside a character.
+const std::string c_dlouheCeske = "N" + Opakuj("č", 100000);
+// Its excerpt: the byte and 49 characters.
+const std::string c_ukazkaCeskeho = "N" + Opakuj("č", 49) + "…";
 
 // Test names show the case by its name, not as a byte dump.
 void PrintTo(const TSpatnaSablona &p, std::ostream *os) { *os << p.Nazev; }
@@ -239,6 +244,7 @@ TEST_P(SpatnaSablona, HlasiChybuANicNezmeni)
         FAIL() << "žádná chyba";
     } catch (const report::EChybaSestavy &e) {
         EXPECT_EQ(std::string(e.what()), "Šablona \"" + soubor + "\", " + GetParam().Zprava);
+        EXPECT_TRUE(testpodpora::PlatneUtf8(e.what()));
     }
     EXPECT_FALSE(fs::exists(slozka.Soubor("out.pdf")));
     EXPECT_EQ(testpodpora::ObsahSouboru(Databaze()), pred);
@@ -300,6 +306,9 @@ INSTANTIATE_TEST_SUITE_P(
         TSpatnaSablona{"ParametrBezPromenne",
                        "<sestava>\n<dotaz nazev=\"K\">SELECT * FROM Data WHERE Datum > :Od</dotaz>\n</sestava>",
                        "dotaz \"K\" (řádek 2): parametr \":Od\" nemá proměnnou \"Od\"."},
+        TSpatnaSablona{"ParametrBezPromennePoKomentari",
+                       "<sestava>\n<dotaz nazev=\"K\">SELECT 1 AS A -- 10:30\n, :Od AS B</dotaz>\n</sestava>",
+                       "dotaz \"K\" (řádek 2): parametr \":Od\" nemá proměnnou \"Od\"."},
         TSpatnaSablona{"SqlDruhyPrikaz",
                        "<sestava>\n<dotaz nazev=\"K\">SELECT 1 AS A; DELETE FROM Data</dotaz>\n<data dotaz=\"K\" vyska=\"5\"/>\n</sestava>",
                        "dotaz \"K\" (řádek 2): dotaz smí být jen jeden příkaz, za prvním stojí ještě \"DELETE FROM Data\"."},
@@ -333,7 +342,16 @@ INSTANTIATE_TEST_SUITE_P(
                        "řádek 3: hodnota atributu je delší, než čtení šablony dovoluje (nejvýš 10 MB)."},
         TSpatnaSablona{"VnoreniHlubsiNezCteniDovoli",
                        "<sestava>\n" + Opakuj("<titul>", 300) + Opakuj("</titul>", 300) + "\n</sestava>",
-                       "řádek 2: prvky šablony jsou vnořené příliš hluboko (víc než 256 úrovní)."}),
+                       "řádek 2: prvky šablony jsou vnořené příliš hluboko (víc než 256 úrovní)."},
+        TSpatnaSablona{"DlouhyTextMimoObjekt",
+                       "<sestava>\n" + c_dlouheCeske + "\n</sestava>",
+                       "řádek 2: text \"" + c_ukazkaCeskeho + "\" nemůže stát přímo v prvku \"sestava\"."},
+        TSpatnaSablona{"DlouhyNazevPrvkuVeZpraveCteni",
+                       "<" + Opakuj("N", 5000) + ">\n",
+                       "řádek 2: není platný soubor XML (" + Ukazka("Premature end of data in tag " + Opakuj("N", 5000)) + ")."},
+        TSpatnaSablona{"DlouhyCeskyNazevPrvkuVeZpraveCteni",
+                       "<" + Opakuj("č", 5000) + ">\n",
+                       "řádek 2: není platný soubor XML (Premature end of data in tag " + Opakuj("č", 35) + "…)."}),
     [](const testing::TestParamInfo<TSpatnaSablona> &i) { return std::string(i.param.Nazev); });
 
 struct TTextVPoli {
@@ -532,6 +550,51 @@ TEST_F(Sestava, DotazSKomentariZaPrikazemSeVytiskne)
           "<text sirka=\"100\" vyska=\"5\">[K.A]</text>\n</titul>\n</sestava>");
     EXPECT_NE(Text().find("Jediný příkaz"), std::string::npos);
 }
+
+struct TParametrDotazu {
+    const char *Nazev;
+    const char *Sql;          // its column A is printed
+    const char *Text;         // in the PDF's text
+};
+
+void PrintTo(const TParametrDotazu &p, std::ostream *os) { *os << p.Nazev; }
+
+class ParametrDotazu : public Sestava, public testing::WithParamInterface<TParametrDotazu> {};
+
+// A ":" in a comment, a string literal or a quoted or bracketed name is no parameter; the real
+// parameter beside it is bound to its variable.
+TEST_P(ParametrDotazu, JenMimoKomentareRetezceAJmena)
+{
+    Zapis(std::string(c_uvod) + "<dotaz nazev=\"K\">" + GetParam().Sql + "</dotaz>\n"
+          "<titul vyska=\"5\">\n<text sirka=\"150\" vyska=\"5\">[K.A]</text>\n</titul>\n"
+          "</sestava>");
+    const std::string text = Text();
+    EXPECT_NE(text.find(GetParam().Text), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabulka, ParametrDotazu,
+    testing::Values(
+        TParametrDotazu{"KomentarDoKonceTextu", "SELECT :Nazev AS A -- čas 10:30",
+                        "Obec Horní Dolní"},
+        TParametrDotazu{"KomentarDoKonceRadku", "SELECT 'Od 8:00 ' -- do 10:30\n|| :Nazev AS A",
+                        "Od 8:00 Obec Horní Dolní"},
+        TParametrDotazu{"KomentarVHvezdickach", "SELECT /* :Nic */ :Nazev AS A",
+                        "Obec Horní Dolní"},
+        TParametrDotazu{"ApostrofVKomentari", "SELECT /* it's */ :Nazev AS A",
+                        "Obec Horní Dolní"},
+        TParametrDotazu{"Retezec", "SELECT ':Nic ' || :Nazev AS A", ":Nic Obec Horní Dolní"},
+        TParametrDotazu{"RetezecSeZdvojenymApostrofem", "SELECT 'it''s :Nic, ' || :Nazev AS A",
+                        "it's :Nic, Obec Horní Dolní"},
+        TParametrDotazu{"UvozeneJmeno", "SELECT \":Nic\" AS A FROM (SELECT :Nazev AS \":Nic\")",
+                        "Obec Horní Dolní"},
+        TParametrDotazu{"JmenoVHranatychZavorkach",
+                        "SELECT [:Nic] AS A FROM (SELECT :Nazev AS [:Nic])", "Obec Horní Dolní"},
+        TParametrDotazu{"JmenoVObracenychApostrofech",
+                        "SELECT `:Nic` AS A FROM (SELECT :Nazev AS `:Nic`)", "Obec Horní Dolní"},
+        TParametrDotazu{"ZavinacADolar", "SELECT @Nazev || ' ' || $PocatecniStav AS A",
+                        "Obec Horní Dolní 1234.5"}),
+    [](const testing::TestParamInfo<TParametrDotazu> &i) { return std::string(i.param.Nazev); });
 
 // A dataset may only read: a copy of the period database to a path the template names is
 // refused before anything is written.
