@@ -14,7 +14,6 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QLocale>
 #include <QStyle>
 #include <QTimer>
 
@@ -24,31 +23,6 @@
 namespace {
 
 constexpr int DelkaHistorie = 20;
-constexpr int PrvniRokDvoucifernych = 1941;   // two-digit years read as 1941 to 2040
-
-// The locale's short date with day and month of two digits and a four-digit year.
-QString FormatData()
-{
-    const QString kratky = QLocale().dateFormat(QLocale::ShortFormat);
-    QString format;
-    for (qsizetype i = 0; i < kratky.size();) {
-        const QChar ch = kratky[i];
-        qsizetype j = i;
-        while (j < kratky.size() && kratky[j] == ch)
-            ++j;
-        if (ch == QLatin1Char('d') && j - i <= 2)
-            format += QStringLiteral("dd");
-        else if (ch == QLatin1Char('M') && j - i <= 2)
-            format += QStringLiteral("MM");
-        else if (ch == QLatin1Char('y'))
-            format += QStringLiteral("yyyy");
-        else
-            format += kratky.mid(i, j - i);
-        i = j;
-    }
-    return format;
-}
-
 } // namespace
 
 Tfiltr::Tfiltr(const stav::TStav &stav, QWidget *parent)
@@ -59,12 +33,6 @@ Tfiltr::Tfiltr(const stav::TStav &stav, QWidget *parent)
     formular::PripravEdity(*this);
     // The typed expression is searched as typed: the history is not completed into it.
     ui_->CBox_PoleVyraz->setCompleter(nullptr);
-
-    const QString formatData = FormatData();
-    ui_->Date_od->setDisplayFormat(formatData);
-    ui_->Date_do->setDisplayFormat(formatData);
-    ui_->Date_od->NastavDvoucifernyRok(PrvniRokDvoucifernych);
-    ui_->Date_do->NastavDvoucifernyRok(PrvniRokDvoucifernych);
 
     ui_->Tl_Mesic->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     ui_->Tl_Filtr->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));

@@ -134,6 +134,11 @@ void Tvycetka::done(int vysledek)
 
 bool Tvycetka::FormCloseQuery()
 {
+    if (!ui_->Da_Datum->DatumExistuje()) {
+        funkce::Informace(QStringLiteral("Zadané datum neexistuje!"));
+        ui_->Da_Datum->setFocus();
+        return false;
+    }
     if (Vycetka().Rozdil() == 0)
         return true;
     return funkce::Dotaz(Pozor,

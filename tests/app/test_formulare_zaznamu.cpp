@@ -1139,6 +1139,8 @@ TEST_F(Editace, KliknutiDoDataAPsani)
 // another day.
 TEST_F(Editace, NeexistujiciDatumOdmitne)
 {
+    // The date reads in the locale's order and separators.
+    const testpodpora::TStrazJazyka cesky{QLocale(QLocale::Czech, QLocale::Czechia)};
     databaze::TZazn z;
     z.Datum = std::chrono::year{2025} / 1 / 15;
     z.CisloDokladu = "PoD_0001";

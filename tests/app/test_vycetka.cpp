@@ -4,6 +4,7 @@
 #include "hlavni_f.h"
 #include "modalni.h"
 #include "plny_disk.h"
+#include "strazce_jazyka.h"
 #include "zaznam_rozhrani.h"
 #include "docasna_slozka.h"
 #include "soubory.h"
@@ -88,6 +89,8 @@ protected:
 
 TEST_F(Vycetka, OtevreniVseNulaRozdilJePrenos)
 {
+    // The date reads in the locale's order and separators.
+    const testpodpora::TStrazJazyka cesky{QLocale(QLocale::Czech, QLocale::Czechia)};
     Tvycetka okno("CZK", 1234, Den);
     for (const char *h : Hodnoty) {
         QSpinBox *s = Pocet(okno, h);

@@ -8,6 +8,7 @@
 #include "program_slozka.h"
 #include "soubory.h"
 #include "strazce.h"
+#include "strazce_jazyka.h"
 #include "zachyceni_sestav.h"
 #include "zaznam_rozhrani.h"
 #include "vycetka_f.h"
@@ -194,6 +195,8 @@ protected:
 
 TEST_F(Vycetky, InventuraListPredvyplneny)
 {
+    // The date reads in the locale's order and separators.
+    const testpodpora::TStrazJazyka cesky{QLocale(QLocale::Czech, QLocale::Czechia)};
     Priprav(Organizace, 0, {{1234.99, 0}});
     const TList l = Spust("Akce_InventarizacniZapis", [&](Tvycetka &list) {
         Pocty(list, {{"5000", 3}});
@@ -330,6 +333,8 @@ class PohybVycetky : public Vycetky, public ::testing::WithParamInterface<TPohyb
 
 TEST_P(PohybVycetky, TitulekAPrenos)
 {
+    // The date reads in the locale's order and separators.
+    const testpodpora::TStrazJazyka cesky{QLocale(QLocale::Czech, QLocale::Czechia)};
     Priprav(Organizace, 0, {{1500.50, 0}, {0, 800}, {0, 0}});
     Vyber(GetParam().radek);
     const TList l = Spust("Akce_Vycetka", [&](Tvycetka &list) { Klikni(list, "Tl_Storno"); });
