@@ -281,8 +281,8 @@ void VykresliText(QPainter &painter, const TPrvek &p, const QRectF &obdelnik, do
     // Most texts are one line that fits: measured once and drawn as they are.
     if (!zalamovat && !text.contains(QLatin1Char('\n'))) {
         const QFontMetricsF fm(puvodni, painter.device());
-        const double sirka = fm.horizontalAdvance(text);
-        if (sirka <= misto.width()) {
+        const double sirka = SirkaTextu(fm, text);
+        if (sirka <= misto.width() && RadkuVPoli(misto.height(), fm, k) > 0) {
             VykresliRadky(painter, p, misto, fm, {text}, {sirka});
             return;
         }
@@ -298,13 +298,13 @@ void VykresliText(QPainter &painter, const TPrvek &p, const QRectF &obdelnik, do
         radkuVPoli = RadkuVPoli(misto.height(), *fm, k);
         // Only the lines that fit and the next one matter: a long text is not wrapped whole.
         radky = RadkyTextu(
-            text, [&](const QString &s) { return fm->horizontalAdvance(s); }, misto.width(),
+            text, [&](const QString &s) { return SirkaTextu(*fm, s); }, misto.width(),
             zalamovat, natahnout ? std::numeric_limits<qsizetype>::max() : radkuVPoli + 1);
         if (natahnout)
             radkuVPoli = std::max(radkuVPoli, radky.size());
         double nejsirsi = 0;
         for (const QString &r : std::as_const(radky))
-            nejsirsi = std::max(nejsirsi, fm->horizontalAdvance(BezMezerNaKonci(r)));
+            nejsirsi = std::max(nejsirsi, SirkaTextu(*fm, BezMezerNaKonci(r)));
         const bool vejde = radky.size() <= radkuVPoli && nejsirsi <= misto.width();
         if (vejde || p.DlouhyText == TDlouhyText::Zkratit || pismo.pointSizeF() <= nejmensi)
             break;
@@ -315,11 +315,14 @@ void VykresliText(QPainter &painter, const TPrvek &p, const QRectF &obdelnik, do
             podil = std::min(0.99, misto.width() / nejsirsi);
         pismo.setPointSizeF(std::max(nejmensi, pismo.pointSizeF() * podil));
     }
+    // A box lower than one line even at the smallest size holds no text.
+    if (radkuVPoli == 0)
+        return;
     ZkratRadky(radky, radkuVPoli, *fm, misto.width());
     std::vector<double> sirky;
     for (QString &r : radky) {
-        r = fm->elidedText(BezMezerNaKonci(r), Qt::ElideRight, misto.width());
-        sirky.push_back(fm->horizontalAdvance(r));
+        r = ZkratText(*fm, BezMezerNaKonci(r), misto.width());
+        sirky.push_back(SirkaTextu(*fm, r));
     }
     if (pismo != puvodni)
         painter.setFont(pismo);

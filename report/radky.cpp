@@ -3,6 +3,7 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace report {
@@ -61,6 +62,13 @@ void ZalomOdstavec(const QString &odstavec, const TSirkaTextu &sirkaTextu, doubl
             } else if (const qsizetype vejdeSe = nejdal(zacatek, dalsi, false); vejdeSe < dalsi) {
                 // The line's first word is wider than the line: it breaks after the last
                 // character that fits, and a character wider than the line has a line to itself.
+                // An entry's piece keeps its amount whole: it breaks after its "=" first.
+                const qsizetype rovnitko =
+                    vejdeSe > zacatek ? odstavec.lastIndexOf(QLatin1Char('='), vejdeSe - 1) : -1;
+                if (rovnitko >= zacatek) {
+                    konec = rovnitko + 1;
+                    break;
+                }
                 if (!znaky)
                     znaky.emplace(QTextBoundaryFinder::Grapheme, odstavec);
                 znaky->setPosition(vejdeSe);
@@ -104,6 +112,56 @@ QString BezMezerNaKonci(const QString &s)
     return s.left(n);
 }
 
+double SirkaTextu(const QFontMetricsF &fm, const QString &text)
+{
+    // No glyph is wider than ten line heights, so no piece sums to more than 2e7 device units,
+    // well below the 2^31 / 64 where Qt's fixed point overflows.
+    const qsizetype kus = std::max<qsizetype>(64, qsizetype(2e6 / std::max(1.0, fm.height())));
+    if (text.size() <= kus)
+        return fm.horizontalAdvance(text);
+    double sirka = 0;
+    for (qsizetype od = 0; od < text.size();) {
+        qsizetype konec = std::min(text.size(), od + kus);
+        if (konec < text.size() && text[konec].isLowSurrogate())
+            --konec;
+        sirka += fm.horizontalAdvance(text.mid(od, konec - od));
+        od = konec;
+    }
+    return sirka;
+}
+
+QString ZkratText(const QFontMetricsF &fm, const QString &text, double sirka)
+{
+    if (SirkaTextu(fm, text) <= sirka)
+        return text;
+    const QString tecky(QChar(0x2026));
+    auto vejde = [&](qsizetype delka) {
+        return SirkaTextu(fm, BezMezerNaKonci(text.left(delka)) + tecky) <= sirka;
+    };
+    if (!vejde(0))
+        return {};
+    // The length that fits doubles, then halves back: no text measured is more than twice as
+    // long as what fits.
+    qsizetype dobre = 0;
+    qsizetype spatne = text.size();
+    for (qsizetype delka = 1; delka < text.size(); delka *= 2) {
+        if (!vejde(delka)) {
+            spatne = delka;
+            break;
+        }
+        dobre = delka;
+    }
+    while (spatne - dobre > 1) {
+        const qsizetype stred = dobre + (spatne - dobre) / 2;
+        (vejde(stred) ? dobre : spatne) = stred;
+    }
+    QTextBoundaryFinder znaky(QTextBoundaryFinder::Grapheme, text.left(spatne));
+    znaky.setPosition(dobre);
+    if (!znaky.isAtBoundary())
+        dobre = std::max<qsizetype>(0, znaky.toPreviousBoundary());
+    return BezMezerNaKonci(text.left(dobre)) + tecky;
+}
+
 QFont PismoPrvku(const TPismo &pismo)
 {
     QFont f(QString::fromStdString(pismo.Rodina));
@@ -122,9 +180,12 @@ QRectF VnitrekPole(const TPrvek &p, const QRectF &obdelnik, double k)
                              -(r.Pravy ? okraj + odCary : okraj), r.Dolni ? -odCary : 0);
 }
 
-int RadkuVPoli(double vyska, const QFontMetricsF &fm, double k)
+qsizetype RadkuVPoli(double vyska, const QFontMetricsF &fm, double k)
 {
-    return std::max(1, int((vyska + 0.01 * k) / fm.lineSpacing()));
+    // The template keeps sizes within metres and fonts from 1 point: a count far below the
+    // bound, which only keeps the conversion defined.
+    const double radku = std::floor((vyska + 0.01 * k) / fm.lineSpacing());
+    return qsizetype(std::clamp(radku, 0.0, 1e9));
 }
 
 void ZkratRadky(QStringList &radky, qsizetype nejvic, const QFontMetricsF &fm, double sirka)
@@ -133,7 +194,7 @@ void ZkratRadky(QStringList &radky, qsizetype nejvic, const QFontMetricsF &fm, d
         return;
     const QString zbytek = radky.mid(nejvic - 1).join(QLatin1Char(' '));
     radky.resize(nejvic);
-    radky.back() = fm.elidedText(BezMezerNaKonci(zbytek) + QChar(0x2026), Qt::ElideRight, sirka);
+    radky.back() = ZkratText(fm, BezMezerNaKonci(zbytek) + QChar(0x2026), sirka);
 }
 
 TMeridloTextu::TMeridloTextu() : zarizeni_(1, 1, QImage::Format_RGB32)
@@ -151,19 +212,24 @@ double TMeridloTextu::Natahni(TPrvek &p, double nejvys)
     const double k = c_dpi / 25.4;
     const QRectF misto = VnitrekPole(p, QRectF(0, 0, p.Sirka * k, p.Vyska * k), k);
     const QString text = BezMezerNaKonci(QString::fromStdString(p.Text));
-    if (!text.contains(QLatin1Char('\n')) && fm_->horizontalAdvance(text) <= misto.width())
+    const qsizetype vejde = RadkuVPoli(misto.height(), *fm_, k);
+    if (vejde > 0 && !text.contains(QLatin1Char('\n'))
+        && SirkaTextu(*fm_, text) <= misto.width())
         return 0;
-    const int vejde = RadkuVPoli(misto.height(), *fm_, k);
-    const int nejvic =
-        std::max(vejde, RadkuVPoli(misto.height() + std::max(0.0, nejvys) * k, *fm_, k));
+    // The lines the box holds once grown by whole lines within nejvys.
+    const qsizetype nejvic = vejde + RadkuVPoli(std::max(0.0, nejvys) * k, *fm_, k);
+    // A box lower than one line with no room to grow keeps its one line.
+    const qsizetype radku = std::max<qsizetype>(1, nejvic);
     QStringList radky = RadkyTextu(
-        text, [&](const QString &s) { return fm_->horizontalAdvance(s); }, misto.width(), true,
-        qsizetype(nejvic) + 1);
-    ZkratRadky(radky, nejvic, *fm_, misto.width());
+        text, [&](const QString &s) { return SirkaTextu(*fm_, s); }, misto.width(), true,
+        radku + 1);
+    ZkratRadky(radky, radku, *fm_, misto.width());
     for (QString &r : radky)
         r = BezMezerNaKonci(r);
     p.Text = radky.join(QLatin1Char('\n')).toStdString();
-    return double(std::max<qsizetype>(0, radky.size() - vejde)) * fm_->lineSpacing() / k;
+    if (radky.size() <= vejde || radky.size() > nejvic)
+        return 0;
+    return double(radky.size() - vejde) * fm_->lineSpacing() / k;
 }
 
 } // namespace report

@@ -21,8 +21,9 @@ namespace report {
 using TSirkaTextu = std::function<double(const QString &)>;
 
 // The lines of a text: one for each line of the text; with wrapping, a line ends where it would
-// grow wider than sirka, where a line may break (after a blank, after "|"), inside a word only
-// when the word alone is wider than the line. At most nejvic lines are made; the text after them
+// grow wider than sirka, where a line may break (after a blank, after "|"); a word alone wider
+// than the line breaks after its last "=" that fits (an entry's piece keeps its amount whole),
+// inside the word only where the line holds no "=". At most nejvic lines are made; the text after them
 // is not looked at. No text measured is much longer than what fits on a line, so the work grows
 // with the text's length, however long its words.
 QStringList RadkyTextu(const QString &text, const TSirkaTextu &sirkaTextu, double sirka,
@@ -30,6 +31,15 @@ QStringList RadkyTextu(const QString &text, const TSirkaTextu &sirkaTextu, doubl
                        qsizetype nejvic = std::numeric_limits<qsizetype>::max());
 
 QString BezMezerNaKonci(const QString &s);
+
+// The width of a text at fm, in device units. Qt sums a text's advances in 32-bit fixed point,
+// which overflows for a text some hundred metres wide; a long text is therefore measured in
+// pieces short enough for any font size and the widths added up.
+double SirkaTextu(const QFontMetricsF &fm, const QString &text);
+
+// The text as it is when it is no wider than sirka, otherwise its longest beginning that fits
+// with "…" after it (empty when not even "…" fits). Measured as SirkaTextu does.
+QString ZkratText(const QFontMetricsF &fm, const QString &text, double sirka);
 
 // The font of a text object.
 QFont PismoPrvku(const TPismo &pismo);
@@ -39,8 +49,9 @@ QFont PismoPrvku(const TPismo &pismo);
 // bottom too), so that neither letters nor accents touch the frame. k: device units a millimetre.
 QRectF VnitrekPole(const TPrvek &p, const QRectF &obdelnik, double k);
 
-// How many lines of the font fit a box's inside of the given height (at least one).
-int RadkuVPoli(double vyska, const QFontMetricsF &fm, double k);
+// How many whole lines of the font fit a box's inside of the given height; none when the box
+// is lower than a line.
+qsizetype RadkuVPoli(double vyska, const QFontMetricsF &fm, double k);
 
 // Keeps the first nejvic lines, the last of them ending with "…" followed by as much of the
 // rest as fits the width.
@@ -52,8 +63,9 @@ public:
     TMeridloTextu();
 
     // Wraps the text of the stretching box p at its font and writes its lines into p.Text, one a
-    // line; returns by how many millimetres the box must grow to hold them, no more than nejvys.
-    // A text that needs more is shortened there and ends with "…".
+    // line; returns by how many millimetres the box must grow to hold them: whole lines beyond
+    // those its height holds, no more than nejvys. A text that needs more is shortened there and
+    // ends with "…".
     double Natahni(TPrvek &p, double nejvys);
 
 private:

@@ -107,16 +107,41 @@ public:
         return s;
     }
 
+    // A size in millimetres, from 0 to 10 m (kladne: more than 0); beyond that no page or
+    // box is meant, and the layout's arithmetic stays far from any limit.
     double Cislo(const xmlNode *n, const char *jm, double vychozi, bool kladne = false) const
     {
         const auto s = Atribut(n, jm);
         if (!s)
             return vychozi;
-        double x = 0;
-        const auto r = std::from_chars(s->data(), s->data() + s->size(), x);
-        if (r.ec != std::errc() || r.ptr != s->data() + s->size() || !std::isfinite(x) || x < 0
-            || (kladne && x <= 0))
+        const double x = NezaporneCislo(n, jm, *s, kladne);
+        if (x > 10000)
             Chyba(n, "atribut \"" + std::string(jm) + "\" má hodnotu " + UvozenaUkazka(*s)
+                         + ", čekáno číslo od 0 do 10000 (milimetry)");
+        return x;
+    }
+
+    // A font size in points, from 1 to 1000.
+    double Velikost(const xmlNode *n, const char *jm, double vychozi) const
+    {
+        const auto s = Atribut(n, jm);
+        if (!s)
+            return vychozi;
+        const double x = NezaporneCislo(n, jm, *s, false);
+        if (x < 1 || x > 1000)
+            Chyba(n, "atribut \"" + std::string(jm) + "\" má hodnotu " + UvozenaUkazka(*s)
+                         + ", čekáno číslo od 1 do 1000 (body)");
+        return x;
+    }
+
+    double NezaporneCislo(const xmlNode *n, const char *jm, const std::string &s,
+                          bool kladne) const
+    {
+        double x = 0;
+        const auto r = std::from_chars(s.data(), s.data() + s.size(), x);
+        if (r.ec != std::errc() || r.ptr != s.data() + s.size() || !std::isfinite(x) || x < 0
+            || (kladne && x <= 0))
+            Chyba(n, "atribut \"" + std::string(jm) + "\" má hodnotu " + UvozenaUkazka(s)
                          + ", čekáno nezáporné číslo v milimetrech nebo bodech");
         return x;
     }
@@ -217,7 +242,7 @@ public:
     TPas Pas(const xmlNode *n, TPas::TDruh druh, const std::string &popis,
              std::initializer_list<const char *> dalsi = {}) const
     {
-        std::vector<const char *> povolene = {"vyska", "viditelny"};
+        std::vector<const char *> povolene = {"vyska", "viditelny", "pevna-vyska"};
         povolene.insert(povolene.end(), dalsi.begin(), dalsi.end());
         for (const xmlAttr *a = n->properties; a; a = a->next) {
             const std::string jm = reinterpret_cast<const char *>(a->name);
@@ -232,6 +257,7 @@ public:
         if (!Atribut(n, "vyska"))
             Chyba(n, "pás \"" + Jmeno(n) + "\" nemá atribut \"vyska\"");
         p.Vyska = Cislo(n, "vyska", 0);
+        p.PevnaVyska = AnoNe(n, "pevna-vyska", false);
         p.Viditelny = Vyraz(n, "viditelny", "pás " + popis);
         int poradi = 0;
         for (const xmlNode *c : Prvky(n))
@@ -276,7 +302,7 @@ public:
             return o;
         }
         v.Pismo.Rodina = Atribut(n, "pismo").value_or("DejaVu Sans");
-        v.Pismo.Velikost = Cislo(n, "velikost", 10, true);
+        v.Pismo.Velikost = Velikost(n, "velikost", 10);
         v.Pismo.Tucne = AnoNe(n, "tucne", false);
         v.Pismo.Kurziva = AnoNe(n, "kurziva", false);
         v.Zarovnani = Volba<TZarovnani>(n, "zarovnani", TZarovnani::Vlevo,

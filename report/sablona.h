@@ -34,6 +34,7 @@ struct TPas {
     TDruh Druh = TDruh::Data;
     std::string Popis;                        // "data", "záhlaví stránky", ...
     double Vyska = 0;                         // millimetres
+    bool PevnaVyska = false;                  // stretching boxes grow only inside the band
     std::shared_ptr<const TVyraz> Viditelny;
     std::vector<TObjekt> Objekty;
 };

@@ -533,14 +533,18 @@ private:
     };
 
     // The band's visible objects placed with its top at y, their texts evaluated (vsechny
-    // false: only the stretching boxes). Each stretching box grows as its text needs, but the
-    // band no higher than nejvys; everything at or below its bottom edge moves down by as much,
-    // and what reaches down to that edge from above grows with it.
+    // false: only the stretching boxes). Each stretching box grows as its text needs;
+    // everything at or below its bottom edge moves down by as much, and what reaches down to
+    // that edge from above grows with it. Together they grow no more than leaves the band and
+    // its objects within nejvys of its top (a band that keeps its height: within the band); the
+    // boxes higher up are served first.
     TRozmisteni Rozmisti(const TPas &pas, double y, double nejvys, bool vsechny)
     {
         TRozmisteni r;
         std::vector<TPrvek> &prvky = r.Prvky;
+        double dolni = 0;   // the lowest bottom edge of the band's objects
         for (const TObjekt &o : pas.Objekty) {
+            dolni = std::max(dolni, o.Vzor.Y + o.Vzor.Vyska);
             if ((!vsechny && !Natahuje(o)) || !Viditelny(o.Viditelny, o.Popis))
                 continue;
             TPrvek p = o.Vzor;
@@ -550,28 +554,10 @@ private:
                 p.Text = Text(o);
             prvky.push_back(std::move(p));
         }
+        // The growth left to share: the lowest object moves down by all of it.
+        double zbyva = pas.PevnaVyska ? pas.Vyska - dolni : nejvys - std::max(pas.Vyska, dolni);
         // The bottom edges of the grown boxes, each with the most that a box ending there grew.
         std::vector<std::pair<double, double>> narust;
-        for (TPrvek &p : prvky) {
-            if (p.Druh != TPrvek::TDruh::Text || p.DlouhyText != TDlouhyText::Natahnout
-                || p.Text.empty())
-                continue;
-            if (!meridlo_)
-                meridlo_.emplace();
-            const double o = meridlo_->Natahni(p, nejvys - pas.Vyska);
-            if (o <= 0)
-                continue;
-            const double hrana = p.Y + p.Vyska;
-            const auto stejna = std::find_if(narust.begin(), narust.end(), [&](const auto &h) {
-                return std::abs(h.first - hrana) < c_presnost;
-            });
-            if (stejna == narust.end())
-                narust.emplace_back(hrana, o);
-            else
-                stejna->second = std::max(stejna->second, o);
-        }
-        if (narust.empty())
-            return r;
         // How far a place at height v moves: by the growth of every edge at or above it.
         auto posun = [&](double v) {
             double o = 0;
@@ -580,13 +566,45 @@ private:
                     o += vic;
             return o;
         };
+        std::vector<TPrvek *> natahovane;
+        for (TPrvek &p : prvky)
+            if (p.Druh == TPrvek::TDruh::Text && p.DlouhyText == TDlouhyText::Natahnout
+                && !p.Text.empty())
+                natahovane.push_back(&p);
+        std::stable_sort(natahovane.begin(), natahovane.end(),
+                         [](const TPrvek *a, const TPrvek *b) {
+                             return a->Y + a->Vyska < b->Y + b->Vyska;
+                         });
+        for (TPrvek *p : natahovane) {
+            if (!meridlo_)
+                meridlo_.emplace();
+            const double hrana = p->Y + p->Vyska;
+            // Edges above this one and below the box's top already stretch it.
+            const double natazeni = posun(hrana - 2 * c_presnost) - posun(p->Y);
+            const auto stejna = std::find_if(narust.begin(), narust.end(), [&](const auto &h) {
+                return std::abs(h.first - hrana) < c_presnost;
+            });
+            const double uz = stejna == narust.end() ? 0 : stejna->second;
+            const double o =
+                meridlo_->Natahni(*p, std::max(0.0, zbyva + uz) + natazeni) - natazeni;
+            if (o <= uz)
+                continue;
+            zbyva -= o - uz;
+            if (stejna == narust.end())
+                narust.emplace_back(hrana, o);
+            else
+                stejna->second = o;
+        }
+        if (narust.empty())
+            return r;
         for (TPrvek &p : prvky) {
             const double horni = posun(p.Y);
-            const double dolni = posun(p.Y + p.Vyska);
+            const double spodni = posun(p.Y + p.Vyska);
             p.Y += horni;
-            p.Vyska += dolni - horni;
+            p.Vyska += spodni - horni;
         }
-        r.Narust = posun(std::numeric_limits<double>::max());
+        if (!pas.PevnaVyska)
+            r.Narust = posun(std::numeric_limits<double>::max());
         return r;
     }
 

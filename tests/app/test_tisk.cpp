@@ -822,6 +822,104 @@ INSTANTIATE_TEST_SUITE_P(Tisk, DokladSDlouhymiTexty,
                          [](const auto &i) { return i.index ? "SPredpisem" : "Jednoduchy"; });
 
 // ---------------------------------------------------------------------------------------------
+// Two vouchers on a sheet
+
+struct TPredpisDokladu {
+    const char *nazev;
+    const char *predpis;                 // at most the 100 characters the record dialog takes
+    std::vector<const char *> castky;    // the entry's figures, each printed whole on each copy
+};
+
+void PrintTo(const TPredpisDokladu &p, std::ostream *os) { *os << p.nazev; }
+
+const TPredpisDokladu PredpisyDokladu[] = {
+    {"BezPredpisu", "", {}},
+    {"VolnyText",
+     "Materiál na opravu střechy hasičské zbrojnice dle faktury 2026/0042, Stavebniny Dolní "
+     "s.r.o., hotově",
+     {}},
+    {"SirokaPismena",
+     "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"
+     "WWWWWWWWWWW",
+     {}},
+    {"JedenDlouhyUcet",
+     "501 spotřeba materiálu - oprava střechy hasičské zbrojnice, faktura 2026/0042 a lešení="
+     "99999999,99",
+     {"99999999,99"}},
+    {"DvaDlouheUcty",
+     "501 spotřeba materiálu - oprava střechy=60000000,00|502 energie a voda - zbrojnice="
+     "39999999,99",
+     {"60000000,00", "39999999,99"}},
+    {"CtyriUctyRozpisu",
+     "123456789=24999999,99|123456789=25000000,00|123456789=25000000,00|123456789=25000000,00",
+     {"24999999,99", "25000000,00"}},
+    {"CtyriDelsiUcty",
+     "501 materiál střecha=1,00|502 energie hasiči=2,00|511 opravy zbrojnice=3,00|518 služby="
+     "99999993,99",
+     {"1,00", "2,00", "3,00", "99999993,99"}},
+};
+
+class DvaDokladyNaList
+    : public Tisk,
+      public ::testing::WithParamInterface<std::tuple<TPredpisDokladu, bool, bool>> {};
+
+// "Dva doklady oddělené linkou": the longest texts the record dialog takes, with any entry it
+// can hold, print both copies on one sheet, the first above the cutting line and the second
+// below it, the same words on each; the figures whole, only a plain text may end with "…".
+TEST_P(DvaDokladyNaList, NaJednomListu)
+{
+    const auto &[predpis, ucto, prijem] = GetParam();
+    Priprav(NastaveniVelkeOrganizace() + "[Nastaveni]\nUvadetPznNaDoklad=1\nPocetDokladu=1\n"
+                + (ucto ? "PouzivatUctovaciPredpis=1\n" : "PouzivatUctovaciPredpis=0\n"),
+            {{"2026-12-28", prijem ? "PPD_0001" : "VPD_0001", DlouhyPopis, DlouhyPlatce,
+              DlouhaPoznamka, predpis.predpis, prijem ? NejvetsiCastka : 0.0,
+              prijem ? 0.0 : NejvetsiCastka}});
+    Spust();
+    TiskniDoklad(0);
+    ASSERT_EQ(zachyceni.Nahledy.size(), 1u);
+    const TPredani &predani = zachyceni.Nahledy[0];
+    EXPECT_EQ(predani.Sablona, Sablona(ucto ? "DokladUcto.fr3" : "DokladJednoduchy.fr3"));
+    EXPECT_EQ(Hodnota(predani.Promenne, "PocetDokladu"), "'2'");
+    const report::TPripravenaSestava &p = predani.Pripravena;
+    ASSERT_EQ(p.Strany.size(), 1u);
+    const std::string pdf = slozka.Soubor("vystup.pdf");
+    EXPECT_TRUE(BezPresahu(p, pdf));
+    const std::string text = TextPdf(p);
+    EXPECT_EQ(Pocet(text, prijem ? "Příjmový pokladní doklad" : "Výdajový pokladní doklad"), 2u);
+    EXPECT_EQ(Pocet(text, "99 999 999,99 CZK"), 2u) << text;
+
+    // The words above the cutting line and below it, the line's own words left out.
+    const std::vector<testpodpora::TSlovo> slova = testpodpora::SlovaPdf(pdf);
+    const auto linka = std::find_if(slova.begin(), slova.end(),
+                                    [](const auto &s) { return s.Text == "oddělte"; });
+    ASSERT_NE(linka, slova.end());
+    std::vector<std::string> nahore;
+    std::vector<std::string> dole;
+    for (const testpodpora::TSlovo &s : slova) {
+        if (std::abs(s.Y0 - linka->Y0) < 0.5 && std::abs(s.Y1 - linka->Y1) < 0.5)
+            continue;
+        EXPECT_TRUE(s.Y1 < linka->Y0 || s.Y0 > linka->Y1) << s.Text;
+        EXPECT_LE(s.Y1, 297 - 10 + 0.15) << s.Text;
+        (s.Y1 < linka->Y0 ? nahore : dole).push_back(s.Text);
+    }
+    EXPECT_EQ(nahore, dole);
+    if (ucto) {
+        for (const char *castka : predpis.castky)
+            EXPECT_GE(std::count(nahore.begin(), nahore.end(), std::string(castka)), 1)
+                << castka;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tisk, DvaDokladyNaList,
+                         ::testing::Combine(::testing::ValuesIn(PredpisyDokladu),
+                                            ::testing::Bool(), ::testing::Bool()),
+                         [](const auto &i) {
+                             return std::string(std::get<0>(i.param).nazev)
+                                    + (std::get<1>(i.param) ? "_Ucto" : "_Jednoduchy")
+                                    + (std::get<2>(i.param) ? "_Prijem" : "_Vydaj");
+                         });
+
+// ---------------------------------------------------------------------------------------------
 // Accounting entries: printed whole, never cut
 
 // The lines of words that pdftotext reads inside the text box p of page strana (from 0), from

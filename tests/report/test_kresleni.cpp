@@ -236,4 +236,45 @@ INSTANTIATE_TEST_SUITE_P(
                   [](int delka) { return QStringLiteral("501=1000,00|").repeated(delka / 12); }}),
     [](const testing::TestParamInfo<TZalomeni> &i) { return std::string(i.param.Nazev); });
 
+struct TZlomKusu {
+    const char *Nazev;
+    const char *Text;
+    double Sirka;                    // characters a line
+    std::vector<const char *> Radky;
+};
+
+void PrintTo(const TZlomKusu &z, std::ostream *os) { *os << z.Nazev; }
+
+class ZlomKusuPredpisu : public testing::TestWithParam<TZlomKusu> {};
+
+// A piece of an accounting entry wider than a line breaks after its "=", so that the amount
+// stays whole; inside a word only where the line holds no "=". Blanks and "|" still come first.
+TEST_P(ZlomKusuPredpisu, ZaRovnitkemDrivNezVCastce)
+{
+    const TZlomKusu &z = GetParam();
+    const QStringList radky = report::RadkyTextu(
+        QString::fromUtf8(z.Text), [](const QString &s) { return double(s.size()); }, z.Sirka,
+        true);
+    QStringList ocekavane;
+    for (const char *r : z.Radky)
+        ocekavane << QString::fromUtf8(r);
+    EXPECT_EQ(radky, ocekavane);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabulka, ZlomKusuPredpisu,
+    testing::Values(
+        TZlomKusu{"JedenKus", "231100000001=12345678,90|", 20,
+                  {"231100000001=", "12345678,90|"}},
+        TZlomKusu{"KusMeziJinymi", "211=1200,00|231100000001=12345678,90|518=5,00", 20,
+                  {"211=1200,00|", "231100000001=", "12345678,90|518=5,00"}},
+        TZlomKusu{"DveRovnitka", "1=2=123456789012345678", 20, {"1=2=", "123456789012345678"}},
+        TZlomKusu{"UcetDelsiNezRadek", "1234567890123456789012345=5,00", 20,
+                  {"12345678901234567890", "12345=5,00"}},
+        TZlomKusu{"MezeraPredRovnitkem", "Materiál za 12345678,90 Kč=1", 20,
+                  {"Materiál za ", "12345678,90 Kč=1"}},
+        TZlomKusu{"KratkeKusyZaSvislici", "231=400,00|311=50,00|518=36,50", 22,
+                  {"231=400,00|311=50,00|", "518=36,50"}}),
+    [](const testing::TestParamInfo<TZlomKusu> &i) { return std::string(i.param.Nazev); });
+
 } // namespace

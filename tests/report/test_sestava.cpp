@@ -337,6 +337,27 @@ INSTANTIATE_TEST_SUITE_P(
         TSpatnaSablona{"DlouhyDotazSChybou",
                        "<sestava>\n<dotaz nazev=\"K\">SELECT Nic, '" + c_dlouhe + "' FROM Data</dotaz>\n</sestava>",
                        "dotaz \"K\" (řádek 2): Error executing SQL\r\nSQLITE_ERROR [1]: no such column: Nic\r\n" + Ukazka("SELECT Nic, '" + c_dlouhe) + "."},
+        TSpatnaSablona{"VyskaPoleMimoRozsah",
+                       "<sestava>\n<titul vyska=\"5\">\n<text vyska=\"1e300\" dlouhy-text=\"natahnout\">a</text>\n</titul>\n</sestava>",
+                       "řádek 3: atribut \"vyska\" má hodnotu \"1e300\", čekáno číslo od 0 do 10000 (milimetry)."},
+        TSpatnaSablona{"SirkaPoleMimoRozsah",
+                       "<sestava>\n<titul vyska=\"5\">\n<text sirka=\"1e12\">a</text>\n</titul>\n</sestava>",
+                       "řádek 3: atribut \"sirka\" má hodnotu \"1e12\", čekáno číslo od 0 do 10000 (milimetry)."},
+        TSpatnaSablona{"VyskaPasuMimoRozsah",
+                       "<sestava>\n<titul vyska=\"20000\"/>\n</sestava>",
+                       "řádek 2: atribut \"vyska\" má hodnotu \"20000\", čekáno číslo od 0 do 10000 (milimetry)."},
+        TSpatnaSablona{"StrankaMimoRozsah",
+                       "<sestava>\n<stranka sirka=\"1e9\"/>\n</sestava>",
+                       "řádek 2: atribut \"sirka\" má hodnotu \"1e9\", čekáno číslo od 0 do 10000 (milimetry)."},
+        TSpatnaSablona{"PismoVelke",
+                       "<sestava>\n<titul vyska=\"5\">\n<text velikost=\"5000\">a</text>\n</titul>\n</sestava>",
+                       "řádek 3: atribut \"velikost\" má hodnotu \"5000\", čekáno číslo od 1 do 1000 (body)."},
+        TSpatnaSablona{"PismoDrobne",
+                       "<sestava>\n<titul vyska=\"5\">\n<text velikost=\"1e-300\">a</text>\n</titul>\n</sestava>",
+                       "řádek 3: atribut \"velikost\" má hodnotu \"1e-300\", čekáno číslo od 1 do 1000 (body)."},
+        TSpatnaSablona{"TloustkaMimoRozsah",
+                       "<sestava>\n<titul vyska=\"5\">\n<cara sirka=\"5\" tloustka=\"1e308\"/>\n</titul>\n</sestava>",
+                       "řádek 3: atribut \"tloustka\" má hodnotu \"1e308\", čekáno číslo od 0 do 10000 (milimetry)."},
         TSpatnaSablona{"AtributDelsiNezCteniDovoli",
                        "<sestava>\n<titul vyska=\"5\">\n<text nazev=\"" + Opakuj("N", 10000001) + "\">x</text>\n</titul>\n</sestava>",
                        "řádek 3: hodnota atributu je delší, než čtení šablony dovoluje (nejvýš 10 MB)."},
@@ -541,6 +562,149 @@ TEST_F(Natahovani, NejvysNaCelouStranu)
     EXPECT_TRUE(natazene.Text.ends_with("…")) << natazene.Text;
     EXPECT_EQ(p.Strany[2].Prvky.at(0).Text, "311");
 }
+
+struct TRust {
+    const char *Nazev;
+    std::string Telo;    // the bands between the template's page and its footer
+    double Mez;          // mm from the page's top: no word but the footer's goes lower
+};
+
+void PrintTo(const TRust &r, std::ostream *os) { *os << r.Nazev; }
+
+class RustPoli : public Sestava, public testing::WithParamInterface<TRust> {};
+
+// A stretching box of the long text at x, y, with the given height.
+std::string NatahovanePole(double x, double y, double vyska)
+{
+    return "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y)
+           + "\" sirka=\"60\" vyska=\"" + std::to_string(vyska)
+           + "\" velikost=\"9\" dlouhy-text=\"natahnout\">[Dlouhy]</text>\n";
+}
+
+// However many stretching boxes a band has and however they stand, what they print stays
+// above the top of the page footer (and above the bottom of a band that keeps its height);
+// what does not fit ends with "…"; nothing runs past its box or over another text.
+TEST_P(RustPoli, NikdyPodPatickuStranky)
+{
+    std::string dlouhy;
+    for (int i = 0; i < 400; ++i)
+        dlouhy += "slovo ";
+    sestava.NastavPromennou("Dlouhy", "'" + dlouhy + "'");
+    Zapis(std::string(c_uvod)
+          + "<stranka sirka=\"210\" vyska=\"100\" orientace=\"na-sirku\" okraj-levy=\"10\" "
+            "okraj-horni=\"10\" okraj-pravy=\"10\" okraj-dolni=\"10\"/>\n"
+            "<dotaz nazev=\"K\">SELECT 1 AS N UNION ALL SELECT 2</dotaz>\n"
+          + GetParam().Telo
+          + "<paticka-stranky vyska=\"10\">\n<text sirka=\"100\" vyska=\"10\">Patička</text>\n"
+            "</paticka-stranky>\n</sestava>");
+    const report::TPripravenaSestava p = sestava.Priprav();
+    const std::string pdf = slozka.Soubor("out.pdf");
+    report::UlozPdf(p, pdf, {});
+    for (const std::string &chyba : testpodpora::PresahyTextu(p, pdf))
+        ADD_FAILURE() << chyba;
+    std::size_t pod = 0;
+    for (const testpodpora::TSlovo &s : testpodpora::SlovaPdf(pdf))
+        if (s.Text != "Patička" && s.Text != "Souhrn" && s.Y1 > GetParam().Mez + 0.15)
+            ++pod;
+    EXPECT_EQ(pod, 0u);
+    const std::string text = testpodpora::TextPdf(pdf);
+    EXPECT_NE(text.find("…"), std::string::npos);
+    EXPECT_NE(text.find("Pod nimi"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabulka, RustPoli,
+    testing::Values(
+        TRust{"DvaNadSebou",
+              "<titul vyska=\"15\">\n" + NatahovanePole(0, 0, 5) + NatahovanePole(0, 5, 5)
+                  + "<text y=\"10\" sirka=\"60\" vyska=\"5\">Pod nimi</text>\n</titul>\n",
+              80},
+        TRust{"TriNadSebouAVedle",
+              "<titul vyska=\"20\">\n" + NatahovanePole(0, 0, 5) + NatahovanePole(0, 5, 5)
+                  + NatahovanePole(0, 10, 5) + NatahovanePole(60, 0, 10)
+                  + NatahovanePole(120, 2, 3)
+                  + "<text y=\"15\" sirka=\"60\" vyska=\"5\">Pod nimi</text>\n</titul>\n",
+              80},
+        TRust{"VPasuDat",
+              "<data dotaz=\"K\" vyska=\"15\">\n" + NatahovanePole(0, 0, 5)
+                  + NatahovanePole(0, 5, 5)
+                  + "<text y=\"10\" sirka=\"60\" vyska=\"5\">Pod nimi</text>\n</data>\n",
+              80},
+        TRust{"PasSPevnouVyskou",
+              "<titul vyska=\"40\" pevna-vyska=\"ano\">\n" + NatahovanePole(0, 0, 5)
+                  + NatahovanePole(0, 5, 5)
+                  + "<text y=\"10\" sirka=\"60\" vyska=\"5\">Pod nimi</text>\n</titul>\n"
+                    "<souhrn vyska=\"5\">\n<text sirka=\"60\" vyska=\"5\">Souhrn</text>\n"
+                    "</souhrn>\n",
+              50}),
+    [](const testing::TestParamInfo<TRust> &i) { return std::string(i.param.Nazev); });
+
+// A stretching box lower than one line grows by whole lines: the box below it starts under
+// its last line.
+TEST_F(Sestava, NizkePoleRosteOCeleRadky)
+{
+    Zapis(std::string(c_uvod)
+          + "<titul vyska=\"10\">\n<text sirka=\"40\" vyska=\"3\" velikost=\"10\" "
+            "dlouhy-text=\"natahnout\">První řádek textu a druhý řádek textu</text>\n"
+            "<text y=\"3\" sirka=\"40\" vyska=\"5\">Pod ním</text>\n</titul>\n</sestava>");
+    const report::TPripravenaSestava p = sestava.Priprav();
+    const std::string pdf = slozka.Soubor("out.pdf");
+    report::UlozPdf(p, pdf, {});
+    for (const std::string &chyba : testpodpora::PresahyTextu(p, pdf))
+        ADD_FAILURE() << chyba;
+    const std::vector<testpodpora::TSlovo> slova = testpodpora::SlovaPdf(pdf);
+    double dolniRadek = 0;
+    double pod = 1e9;
+    for (const testpodpora::TSlovo &s : slova)
+        if (s.Text == "Pod" || s.Text == "ním")
+            pod = std::min(pod, s.Y0);
+        else
+            dolniRadek = std::max(dolniRadek, s.Y1);
+    EXPECT_GT(dolniRadek, 10 + 6);   // two lines
+    EXPECT_LE(dolniRadek, pod);
+    ASSERT_EQ(p.Strany.at(0).Prvky.size(), 2u);
+    EXPECT_GE(p.Strany[0].Prvky[1].Y, dolniRadek - 0.15);
+}
+
+struct TSirokyText {
+    const char *Nazev;
+    const char *Pole;    // the attributes of the box that holds the text
+};
+
+void PrintTo(const TSirokyText &t, std::ostream *os) { *os << t.Nazev; }
+
+class SirokyText : public Sestava, public testing::WithParamInterface<TSirokyText> {};
+
+// A text hundreds of metres wide (wider than Qt sums in its 32-bit fixed point) stays in its
+// box in every kind of box: it is wrapped, shortened or drawn smaller, and ends with "…".
+TEST_P(SirokyText, ZustaneVPoli)
+{
+    sestava.NastavPromennou("Dlouhy", "'" + Opakuj("W", 500000) + "'");
+    Zapis(std::string(c_uvod) + "<titul vyska=\"270\">\n<text " + GetParam().Pole
+          + ">[Dlouhy]</text>\n<text y=\"260\" sirka=\"40\" vyska=\"10\">Vedle</text>\n"
+            "</titul>\n</sestava>");
+    const report::TPripravenaSestava p = sestava.Priprav();
+    const std::string pdf = slozka.Soubor("out.pdf");
+    report::UlozPdf(p, pdf, {});
+    for (const std::string &chyba : testpodpora::PresahyTextu(p, pdf))
+        ADD_FAILURE() << chyba.substr(0, 300);
+    const std::string text = testpodpora::TextPdf(pdf);
+    EXPECT_NE(text.find("…"), std::string::npos);
+    EXPECT_NE(text.find("Vedle"), std::string::npos);
+    EXPECT_LT(text.size(), 10000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabulka, SirokyText,
+    testing::Values(
+        TSirokyText{"Zmensit", "sirka=\"60\" vyska=\"10\""},
+        TSirokyText{"Zkratit", "sirka=\"60\" vyska=\"10\" dlouhy-text=\"zkratit\""},
+        TSirokyText{"Natahnout", "sirka=\"60\" vyska=\"10\" dlouhy-text=\"natahnout\""},
+        TSirokyText{"ZalomitAZmensit", "sirka=\"60\" vyska=\"10\" zalamovat=\"ano\""},
+        TSirokyText{"ZalomitAZkratit",
+                    "sirka=\"60\" vyska=\"10\" zalamovat=\"ano\" dlouhy-text=\"zkratit\""},
+        TSirokyText{"VelkePismo", "sirka=\"190\" vyska=\"250\" velikost=\"500\""}),
+    [](const testing::TestParamInfo<TSirokyText> &i) { return std::string(i.param.Nazev); });
 
 // Blanks and comments after a dataset's one statement are no second statement.
 TEST_F(Sestava, DotazSKomentariZaPrikazemSeVytiskne)
