@@ -8,6 +8,8 @@
 #include "core/stav.h"
 #include "core/vycetka.h"
 
+#include "common/qt/rozhrani.h"
+
 #include <QMainWindow>
 
 #include <cstdint>
@@ -154,6 +156,8 @@ private:
     // The sheet's export goes to ExportVycetky for the program's folder.
     void PripojExportVycetky(Tvycetka &list);
 
+    // Boxes raised while no window is active stand over this window.
+    rozhrani::THlavniOkno hlavniOkno_{*this};
     std::unique_ptr<Ui::Thlavni> ui_;
     std::unique_ptr<TMrizkaSGrid> mrizka_;
     std::vector<databaze::TZazn> stranka_;

@@ -125,10 +125,9 @@ std::int32_t VlozPocatecniStav(const std::string &soubor)
 
 bool ZalozObdobi(const std::string &soubor)
 {
-    if (!VytvorDatabazi(soubor))
-        return false;
+    // A file that cannot even be opened is a period not made, like tables that do not fit.
     try {
-        return VlozPocatecniStav(soubor) == 1;
+        return VytvorDatabazi(soubor) && VlozPocatecniStav(soubor) == 1;
     } catch (const ESQLiteException &) {
         return false;
     }

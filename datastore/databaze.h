@@ -77,8 +77,9 @@ struct TZazn {
 // Schema, opening balance, counts, totals and pages
 bool VytvorDatabazi(const std::string &soubor);
 std::int32_t VlozPocatecniStav(const std::string &soubor);
-// A new period's database: both tables and its opening-balance row. False when any of it could
-// not be written; what was written of the file is then the caller's to remove.
+// A new period's database: both tables and its opening-balance row. False when the file could
+// not be opened or any of it could not be written, never an exception; what was written of the
+// file is then the caller's to remove.
 bool ZalozObdobi(const std::string &soubor);
 std::int32_t ZmenPocatecniStav(const std::string &soubor, double pocatecniStav);
 double NactiPocatecniStav(const std::string &soubor);

@@ -95,30 +95,22 @@ void TCisloEdit::showEvent(QShowEvent *event)
 
 void TCisloEdit::focusOutEvent(QFocusEvent *event)
 {
-    const bool nedopsana = NedopsanaSkupina();
-    if (!UkazujeUlozenyText() && !nedopsana) {
+    if (!DrziText()) {
         QDoubleSpinBox::focusOutEvent(event);
         return;
     }
     // Leaving keeps the text: the spin box would put back its last number, which a click on
-    // the dialog's Ok would then take. The dialog refuses the text instead.
+    // the dialog's Ok would then take. The dialog refuses the text when the user confirms; a
+    // box raised here would stand in the way of the click on Storno that took the focus.
     QCoreApplication::sendEvent(lineEdit(), event);
     QWidget::focusOutEvent(event);
-    if (nedopsana && event->reason() != Qt::ActiveWindowFocusReason
-        && event->reason() != Qt::PopupFocusReason)
-        OhlasOdmitnuti();
 }
 
 void TCisloEdit::keyPressEvent(QKeyEvent *event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && UkazujeUlozenyText()) {
-        event->ignore();   // Enter goes on to the dialog, which refuses the stored value
-        return;
-    }
-    if (enter && NedopsanaSkupina()) {
-        OhlasOdmitnuti();
-        event->accept();   // the dialog does not close on a number not taken
+    if (enter && DrziText()) {
+        event->ignore();   // Enter goes on to the dialog, which refuses the text
         return;
     }
     QDoubleSpinBox::keyPressEvent(event);
@@ -128,6 +120,11 @@ bool TCisloEdit::NedopsanaSkupina() const
 {
     const auto c = Rozeber(lineEdit()->text());
     return c && c->NedopsanaSkupina;
+}
+
+bool TCisloEdit::DrziText() const
+{
+    return UkazujeUlozenyText() || NedopsanaSkupina();
 }
 
 void TCisloEdit::OhlasOdmitnuti()

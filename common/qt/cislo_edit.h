@@ -4,9 +4,9 @@
 // ("1 234,50" pasted gives 1234.5). A key or a paste that would make the text no number of
 // at most decimals() decimals within the range is refused, and a message says so, so that the
 // rest of the typing cannot turn into another number unnoticed. A group still short of three
-// digits ("12 50") is refused with the same message when the number is to be taken: on Enter
-// and when the edit loses the focus, both keeping the text for correcting; such a text is no
-// acceptable input (hasAcceptableInput()), so the dialog refuses it on confirming.
+// digits ("12 50") is kept as typed when the edit loses the focus and on Enter: such a text is
+// no acceptable input (hasAcceptableInput()), so the dialog refuses it once when the user
+// confirms, and a cancel closes the dialog without a word.
 
 #include <QDoubleSpinBox>
 #include <QString>
@@ -36,6 +36,9 @@ protected:
 
 private:
     bool NedopsanaSkupina() const;
+    // The text stays as it stands instead of becoming a number: a stored value the edit could
+    // not take, a group still short of three digits.
+    bool DrziText() const;
     void OhlasOdmitnuti();
     // The value with every decimal it has, at least decimals(), written as textFromValue()
     // writes numbers.

@@ -17,6 +17,7 @@ namespace {
 
 TRozhrani vychozi;
 TRozhrani *aktualni = &vychozi;
+QWidget *hlavniOkno = nullptr;
 
 void NastavPosuvniky(QPlainTextEdit &edit, TPosuvniky p)
 {
@@ -103,7 +104,22 @@ bool TRozhrani::OtevritUrl(const QUrl &url)
 
 QWidget *RodicOkna()
 {
-    return QApplication::activeWindow();
+    if (QWidget *modalni = QApplication::activeModalWidget())
+        return modalni;
+    if (QWidget *aktivni = QApplication::activeWindow())
+        return aktivni;
+    return hlavniOkno && hlavniOkno->isVisible() ? hlavniOkno : nullptr;
+}
+
+THlavniOkno::THlavniOkno(QWidget &okno) : okno_(okno)
+{
+    hlavniOkno = &okno_;
+}
+
+THlavniOkno::~THlavniOkno()
+{
+    if (hlavniOkno == &okno_)
+        hlavniOkno = nullptr;
 }
 
 TRozhrani &Rozhrani()

@@ -77,9 +77,23 @@ TRozhrani &Rozhrani();
 // Installs a hook (not owned; it must outlive its use); nullptr restores the default.
 void NastavRozhrani(TRozhrani *r);
 
-// The parent of a box or run-time dialog: the active window, whose command or check raised it,
-// so that the box stands over that window; nullptr while no window is active (at start-up).
+// The parent of a box or run-time dialog, so that it stands over the window it blocks: the
+// active modal window, else the active window, whose command or check raised it, else the
+// main window (right after a dialog closed no window is active yet); nullptr before the main
+// window is shown (at start-up).
 QWidget *RodicOkna();
+
+// Makes the window the main window of RodicOkna for as long as this lives.
+class THlavniOkno {
+public:
+    explicit THlavniOkno(QWidget &okno);
+    ~THlavniOkno();
+    THlavniOkno(const THlavniOkno &) = delete;
+    THlavniOkno &operator=(const THlavniOkno &) = delete;
+
+private:
+    QWidget &okno_;
+};
 
 // The executable's file name without its extension.
 QString TitulekAplikace();

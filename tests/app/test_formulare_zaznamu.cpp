@@ -6,6 +6,7 @@
 #include "program_slozka.h"
 #include "strazce.h"
 #include "strazce_jazyka.h"
+#include "strazce_rozhrani.h"
 #include "zaznam_rozhrani.h"
 #include "zaznamy_podpora.h"
 
@@ -21,6 +22,7 @@
 #include "vyberpolozky_f.h"
 
 #include "app/core/stav.h"
+#include "common/qt/dialogy.h"
 #include "common/qt/prevody.h"
 #include "datastore/databaze.h"
 
@@ -31,6 +33,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -44,7 +47,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 using testpodpora::Najdi;
 using zaznamypodpora::Napis;
@@ -613,6 +619,239 @@ TEST_F(Formular, CoNeniCastkaJeViditelneOdmitnuto)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Closing a dialog over a number it cannot take
+
+// Shows every box for real, over its parent, as the program does, and keeps their texts. The
+// user lets go of a mouse button held down when the box came up, then answers it with Enter.
+class TSkutecneZpravy : public rozhrani::TRozhrani {
+public:
+    TSkutecneZpravy() : straz_(*this) {}
+
+    QMessageBox::StandardButton Zprava(const rozhrani::TZprava &z) override
+    {
+        Texty.push_back(z.Text.toStdString());
+        testpodpora::TObsluhaModalu odpoved("QMessageBox", [](QWidget *box) {
+            if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+                QTest::mouseRelease(box->windowHandle(), Qt::LeftButton);
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        return rozhrani::TRozhrani::Zprava(z);
+    }
+
+    std::vector<std::string> Texty;
+
+private:
+    testpodpora::TStrazRozhrani straz_;
+};
+
+// A click as the user makes it, through the window: the button pressed, then let go unless a
+// box that the press raised took the release.
+void KlikniMysi(QWidget *tlacitko)
+{
+    QWindow *okno = tlacitko->window()->windowHandle();
+    const QPoint kde = tlacitko->mapTo(tlacitko->window(), tlacitko->rect().center());
+    QTest::mousePress(okno, Qt::LeftButton, {}, kde);
+    if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+        QTest::mouseRelease(okno, Qt::LeftButton, {}, kde);
+}
+
+// A number field of a dialog, with a text that the field keeps but cannot take.
+struct TCiselnePole {
+    const char *nazev;
+    const char *okno;        // the dialog, as the modal handler finds it
+    const char *edit;
+    const char *text;        // typed key by key
+    const char *odmitnuti;   // how the refusal begins
+    const char *ok;
+    const char *storno;
+    // Runs the dialog modally; whether it closed confirmed, handing over what it holds.
+    std::function<bool(stav::TStav &)> spust;
+};
+
+void PrintTo(const TCiselnePole &p, std::ostream *os) { *os << p.nazev; }
+
+enum class TZavreni { Storno, Esc, Zavreni, Enter, Ok };
+
+const char *Nazev(TZavreni z)
+{
+    switch (z) {
+    case TZavreni::Storno: return "Storno";
+    case TZavreni::Esc: return "Esc";
+    case TZavreni::Zavreni: return "Zavreni";
+    case TZavreni::Enter: return "Enter";
+    case TZavreni::Ok: return "Ok";
+    }
+    return "";
+}
+
+void PrintTo(TZavreni z, std::ostream *os) { *os << Nazev(z); }
+
+bool SpustEditaci(stav::TStav &s)
+{
+    Teditace e(s, nullptr);
+    databaze::TZazn z;
+    z.Datum = std::chrono::year{2026} / 3 / 15;
+    z.CisloDokladu = "PoD_0001";
+    z.Popis = "Nájem";
+    e.NastavZaznam(z);
+    return e.exec() == QDialog::Accepted;
+}
+
+bool SpustRozpis(stav::TStav &s)
+{
+    Tupdialog d(s, nullptr);
+    d.NastavTextPredpisu("501=10,00");
+    d.NastavCelkovouCastku(10);
+    return d.exec() == QDialog::Accepted;
+}
+
+TCiselnePole CastkaRozpisu(const char *nazev, const char *edit)
+{
+    return {nazev, "updialog", edit, "12 5", "Zadaný text není číslo", "Tl_Ok", "Tl_Storno",
+            SpustRozpis};
+}
+
+// Every number field of the dialogs; the cash-count sheet's counts take nothing but whole
+// numbers, so only a half-typed count ("-") can stand there when the sheet is closed.
+const TCiselnePole CiselnaPole[] = {
+    {"Prijem", "editace", "Ed_Prijem", "12 5", "Zadaný text není číslo", "Tl_Ulozit", "Tl_Storno",
+     SpustEditaci},
+    {"Vydaj", "editace", "Ed_Vydaj", "12 5", "Zadaný text není číslo", "Tl_Ulozit", "Tl_Storno",
+     SpustEditaci},
+    CastkaRozpisu("RozpisCastka1", "Ed_Castka1"),
+    CastkaRozpisu("RozpisCastka2", "Ed_Castka2"),
+    CastkaRozpisu("RozpisCastka3", "Ed_Castka3"),
+    CastkaRozpisu("RozpisCastka4", "Ed_Castka4"),
+    {"PocatecniStav", "QDialog", "Ed_Cislo", "12 5", "Zadejte číslo v rozsahu od 0 do 9999999",
+     "Tl_Ok", "Tl_Storno",
+     [](stav::TStav &) {
+         double stav = 5;
+         const bool potvrzeno = dialogy::ZadejCislo(stav, 0, 9999999, U("Počáteční stav"),
+                                                    U("Zadejte zůstatek z minulého období"));
+         EXPECT_EQ(stav, 5);
+         return potvrzeno;
+     }},
+    {"RokNovehoObdobi", "QDialog", "Ed_Cislo", "3000", "Zadejte číslo v rozsahu od 2016 do 2027",
+     "Tl_Ok", "Tl_Storno",
+     [](stav::TStav &) {
+         std::int32_t rok = 2026;
+         const bool potvrzeno = dialogy::ZadejCeleCislo(rok, 2016, 2027, U("Nové období"),
+                                                        U("Zadejte rok pro nové období"));
+         EXPECT_EQ(rok, 2026);
+         return potvrzeno;
+     }},
+};
+
+const TCiselnePole PocetVycetky{
+    "Vycetka", "Tvycetka", "SE_5000", "-", "", "Tl_Tisk", "Tl_Storno", [](stav::TStav &) {
+        Tvycetka v("CZK", 0, std::chrono::year{2026} / 3 / 15, nullptr);
+        return v.exec() == QDialog::Accepted;
+    }};
+
+class ZavreniSCislem : public Formular,
+                       public ::testing::WithParamInterface<std::tuple<TCiselnePole, TZavreni>> {
+protected:
+    // Types the field's text into it, once the dialog is active and the field has the focus.
+    QAbstractSpinBox *Napis(QWidget *okno)
+    {
+        const TCiselnePole &pole = std::get<0>(GetParam());
+        okno->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(okno));
+        auto *edit = Najdi<QAbstractSpinBox>(*okno, pole.edit);
+        edit->setFocus(Qt::TabFocusReason);
+        edit->selectAll();
+        zaznamypodpora::Napis(edit, U(pole.text));
+        return edit;
+    }
+    void Zavri(QWidget *okno, QAbstractSpinBox *edit)
+    {
+        const TCiselnePole &pole = std::get<0>(GetParam());
+        switch (std::get<1>(GetParam())) {
+        case TZavreni::Storno:
+            KlikniMysi(Najdi<QPushButton>(*okno, pole.storno));
+            break;
+        case TZavreni::Esc:
+            QTest::keyClick(edit, Qt::Key_Escape);
+            break;
+        case TZavreni::Zavreni:
+            okno->close();
+            break;
+        case TZavreni::Enter:
+            QTest::keyClick(edit, Qt::Key_Return);
+            break;
+        case TZavreni::Ok:
+            KlikniMysi(Najdi<QPushButton>(*okno, pole.ok));
+            break;
+        }
+    }
+
+    TSkutecneZpravy zpravy;
+};
+
+class ZruseniSCislem : public ZavreniSCislem {};
+class PotvrzeniCisla : public ZavreniSCislem {};
+
+// Storno, Esc and the window's close button close the dialog over whatever the field holds:
+// no refusal, nothing handed over.
+TEST_P(ZruseniSCislem, NicNeodmitne)
+{
+    bool zavreno = false;
+    testpodpora::TObsluhaModalu obsluha(std::get<0>(GetParam()).okno, [&](QWidget *okno) {
+        Zavri(okno, Napis(okno));
+        zavreno = !okno->isVisible();
+    });
+    EXPECT_FALSE(std::get<0>(GetParam()).spust(stav));
+    EXPECT_TRUE(obsluha.Provedeno());
+    EXPECT_TRUE(zavreno);
+    EXPECT_TRUE(zpravy.Texty.empty()) << zpravy.Texty.front();
+}
+
+// Confirming (Enter, a click on the confirming button) refuses the number once and keeps the
+// text for correcting; the first Esc after the refusal closes the dialog.
+TEST_P(PotvrzeniCisla, OdmitneJednouAEscZavre)
+{
+    const TCiselnePole &pole = std::get<0>(GetParam());
+    bool otevreno = false, zavreno = false;
+    QString text;
+    testpodpora::TObsluhaModalu obsluha(pole.okno, [&](QWidget *okno) {
+        auto *edit = Napis(okno);
+        Zavri(okno, edit);
+        otevreno = okno->isVisible();
+        text = edit->findChild<QLineEdit *>()->text();
+        QWidget *fokus = okno->focusWidget();
+        QTest::keyClick(fokus ? fokus : okno, Qt::Key_Escape);
+        zavreno = !okno->isVisible();
+    });
+    EXPECT_FALSE(pole.spust(stav));
+    EXPECT_TRUE(obsluha.Provedeno());
+    EXPECT_TRUE(otevreno);
+    EXPECT_EQ(text, U(pole.text));
+    ASSERT_EQ(zpravy.Texty.size(), 1u);
+    EXPECT_TRUE(zpravy.Texty[0].starts_with(pole.odmitnuti)) << zpravy.Texty[0];
+    EXPECT_TRUE(zavreno);
+}
+
+std::string NazevZavreni(const ::testing::TestParamInfo<std::tuple<TCiselnePole, TZavreni>> &i)
+{
+    return std::string(std::get<0>(i.param).nazev) + "_" + Nazev(std::get<1>(i.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formulare, ZruseniSCislem,
+                         ::testing::Combine(::testing::ValuesIn(CiselnaPole),
+                                            ::testing::Values(TZavreni::Storno, TZavreni::Esc,
+                                                              TZavreni::Zavreni)),
+                         NazevZavreni);
+INSTANTIATE_TEST_SUITE_P(Vycetka, ZruseniSCislem,
+                         ::testing::Combine(::testing::Values(PocetVycetky),
+                                            ::testing::Values(TZavreni::Storno, TZavreni::Esc,
+                                                              TZavreni::Zavreni)),
+                         NazevZavreni);
+INSTANTIATE_TEST_SUITE_P(Formulare, PotvrzeniCisla,
+                         ::testing::Combine(::testing::ValuesIn(CiselnaPole),
+                                            ::testing::Values(TZavreni::Enter, TZavreni::Ok)),
+                         NazevZavreni);
+
+// ---------------------------------------------------------------------------------------------
 // Record dialog
 
 class Editace : public Formular {
@@ -737,23 +976,23 @@ TEST_F(Editace, MezeraJenMeziSkupinamiTriCislic)
         EXPECT_EQ(radek->text(), "12 50") << f.DecimalSeparator;
         EXPECT_NE(prijem->value(), 1250) << f.DecimalSeparator;
 
-        // Leaving the field refuses it too and keeps the text for correcting; "Uložit" clicked
-        // with the mouse refuses it again and saves nothing, neither 12 nor 1250.
+        // Leaving the field keeps the text for correcting, without a word; "Uložit" clicked
+        // with the mouse refuses it and saves nothing, neither 12 nor 1250.
         QTest::keyClick(prijem, Qt::Key_Tab);
         EXPECT_FALSE(prijem->hasFocus()) << f.DecimalSeparator;
-        EXPECT_EQ(rozhrani.Zpravy.size(), 2u) << f.DecimalSeparator;
+        EXPECT_EQ(rozhrani.Zpravy.size(), 1u) << f.DecimalSeparator;
         EXPECT_EQ(radek->text(), "12 50") << f.DecimalSeparator;
         prijem->setFocus();
         QTest::mouseClick(Najdi<QPushButton>(*e, "Tl_Ulozit"), Qt::LeftButton);
         EXPECT_TRUE(e->isVisible()) << f.DecimalSeparator;
-        ASSERT_EQ(rozhrani.Zpravy.size(), 4u) << f.DecimalSeparator;
-        EXPECT_TRUE(rozhrani.Zpravy[3].Text.startsWith(U("Zadaný text není číslo")))
-            << rozhrani.Zpravy[3].Text.toStdString();
+        ASSERT_EQ(rozhrani.Zpravy.size(), 2u) << f.DecimalSeparator;
+        EXPECT_TRUE(rozhrani.Zpravy[1].Text.startsWith(U("Zadaný text není číslo")))
+            << rozhrani.Zpravy[1].Text.toStdString();
         EXPECT_TRUE(prijem->hasFocus()) << f.DecimalSeparator;
 
         radek->selectAll();
         Napis(prijem, "1 2 3");
-        EXPECT_EQ(rozhrani.Zpravy.size(), 5u) << f.DecimalSeparator;
+        EXPECT_EQ(rozhrani.Zpravy.size(), 3u) << f.DecimalSeparator;
         EXPECT_EQ(radek->text(), "1 2 ") << f.DecimalSeparator;
 
         // Groups of three are taken.

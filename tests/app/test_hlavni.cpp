@@ -5,8 +5,11 @@
 #include "okno_testu.h"
 #include "modalni.h"
 #include "program_slozka.h"
+#include "strazce_rozhrani.h"
 #include "zaznam_rozhrani.h"
 
+#include "common/qt/dialogy.h"
+#include "common/qt/zpravy.h"
 #include "datastore/databaze.h"
 
 #include <QAction>
@@ -625,6 +628,50 @@ TEST_F(Okno, ChybaPrikazuSeUkazeAProgramPokracuje)
 
     Akce(okno, "Akce_Vzad")->trigger();
     EXPECT_EQ(rozhrani_.Zpravy.size(), 2u);
+}
+
+// Right after a modal dialog closed no window is active yet: a box or a run-time dialog raised
+// then stands over the main window, not on its own behind it.
+TEST_F(Okno, OknoPoZavreniDialoguStojiNadHlavnimOknem)
+{
+    TOknoTestu okno(slozka_.Adresar());
+    okno.show();
+    rozhrani::TRozhrani skutecne;
+    const testpodpora::TStrazRozhrani straz(skutecne);
+    const auto zavriDialog = [&okno] {
+        QDialog dialog(&okno);
+        dialog.setObjectName(QStringLiteral("dialog"));
+        testpodpora::TObsluhaModalu obsluha("dialog", [](QWidget *d) {
+            static_cast<QDialog *>(d)->accept();
+        });
+        dialog.exec();
+        EXPECT_TRUE(obsluha.Provedeno());
+    };
+
+    zavriDialog();
+    QWidget *rodicZpravy = nullptr;
+    {
+        testpodpora::TObsluhaModalu obsluha("QMessageBox", [&](QWidget *box) {
+            rodicZpravy = box->parentWidget();
+            static_cast<QDialog *>(box)->accept();
+        });
+        funkce::Zprava(U("Po dialogu"));
+        EXPECT_TRUE(obsluha.Provedeno());
+    }
+    EXPECT_EQ(rodicZpravy, &okno);
+
+    zavriDialog();
+    QWidget *rodicDialogu = nullptr;
+    {
+        testpodpora::TObsluhaModalu obsluha("QDialog", [&](QWidget *d) {
+            rodicDialogu = d->parentWidget();
+            static_cast<QDialog *>(d)->reject();
+        });
+        std::int32_t cislo = 1;
+        dialogy::ZadejCeleCislo(cislo, 1, 12, U("Po dialogu"), QString());
+        EXPECT_TRUE(obsluha.Provedeno());
+    }
+    EXPECT_EQ(rodicDialogu, &okno);
 }
 
 TEST_F(Okno, KonecZavreOkno)

@@ -34,6 +34,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 using testpodpora::Najdi;
 using testpodpora::Spust;
 using testpodpora::Text;
@@ -169,6 +171,7 @@ TEST_F(Obdobi, NoveObdobiStornoNicNemeni)
 struct TPrekazkaZalozeni {
     const char *nazev;
     std::function<std::shared_ptr<void>(const testpodpora::TProgramovaSlozka &)> postav;
+    bool superuzivatelProjde = false;   // tried as an ordinary user (.BezOpravneni)
 };
 
 void PrintTo(const TPrekazkaZalozeni &p, std::ostream *os) { *os << p.nazev; }
@@ -178,6 +181,8 @@ class NezalozeneObdobi : public Obdobi,
 
 TEST_P(NezalozeneObdobi, PredchoziObdobiZustaneOtevrene)
 {
+    if (GetParam().superuzivatelProjde && geteuid() == 0)
+        GTEST_SKIP() << "the user may write into read-only folders";
     slozka.VytvorObdobi(3);
     slozka.ZapisNastaveni("[Nastaveni]\nUcetniObdobi=2026\n");
     const std::string nastaveni = Nastaveni();
@@ -243,7 +248,31 @@ INSTANTIATE_TEST_SUITE_P(
                                   EXPECT_TRUE(fs::is_directory(zurnal));
                                   fs::remove(zurnal);
                               });
-                          }}),
+                          }},
+        // The program folder stands aside and a file has its name: no file can be made in it,
+        // SQLite cannot even open one.
+        TPrekazkaZalozeni{"SlozkaJeSoubor",
+                          [](const testpodpora::TProgramovaSlozka &s) {
+                              const fs::path slozka = s.Adresar().toStdString();
+                              const fs::path stranou = slozka.string() + ".stranou";
+                              fs::rename(slozka, stranou);
+                              std::ofstream(slozka) << "slozka";
+                              return std::shared_ptr<void>(nullptr, [slozka, stranou](void *) {
+                                  fs::remove(slozka);
+                                  fs::rename(stranou, slozka);
+                              });
+                          }},
+        // A program folder this user may read but not write.
+        TPrekazkaZalozeni{"SlozkaJenProCteni",
+                          [](const testpodpora::TProgramovaSlozka &s) {
+                              const fs::path slozka = s.Adresar().toStdString();
+                              fs::permissions(slozka, fs::perms::owner_write, fs::perm_options::remove);
+                              return std::shared_ptr<void>(nullptr, [slozka](void *) {
+                                  fs::permissions(slozka, fs::perms::owner_write,
+                                                  fs::perm_options::add);
+                              });
+                          },
+                          true}),
     [](const auto &info) { return std::string(info.param.nazev); });
 
 TEST_F(Obdobi, NoveObdobiSNezapisovatelnymNastavenim)

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <ostream>
 
 using namespace databaze;
 using namespace std::chrono;
@@ -93,6 +96,57 @@ TEST_F(Obdobi, ZalozeniObdobi)
     EXPECT_EQ(SpoctiZaznamy(soubor_), 1);
     EXPECT_EQ(ZmenPocatecniStav(soubor_, 0), 1);
 }
+
+// A folder where no new period can be made.
+struct TSlozkaBezZapisu {
+    const char *nazev;
+    // Makes the folder in the test's folder and returns it.
+    std::function<std::filesystem::path(const TDocasnaSlozka &)> priprav;
+};
+
+void PrintTo(const TSlozkaBezZapisu &s, std::ostream *os) { *os << s.nazev; }
+
+class ZalozeniBezZapisu : public ::testing::TestWithParam<TSlozkaBezZapisu> {};
+
+// Whatever keeps the file from being made, even from being opened, the answer is false and
+// nothing is left.
+TEST_P(ZalozeniBezZapisu, VratiFalseANicNezanecha)
+{
+    TDocasnaSlozka docasna;
+    const std::filesystem::path slozka = GetParam().priprav(docasna);
+    if (std::filesystem::is_directory(slozka) && access(slozka.c_str(), W_OK) == 0) {
+        std::filesystem::permissions(slozka, std::filesystem::perms::owner_all);
+        GTEST_SKIP() << "the user may write into read-only folders";
+    }
+    const std::string soubor = (slozka / "BrevantaLux2027.sqlite").string();
+    bool zalozeno = true;
+    EXPECT_NO_THROW(zalozeno = ZalozObdobi(soubor));
+    EXPECT_FALSE(zalozeno);
+    EXPECT_FALSE(std::filesystem::exists(soubor));
+    EXPECT_FALSE(std::filesystem::exists(soubor + "-journal"));
+    if (std::filesystem::is_directory(slozka))
+        std::filesystem::permissions(slozka, std::filesystem::perms::owner_all);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Obdobi, ZalozeniBezZapisu,
+    ::testing::Values(
+        TSlozkaBezZapisu{"SlozkaJeSoubor",
+                         [](const TDocasnaSlozka &d) {
+                             const std::filesystem::path soubor = d.Cesta() / "Kniha";
+                             std::ofstream(soubor) << "kniha";
+                             return soubor;
+                         }},
+        TSlozkaBezZapisu{"SlozkaJenProCteni",
+                         [](const TDocasnaSlozka &d) {
+                             const std::filesystem::path slozka = d.Cesta() / "Kniha";
+                             std::filesystem::create_directory(slozka);
+                             std::filesystem::permissions(slozka,
+                                                          std::filesystem::perms::owner_read
+                                                              | std::filesystem::perms::owner_exec);
+                             return slozka;
+                         }}),
+    [](const auto &info) { return std::string(info.param.nazev); });
 
 TEST_F(Obdobi, PrazdneObdobiNemaCoSpocitatSecistAniVypsat)
 {
