@@ -25,8 +25,8 @@ namespace zaznamypodpora {
 // Runs each action on the next modal window of the given object name or class that opens (a
 // window is served once, also when a later window takes its address); other windows are let
 // pass. Such a window beyond the actions is rejected and counted, and a safety timer rejects
-// whatever is still open after a minute, so no test can hang. An exception from an action
-// fails the test.
+// whatever is open after a minute without an action running, so no test can hang. An
+// exception from an action fails the test.
 class TModaly {
 public:
     TModaly(const char *okno, std::vector<std::function<void(QWidget *)>> akce)
@@ -40,9 +40,11 @@ public:
                 return;
             okno->setProperty("obslouzeno", true);
             if (provedeno_ < akce_.size()) {
+                // The action may take long on a busy machine: the safety timer waits for it.
+                pojistka_.stop();
+                const QPointer<QWidget> hlidane = okno;
                 // An exception must not cross Qt's event loop: it fails the test here instead,
                 // and the window it left open is closed.
-                const QPointer<QWidget> hlidane = okno;
                 try {
                     akce_[provedeno_++](okno);
                 } catch (const std::exception &e) {
@@ -50,6 +52,7 @@ public:
                     if (auto *d = qobject_cast<QDialog *>(hlidane.data()); d && d->isVisible())
                         d->reject();
                 }
+                pojistka_.start();
             } else {
                 ++navic_;
                 if (auto *d = qobject_cast<QDialog *>(okno))

@@ -2,9 +2,9 @@
 // Drives a modal window from a test: arm it before the call that runs exec(); the action
 // runs once the modal window the test means is up, named by its object name or its class
 // ("editace", "QMessageBox"). Other modal windows that show first (the progress window of a
-// loaded machine) are let pass. A safety timer rejects whatever modal window is still open
-// after a minute, so a broken test fails instead of hanging, and a slow machine is never
-// taken for a broken test.
+// loaded machine) are let pass. A safety timer rejects whatever modal window is open after a
+// minute of waiting for the window, or a minute after the action left it open, so a broken
+// test fails instead of hanging, and a slow machine is never taken for a broken test.
 
 #include <QApplication>
 #include <QDialog>
@@ -41,9 +41,12 @@ public:
                 return;
             hledani_.stop();
             provedeno_ = true;
+            // The action may take long on a busy machine: the safety timer waits for it, and
+            // then only for a window that it left open.
+            pojistka_.stop();
+            const QPointer<QWidget> hlidane = okno;
             // An exception must not cross Qt's event loop: it fails the test here instead, and
             // the window it left open is closed.
-            const QPointer<QWidget> hlidane = okno;
             try {
                 akce_(okno);
             } catch (const std::exception &e) {
@@ -51,6 +54,8 @@ public:
                 if (auto *d = qobject_cast<QDialog *>(hlidane.data()); d && d->isVisible())
                     d->reject();
             }
+            if (hlidane && hlidane->isVisible())
+                pojistka_.start();
         });
         hledani_.start();
 

@@ -201,7 +201,7 @@ TEST_F(Okna, NahledListujeZvetsujeExportujeATiskne)
     zaznam.vybranySoubor = QString::fromStdString(slozka.Soubor("vystup.pdf"));
     zaznam.tiskovySoubor = QString::fromStdString(slozka.Soubor("tisk.pdf"));
     std::string stranka;
-    const TOvladani nahled("Nahled", [&](QDialog &okno) {
+    TOvladani nahled("Nahled", [&](QDialog &okno) {
         EXPECT_EQ(Prvek<QLabel>(okno, "La_PocetStran").text(), "z 3");
         EXPECT_FALSE(Prvek<QPushButton>(okno, "Tl_Predchozi").isEnabled());
         const int sirka100 = Prvek<QLabel>(okno, "La_Obraz").pixmap().width();
@@ -231,7 +231,7 @@ TEST_F(Okna, NahledListujeZvetsujeExportujeATiskne)
     const std::string ini = testpodpora::ObsahSouboru(slozka.Soubor("FastReport.ini"));
     EXPECT_NE(ini.find("Zvetseni=200 %"), std::string::npos);
     EXPECT_NE(ini.find("Slozka=" + slozka.Cesta().string()), std::string::npos);
-    const TOvladani nahledZnovu("Nahled", [&](QDialog &okno) {
+    TOvladani nahledZnovu("Nahled", [&](QDialog &okno) {
         EXPECT_EQ(Prvek<QComboBox>(okno, "CBox_Zvetseni").currentText(), "200 %");
         Prvek<QPushButton>(okno, "Tl_ExportPdf").click();
         okno.reject();
@@ -254,7 +254,7 @@ TEST_F(Okna, ExportPdfSePtaNaSouborSPriponou)
     // Exports, typing the name in the save dialog's folder and saving; a dialog still open is
     // cancelled.
     const auto exportujJakoKniha = [&](QDialog &okno) {
-        const testpodpora::TObsluhaModalu ulozeni("QFileDialog", [&](QWidget *w) {
+        testpodpora::TObsluhaModalu ulozeni("QFileDialog", [&](QWidget *w) {
             auto &dialog = static_cast<QFileDialog &>(*w);
             EXPECT_EQ(Prvek<QLineEdit>(dialog, "fileNameEdit").text(), "nový soubor.pdf");
             dialog.setDirectory(QString::fromStdString(slozka.Cesta().string()));
@@ -266,7 +266,7 @@ TEST_F(Okna, ExportPdfSePtaNaSouborSPriponou)
         Prvek<QPushButton>(okno, "Tl_ExportPdf").click();
         EXPECT_TRUE(ulozeni.Provedeno());
     };
-    const TOvladani nahled("Nahled", [&](QDialog &okno) {
+    TOvladani nahled("Nahled", [&](QDialog &okno) {
         exportujJakoKniha(okno);
         EXPECT_EQ(testpodpora::ObsahSouboru(kniha), "předchozí kniha");
         exportujJakoKniha(okno);
@@ -287,7 +287,7 @@ TEST_F(Okna, EnterVPoliStranyPrejdeNaStranu)
 {
     zaznam.skutecnyNahled = true;
     bool otevreny = false;
-    const TOvladani nahled("Nahled", [&](QDialog &okno) {
+    TOvladani nahled("Nahled", [&](QDialog &okno) {
         okno.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
         auto &strana = Prvek<QSpinBox>(okno, "SE_Strana");
@@ -331,7 +331,7 @@ TEST_F(Okna, NavrharDaVyskuZdrojiANahleduACelouSirkuStrany)
                                      "Pohyb", "Platce_prijemce", "Pzn_kod", "Pzn_kod_pouzit",
                                      "Ulice", "PSC", "Mesto"})
             sestava.NastavPromennou(promenna, "''");
-        const TOvladani navrhar("Navrhar", [&](QDialog &okno) {
+        TOvladani navrhar("Navrhar", [&](QDialog &okno) {
             for (const QSize velikost : {QSize(1100, 750), QSize(1500, 1000), QSize(800, 560)}) {
                 SCOPED_TRACE(velikost.width());
                 okno.resize(velikost);
@@ -372,7 +372,7 @@ TEST_F(Okna, NavrharUkazeChybuAUlozi)
 {
     zaznam.skutecnyNavrhar = true;
     const std::string puvodni = testpodpora::ObsahSouboru(Sablona());
-    const TOvladani navrhar("Navrhar", [&](QDialog &okno) {
+    TOvladani navrhar("Navrhar", [&](QDialog &okno) {
         auto &zdroj = Prvek<QPlainTextEdit>(okno, "Ed_Zdroj");
         auto &chyba = Prvek<QLabel>(okno, "La_Chyba");
         EXPECT_EQ(zdroj.toPlainText().toStdString(), puvodni);
@@ -406,7 +406,7 @@ TEST_F(Okna, NavrharSeNaNeulozeneZmenyZepta)
 {
     zaznam.skutecnyNavrhar = true;
     const std::string puvodni = testpodpora::ObsahSouboru(Sablona());
-    const TOvladani navrhar("Navrhar", [&](QDialog &okno) {
+    TOvladani navrhar("Navrhar", [&](QDialog &okno) {
         Prvek<QPlainTextEdit>(okno, "Ed_Zdroj").appendPlainText("<!-- změna -->");
         TOdpovedi odpovedi({QMessageBox::No});
         okno.reject();
@@ -423,7 +423,7 @@ TEST_F(Okna, NavrharPriPlnemDiskuNechaSablonuAOznamiChybu)
     const std::string puvodni = testpodpora::ObsahSouboru(Sablona());
     QStringList texty;
     QString stav;
-    const TOvladani navrhar("Navrhar", [&](QDialog &okno) {
+    TOvladani navrhar("Navrhar", [&](QDialog &okno) {
         auto &zdroj = Prvek<QPlainTextEdit>(okno, "Ed_Zdroj");
         zdroj.setPlainText(zdroj.toPlainText().replace("Pokladní kniha", "Kniha"));
         {
@@ -451,7 +451,7 @@ TEST_F(Okna, NavrharNeplatnouSablonuUloziJenPoPotvrzeni)
     const QString neplatna = "<sablona>\n  <stranka>\n</sablona>\n";
     std::string poOdmitnuti;
     std::vector<QStringList> texty;
-    const TOvladani navrhar("Navrhar", [&](QDialog &okno) {
+    TOvladani navrhar("Navrhar", [&](QDialog &okno) {
         Prvek<QPlainTextEdit>(okno, "Ed_Zdroj").setPlainText(neplatna);
         {
             // "Uložit", then "Ne" to the question about the invalid template.
@@ -609,7 +609,7 @@ TEST_F(Okna, StornoZastaviKresleni)
             }
         });
         zastaveni.start(10);
-        const TOvladani nahled("Nahled", [&](QDialog &okno) {
+        TOvladani nahled("Nahled", [&](QDialog &okno) {
             EXPECT_TRUE(Prvek<QLabel>(okno, "La_Obraz").pixmap().isNull());
             Prvek<QPushButton>(okno, "Tl_ExportPdf").click();
             Prvek<QPushButton>(okno, "Tl_Tisk").click();
@@ -637,7 +637,7 @@ TEST_F(Okna, NavrharZastaviDlouhouPripravu)
         SCOPED_TRACE(p.Nazev);
         std::ofstream(Sablona(), std::ios::binary | std::ios::trunc) << p.Xml;
         ASSERT_TRUE(sestava.NactiZeSouboru(Sablona()));
-        const TOvladani navrhar("Navrhar", [&](QDialog &okno) {
+        TOvladani navrhar("Navrhar", [&](QDialog &okno) {
             EXPECT_EQ(Prvek<QLabel>(okno, "La_Chyba").text(),
                       "Náhled byl zastaven: příprava sestavy trvala déle než 2 s. Zkontrolujte "
                       "dotazy šablony.");
@@ -658,7 +658,7 @@ TEST_F(Okna, NavrharOtevreSablonuSPrilisVnorenymVyrazem)
     const std::string zdroj = "<sestava>\n<titul vyska=\"5\">\n<text>[" + std::string(8000, '(')
                               + "1" + std::string(8000, ')') + "]</text>\n</titul>\n</sestava>";
     sestava.NactiZTextu(zdroj, Sablona());
-    const TOvladani navrhar("Navrhar", [&](QDialog &okno) {
+    TOvladani navrhar("Navrhar", [&](QDialog &okno) {
         EXPECT_EQ(Prvek<QPlainTextEdit>(okno, "Ed_Zdroj").toPlainText().toStdString(), zdroj);
         const QString chyba = Prvek<QLabel>(okno, "La_Chyba").text();
         EXPECT_TRUE(chyba.contains("výraz je vnořený příliš hluboko")) << chyba.toStdString();
@@ -686,7 +686,7 @@ TEST_F(Okna, SlovenskeTextyObrazovek)
     EXPECT_EQ(lokalizace.Jazyk(), "Slovak");
 
     zaznam.skutecnyNahled = true;
-    const TOvladani nahled("Nahled", [&](QDialog &okno) {
+    TOvladani nahled("Nahled", [&](QDialog &okno) {
         EXPECT_TRUE(okno.windowTitle().startsWith("Náhľad zostavy"));
         EXPECT_EQ(Prvek<QPushButton>(okno, "Tl_Tisk").text(), "Tlač...");
         okno.accept();
