@@ -4,9 +4,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)
 "$root/tools/build.sh"
-# Test discovery waits for ctest, so that building runs none of the Clang test binaries.
-CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-clang" -G Ninja \
-    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST
+# Tests are listed when ctest runs (the project's default), so building runs none of the Clang
+# test binaries.
+CC=clang CXX=clang++ cmake -S "$root" -B "$root/build-clang" -G Ninja
 cmake --build "$root/build-clang"
 cd "$root/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

@@ -41,11 +41,13 @@ constexpr int PrvniRokPrav = 2026;  // the year of the first release
 // The widest number a decimal edit takes as typed: fifteen digits stay exact in a double.
 constexpr double NejvetsiCislo = 999999999999999.0;
 
-// A fixed-size white dialog, centred on the main window. Sizes are of the client area.
+// A fixed-size white dialog, centred on the main window. Sizes are of the client area; the
+// object name tells the window from others, as a form's name does.
 template <class TOkno = QDialog>
-std::unique_ptr<TOkno> VytvorOkno(const QString &caption, int sirka, int vyska)
+std::unique_ptr<TOkno> VytvorOkno(const char *jmeno, const QString &caption, int sirka, int vyska)
 {
     auto okno = std::make_unique<TOkno>(rozhrani::RodicOkna(), obrazovka::PevnyDialog);
+    okno->setObjectName(QLatin1String(jmeno));
     okno->setWindowTitle(caption.isEmpty() ? rozhrani::TitulekAplikace() : caption);
     okno->setFixedSize(sirka, vyska);
     QPalette paleta = okno->palette();
@@ -340,7 +342,7 @@ bool PotvrdCislo(TCisloveOkno &okno, TEdit &edit, T &value, const QString &rozsa
 bool ZadejCeleCislo(std::int32_t &value, std::int32_t min, std::int32_t max,
                     const QString &caption, const QString &prompt)
 {
-    auto okno = VytvorOkno<TCisloveOkno>(caption, 220, 169);
+    auto okno = VytvorOkno<TCisloveOkno>("ZadejCislo", caption, 220, 169);
     const QString od = QString::number(min), po = QString::number(max);
     Popiska(*okno, prompt, od, po);
     auto *edit = new TCisloVRozsahu<QSpinBox>(okno.get());
@@ -352,7 +354,7 @@ bool ZadejCeleCislo(std::int32_t &value, std::int32_t min, std::int32_t max,
 
 bool ZadejCislo(double &value, double min, double max, const QString &caption, const QString &prompt)
 {
-    auto okno = VytvorOkno<TCisloveOkno>(caption, 220, 169);
+    auto okno = VytvorOkno<TCisloveOkno>("ZadejCislo", caption, 220, 169);
     const QString od = ObecneCislo(min), po = ObecneCislo(max);
     Popiska(*okno, prompt, od, po);
     auto *edit = new TCisloVRozsahu<TCisloEdit>(okno.get());
@@ -369,7 +371,7 @@ bool VyberPolozku(const QStringList &items, int &index, const QString &caption,
                   const QString &groupCaption)
 {
     const int h = 24 * int(items.size()) + 9;
-    auto okno = VytvorOkno(caption, 376, h + 58);
+    auto okno = VytvorOkno("VyberPolozky", caption, 376, h + 58);
     auto *skupina = new QGroupBox(groupCaption, okno.get());
     skupina->setObjectName(QStringLiteral("RadioGroup1"));
     skupina->setGeometry(8, 8, 353, h);
@@ -393,7 +395,7 @@ void OProgramu(const QString &title, const QString &version)
 {
     constexpr int Vlevo = 48;
     constexpr int VlevoHodnota = Vlevo + 140;
-    auto okno = VytvorOkno(QStringLiteral("O programu"), 550, 0);
+    auto okno = VytvorOkno("OProgramu", QStringLiteral("O programu"), 550, 0);
 
     auto *titul = new QLabel(title, okno.get());
     titul->setObjectName(QStringLiteral("La_Titul"));

@@ -1,7 +1,8 @@
 #pragma once
 // Small modal windows built at run time: a whole number, a decimal number, a choice from a
 // list, and the about box. Each is centred on the main window and destroyed before the call
-// returns. An empty caption gives the application title.
+// returns. An empty caption gives the application title. Their object names: "ZadejCislo"
+// (both number dialogs), "VyberPolozky", "OProgramu".
 
 #include <QString>
 #include <QStringList>

@@ -67,6 +67,7 @@ QMessageBox::StandardButton TRozhrani::Zprava(const TZprava &z)
 void TRozhrani::Text(const TTextoveOkno &t)
 {
     QDialog okno(RodicOkna(), obrazovka::PevnyDialog);
+    okno.setObjectName(QStringLiteral("TextoveOkno"));
     okno.setWindowTitle(t.Titulek);
     okno.setFixedSize(t.Sirka, t.Vyska);
 

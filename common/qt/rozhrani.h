@@ -59,7 +59,7 @@ public:
     // was closed with Esc or its close button).
     virtual QMessageBox::StandardButton Zprava(const TZprava &z);
 
-    // Shows the text window modally until the user closes it.
+    // Shows the text window ("TextoveOkno") modally until the user closes it.
     virtual void Text(const TTextoveOkno &t);
 
     // The chosen file's full path; empty when the user cancelled.

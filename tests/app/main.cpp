@@ -1,5 +1,5 @@
 // The main window's tests run inside the program's own application object, under the
-// offscreen platform unless told otherwise (also while the build lists the tests). No test
+// offscreen platform unless told otherwise (also while ctest lists the tests). No test
 // may leave a window open.
 #include "aplikace.h"
 #include "kontrola_oken.h"

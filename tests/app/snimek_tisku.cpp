@@ -3,6 +3,7 @@
 // first page of each prepared report drawn by the report engine into a PNG (not a test).
 // Usage: snimek_tisku <voucher.png> <cash-book.png>
 #include "aplikace.h"
+#include "hledani.h"
 #include "hlavni_f.h"
 #include "okno_testu.h"
 #include "ukazka_obce.h"
@@ -10,7 +11,6 @@
 #include "report/pdf.h"
 #include "report/qt/okna.h"
 
-#include <QAction>
 #include <QImage>
 #include <QPainter>
 #include <QTableWidget>
@@ -80,12 +80,12 @@ int main(int argc, char **argv)
     okno.show();
 
     // The voucher of the last expenditure, then the cash book.
-    okno.findChild<QTableWidget *>(QStringLiteral("SGrid"))->setCurrentCell(7, 1);
-    okno.findChild<QAction *>(QStringLiteral("Akce_TiskDokladu"))->trigger();
+    testpodpora::Najdi<QTableWidget>(okno, "SGrid")->setCurrentCell(7, 1);
+    testpodpora::Spust(okno, "Akce_TiskDokladu");
     if (!strana.Ukazano || !UlozStranu(strana.Strana, argv[1]))
         return 1;
     strana.Ukazano = false;
-    okno.findChild<QAction *>(QStringLiteral("Akce_TiskPokladniKnihy"))->trigger();
+    testpodpora::Spust(okno, "Akce_TiskPokladniKnihy");
     if (!strana.Ukazano || !UlozStranu(strana.Strana, argv[2]))
         return 1;
     return 0;

@@ -17,12 +17,15 @@ namespace {
 TEST(Aplikace, TlacitkaQtMluviCesky)
 {
     QStringList texty;
-    testpodpora::TObsluhaModalu obsluha([&](QWidget *okno) {
-        auto *box = qobject_cast<QMessageBox *>(okno);
-        ASSERT_NE(box, nullptr);
-        for (auto tlacitko : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
-            texty << box->button(tlacitko)->text();
-        box->button(QMessageBox::Cancel)->click();
+    testpodpora::TObsluhaModalu obsluha("QMessageBox", [&](QWidget *okno) {
+        auto *box = static_cast<QMessageBox *>(okno);
+        QAbstractButton *b = nullptr;
+        for (auto tlacitko : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}) {
+            b = box->button(tlacitko);
+            ASSERT_NE(b, nullptr) << tlacitko;
+            texty << b->text();
+        }
+        b->click();   // Cancel
     });
     EXPECT_EQ(funkce::Dotaz(QStringLiteral("Číselník Popis"), QStringLiteral("Uložit?"), 3),
               funkce::OdpovedStorno);

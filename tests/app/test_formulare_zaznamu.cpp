@@ -115,7 +115,7 @@ TEST_F(Vyber, EnterPoOtevreniVratiPrvniPolozku)
     Ciselnik("Popis", "Nájem\r\nEnergie\r\n");
     Tvyberpolozky v(stav.AdresarProgramu, nullptr);
     v.NastavNazevCiselniku(QStringLiteral("Popis"));
-    testpodpora::TObsluhaModalu obsluha([](QWidget *okno) {
+    testpodpora::TObsluhaModalu obsluha("vyberpolozky", [](QWidget *okno) {
         QTest::keyClick(okno, Qt::Key_Return);
     });
     EXPECT_EQ(v.exec(), QDialog::Accepted);
@@ -129,7 +129,7 @@ TEST_F(Vyber, DvojklikVlozi)
     Ciselnik("Popis", "a\r\nb\r\nc\r\n");
     Tvyberpolozky v(stav.AdresarProgramu, nullptr);
     v.NastavNazevCiselniku(QStringLiteral("Popis"));
-    testpodpora::TObsluhaModalu obsluha([](QWidget *okno) {
+    testpodpora::TObsluhaModalu obsluha("vyberpolozky", [](QWidget *okno) {
         auto *mrizka = Najdi<QTableView>(*okno, "DBGrid1");
         const QRect r = mrizka->visualRect(mrizka->model()->index(1, 0));
         QTest::mouseClick(mrizka->viewport(), Qt::LeftButton, {}, r.center());
@@ -503,7 +503,7 @@ TEST_F(Rozpis, UcetZCiselnikuSeNezkrati)
 
     Ciselnik("Ucto", "518 - ostatní služby\r\n");
     Radek(*d, 1, "501", 4);
-    testpodpora::TObsluhaModalu obsluha([](QWidget *okno) {
+    testpodpora::TObsluhaModalu obsluha("vyberpolozky", [](QWidget *okno) {
         EXPECT_EQ(okno->windowTitle(), "Ucto");
         QTest::keyClick(okno, Qt::Key_Return);
     });
@@ -1056,7 +1056,7 @@ TEST_F(Editace, Ciselniky)
 
     // Three bytes are a list: F2 on the edit opens its picker.
     Edit(*e, "Ed_Pzn_kod")->setFocus();
-    testpodpora::TObsluhaModalu obsluha([](QWidget *okno) {
+    testpodpora::TObsluhaModalu obsluha("vyberpolozky", [](QWidget *okno) {
         EXPECT_EQ(okno->windowTitle(), "PznKod");
         QTest::keyClick(okno, Qt::Key_Return);
     });
@@ -1073,7 +1073,7 @@ TEST_F(Editace, TitulekRozpisu)
     z.Vydaj = 1250;
     auto e = Otevri(z);
     QString titulek;
-    testpodpora::TObsluhaModalu obsluha([&titulek](QWidget *okno) {
+    testpodpora::TObsluhaModalu obsluha("updialog", [&titulek](QWidget *okno) {
         titulek = okno->windowTitle();
         Najdi<QLineEdit>(*okno, "Ed_Ucet1")->setText("518");
         Najdi<TCastkaEdit>(*okno, "Ed_Castka1")->setValue(5);
@@ -1485,7 +1485,7 @@ TEST_F(Editace, VyberBezPolozkyNechaPole)
             auto e = Otevri();
             Edit(*e, edit)->setText(U("Psáno ručně"));
             QString pocitadlo;
-            testpodpora::TObsluhaModalu obsluha([&](QWidget *okno) {
+            testpodpora::TObsluhaModalu obsluha("vyberpolozky", [&](QWidget *okno) {
                 auto *filtr = Najdi<QLineEdit>(*okno, "Ed_Filtr");
                 QTest::keyClicks(filtr, "xyz");
                 pocitadlo = Najdi<QLabel>(*okno, "La_Pocitadlo")->text();
@@ -1507,7 +1507,7 @@ TEST_F(Rozpis, VyberBezPolozkyNechaUcet)
     Ciselnik("Ucto", "501\r\n518\r\n");
     auto d = Otevri("", 10);
     Radek(*d, 1, "602", 10);
-    testpodpora::TObsluhaModalu obsluha([](QWidget *okno) {
+    testpodpora::TObsluhaModalu obsluha("vyberpolozky", [](QWidget *okno) {
         auto *filtr = Najdi<QLineEdit>(*okno, "Ed_Filtr");
         QTest::keyClicks(filtr, "9");
         QTest::keyClick(filtr, Qt::Key_Return);

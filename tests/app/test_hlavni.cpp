@@ -30,6 +30,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 
 using testpodpora::Najdi;
 using testpodpora::Text;
@@ -345,7 +346,7 @@ TEST_F(Okno, DvojklikSpustiOpravuZaznamu)
     QSignalSpy spustenaOprava(Akce(okno, "Akce_OpravaZaznamu"), &QAction::triggered);
     auto *g = Najdi<QTableWidget>(okno, "SGrid");
     // The edit command opens the record dialog; close it unchanged.
-    testpodpora::TObsluhaModalu obsluha([](QWidget *dialog) { dialog->close(); });
+    testpodpora::TObsluhaModalu obsluha("editace", [](QWidget *dialog) { dialog->close(); });
     emit g->cellDoubleClicked(1, 3);
     EXPECT_EQ(spustenaOprava.count(), 1);
     EXPECT_TRUE(obsluha.Provedeno());
@@ -447,7 +448,7 @@ TEST_F(Okno, SkokNaStranku)
 
     QString titulek;
     QString vyzva;
-    testpodpora::TObsluhaModalu obsluha([&](QWidget *dialog) {
+    testpodpora::TObsluhaModalu obsluha("ZadejCislo", [&](QWidget *dialog) {
         titulek = dialog->windowTitle();
         vyzva = Najdi<QLabel>(*dialog, "La_Popiska")->text();
         auto *cislo = Najdi<QSpinBox>(*dialog, "Ed_Cislo");
@@ -473,7 +474,7 @@ TEST_F(Okno, ZrusenySkokNicNemeni)
     okno.show();
     Najdi<QTableWidget>(okno, "SGrid")->item(0, 4)->setText("beze změny");
 
-    testpodpora::TObsluhaModalu obsluha([&](QWidget *dialog) {
+    testpodpora::TObsluhaModalu obsluha("ZadejCislo", [&](QWidget *dialog) {
         Najdi<QSpinBox>(*dialog, "Ed_Cislo")->setValue(2);
         QTest::mouseClick(Najdi<QWidget>(*dialog, "Tl_Storno"), Qt::LeftButton);
     });
@@ -579,11 +580,16 @@ TEST_F(Okno, KlavesniceZustavaVMrizce)
 
     // A dialog opened by a button and closed: the next keys move the current record, and
     // Shift+Delete asks about the record they reached.
-    for (const char *tlacitko : {"Tl_NovyZaznam", "Tl_OpravaZaznamu", "Tl_Nastav_Programu",
-                                 "SB_Skok"}) {
+    const std::pair<const char *, const char *> dialogy[] = {
+        {"Tl_NovyZaznam", "editace"},
+        {"Tl_OpravaZaznamu", "editace"},
+        {"Tl_Nastav_Programu", "nastav_programu"},
+        {"SB_Skok", "ZadejCislo"},
+    };
+    for (const auto &[tlacitko, dialog] : dialogy) {
         g->setCurrentCell(0, 1);
         testpodpora::TObsluhaModalu obsluha(
-            [](QWidget *dialog) { qobject_cast<QDialog *>(dialog)->reject(); });
+            dialog, [](QWidget *d) { static_cast<QDialog *>(d)->reject(); });
         QTest::mouseClick(Najdi<QToolButton>(okno, tlacitko), Qt::LeftButton);
         ASSERT_TRUE(obsluha.Provedeno()) << tlacitko;
         // The window comes back to the front, as the window manager brings it.

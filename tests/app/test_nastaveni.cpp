@@ -48,10 +48,11 @@ protected:
             s += Text(okno, l) + "|";
         return s;
     }
-    // Runs the command; the action gets the dialog it opens.
-    bool Spust(Thlavni &okno, const char *akce, std::function<void(QWidget *)> obsluha) const
+    // Runs the command; the action gets the dialog it opens, the one of that object name.
+    bool Spust(Thlavni &okno, const char *akce, const char *dialog,
+               std::function<void(QWidget *)> obsluha) const
     {
-        testpodpora::TObsluhaModalu modal(std::move(obsluha));
+        testpodpora::TObsluhaModalu modal(dialog, std::move(obsluha));
         Najdi<QAction>(okno, akce)->trigger();
         return modal.Provedeno();
     }
@@ -142,7 +143,7 @@ TEST_F(Nastaveni, SubjektZapiseSekciVPoradi)
     TOknoTestu okno(slozka.Adresar());
     okno.show();
     QString titulek;
-    ASSERT_TRUE(Spust(okno, "Akce_Nastav_Subjektu", [&](QWidget *dialog) {
+    ASSERT_TRUE(Spust(okno, "Akce_Nastav_Subjektu", "nastav_sub", [&](QWidget *dialog) {
         titulek = dialog->windowTitle();
         EXPECT_EQ(Najdi<QLineEdit>(*dialog, "Ed_Nazev")->text(), U("Stará obec"));
         for (std::size_t i = 0; i < std::size(PoleSubjektu); ++i)
@@ -168,7 +169,7 @@ TEST_F(Nastaveni, SubjektStornoNicNezapise)
 {
     TOknoTestu okno(slozka.Adresar());
     okno.show();
-    ASSERT_TRUE(Spust(okno, "Akce_Nastav_Subjektu", [](QWidget *dialog) {
+    ASSERT_TRUE(Spust(okno, "Akce_Nastav_Subjektu", "nastav_sub", [](QWidget *dialog) {
         Napis(dialog, "Ed_Nazev", "Obec");
         Klikni(dialog, "Tl_Storno");
     }));
@@ -485,7 +486,7 @@ TEST_F(Nastaveni, ProgramZapiseSekciVPoradiAZmeniMenu)
     ASSERT_EQ(soucty, "10,00 CZK|3,00 CZK|3,00 CZK|10,00 CZK|");
 
     QString titulek;
-    ASSERT_TRUE(Spust(okno, "Akce_Nastav_Programu", [&](QWidget *dialog) {
+    ASSERT_TRUE(Spust(okno, "Akce_Nastav_Programu", "nastav_programu", [&](QWidget *dialog) {
         titulek = dialog->windowTitle();
         Napis(dialog, "Ed_JednotkaMeny", "EUR");
         Klikni(dialog, "Tl_Ok");
@@ -507,7 +508,7 @@ TEST_F(Nastaveni, ProgramJazykMimoSeznamZapisePrazdnyAOhlasiRestart)
     slozka.ZapisNastaveni("[Nastaveni]\nJazyk=German\nRezimVkladaniCislaDokladu=7\n");
     TOknoTestu okno(slozka.Adresar());
     okno.show();
-    ASSERT_TRUE(Spust(okno, "Akce_Nastav_Programu", [](QWidget *dialog) {
+    ASSERT_TRUE(Spust(okno, "Akce_Nastav_Programu", "nastav_programu", [](QWidget *dialog) {
         Najdi<QCheckBox>(*dialog, "ChBox_UvadetPznNaDoklad")->click();
         Klikni(dialog, "Tl_Ok");
     }));
@@ -528,7 +529,7 @@ TEST_F(Nastaveni, ProgramZmenaVelikostiStrankyUkazePrvniStranu)
     TOknoTestu okno(slozka.Adresar());
     okno.show();
     ASSERT_EQ(okno.Stav.AktualniStrana, 5);
-    ASSERT_TRUE(Spust(okno, "Akce_Nastav_Programu", [](QWidget *dialog) {
+    ASSERT_TRUE(Spust(okno, "Akce_Nastav_Programu", "nastav_programu", [](QWidget *dialog) {
         Najdi<QSpinBox>(*dialog, "SE_StrankaLimit")->setValue(25);
         Klikni(dialog, "Tl_Ok");
     }));
@@ -549,7 +550,7 @@ TEST_F(Nastaveni, ProgramUctovaciPredpisUkazeSloupecSeSirkou100)
     ASSERT_TRUE(g->isColumnHidden(7));
 
     const auto prepni = [&] {
-        return Spust(okno, "Akce_Nastav_Programu", [](QWidget *dialog) {
+        return Spust(okno, "Akce_Nastav_Programu", "nastav_programu", [](QWidget *dialog) {
             Najdi<QCheckBox>(*dialog, "ChBox_PouzivatUctovaciPredpis")->click();
             Klikni(dialog, "Tl_Ok");
         });
@@ -593,7 +594,7 @@ TEST_P(NezapsaneNastaveni, StavZustanePredchozi)
         rozhrani.Zpravy.clear();
     };
 
-    ASSERT_TRUE(Spust(okno, "Akce_Nastav_Subjektu", [](QWidget *dialog) {
+    ASSERT_TRUE(Spust(okno, "Akce_Nastav_Subjektu", "nastav_sub", [](QWidget *dialog) {
         Napis(dialog, "Ed_Nazev", "Město Nové");
         Napis(dialog, "Ed_Pokladnik", "Nový pokladník");
         Klikni(dialog, "Tl_Ok");
@@ -602,7 +603,7 @@ TEST_P(NezapsaneNastaveni, StavZustanePredchozi)
     EXPECT_EQ(okno.Stav.Nazev, puvodni.Nazev);
     EXPECT_EQ(okno.Stav.Pokladnik, puvodni.Pokladnik);
 
-    ASSERT_TRUE(Spust(okno, "Akce_Nastav_Programu", [](QWidget *dialog) {
+    ASSERT_TRUE(Spust(okno, "Akce_Nastav_Programu", "nastav_programu", [](QWidget *dialog) {
         Napis(dialog, "Ed_JednotkaMeny", "EUR");
         Najdi<QSpinBox>(*dialog, "SE_StrankaLimit")->setValue(5);
         Klikni(dialog, "Tl_Ok");

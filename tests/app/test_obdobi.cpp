@@ -85,7 +85,7 @@ TEST_F(Obdobi, NoveObdobiZalozeneJePrazdneAOtevrene)
 
     int od = 0, po = 0, predvolba = 0;
     QString titulek, vyzva;
-    testpodpora::TObsluhaModalu obsluha([&](QWidget *dialog) {
+    testpodpora::TObsluhaModalu obsluha("ZadejCislo", [&](QWidget *dialog) {
         titulek = dialog->windowTitle();
         vyzva = Najdi<QLabel>(*dialog, "La_Popiska")->text();
         auto *rok = Najdi<QSpinBox>(*dialog, "Ed_Cislo");
@@ -124,7 +124,8 @@ TEST_F(Obdobi, NoveObdobiBezSouboruNastaveniZalozi)
 {
     TOknoTestu okno(slozka.Adresar());
     okno.show();
-    testpodpora::TObsluhaModalu obsluha([](QWidget *dialog) { ZadejRok(dialog, 2016); });
+    testpodpora::TObsluhaModalu obsluha(
+        "ZadejCislo", [](QWidget *dialog) { ZadejRok(dialog, 2016); });
     Spust(okno, "Akce_NoveObdobi");
     ASSERT_TRUE(obsluha.Provedeno());
     EXPECT_TRUE(slozka.Existuje("BrevantaLux2016.sqlite"));
@@ -138,7 +139,8 @@ TEST_F(Obdobi, NoveObdobiProExistujiciSouborNicNemeni)
     okno.show();
     const std::string soucty = Soucty(okno);
 
-    testpodpora::TObsluhaModalu obsluha([](QWidget *dialog) { ZadejRok(dialog, 2026); });
+    testpodpora::TObsluhaModalu obsluha(
+        "ZadejCislo", [](QWidget *dialog) { ZadejRok(dialog, 2026); });
     Spust(okno, "Akce_NoveObdobi");
     ASSERT_TRUE(obsluha.Provedeno());
     ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
@@ -155,7 +157,7 @@ TEST_F(Obdobi, NoveObdobiStornoNicNemeni)
 {
     TOknoTestu okno(slozka.Adresar());
     okno.show();
-    testpodpora::TObsluhaModalu obsluha([](QWidget *dialog) {
+    testpodpora::TObsluhaModalu obsluha("ZadejCislo", [](QWidget *dialog) {
         Najdi<QSpinBox>(*dialog, "Ed_Cislo")->setValue(2020);
         QTest::mouseClick(Najdi<QWidget>(*dialog, "Tl_Storno"), Qt::LeftButton);
     });
@@ -192,7 +194,8 @@ TEST_P(NezalozeneObdobi, PredchoziObdobiZustaneOtevrene)
 
     {
         const std::shared_ptr<void> prekazka = GetParam().postav(slozka);
-        testpodpora::TObsluhaModalu obsluha([](QWidget *dialog) { ZadejRok(dialog, 2027); });
+        testpodpora::TObsluhaModalu obsluha(
+            "ZadejCislo", [](QWidget *dialog) { ZadejRok(dialog, 2027); });
         Spust(okno, "Akce_NoveObdobi");
         ASSERT_TRUE(obsluha.Provedeno());
     }
@@ -217,7 +220,8 @@ TEST_P(NezalozeneObdobi, PredchoziObdobiZustaneOtevrene)
 
     // Once the obstacle is gone, the same year can be made.
     rozhrani.Zpravy.clear();
-    testpodpora::TObsluhaModalu obsluha([](QWidget *dialog) { ZadejRok(dialog, 2027); });
+    testpodpora::TObsluhaModalu obsluha(
+        "ZadejCislo", [](QWidget *dialog) { ZadejRok(dialog, 2027); });
     Spust(okno, "Akce_NoveObdobi");
     ASSERT_TRUE(obsluha.Provedeno());
     EXPECT_TRUE(rozhrani.Zpravy.empty());
@@ -283,7 +287,8 @@ TEST_F(Obdobi, NoveObdobiSNezapisovatelnymNastavenim)
     TOknoTestu okno(slozka.Adresar());
     okno.show();
 
-    testpodpora::TObsluhaModalu obsluha([](QWidget *dialog) { ZadejRok(dialog, 2027); });
+    testpodpora::TObsluhaModalu obsluha(
+        "ZadejCislo", [](QWidget *dialog) { ZadejRok(dialog, 2027); });
     Spust(okno, "Akce_NoveObdobi");
     ASSERT_TRUE(obsluha.Provedeno());
     ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
@@ -350,7 +355,7 @@ TEST_F(Obdobi, VybratObdobiUkazeJenSouboryObdobi)
     bool okPovoleno = false, navrchu = false;
     QStringList zahlavi;
     std::vector<int> sirky;
-    testpodpora::TObsluhaModalu obsluha([&](QWidget *dialog) {
+    testpodpora::TObsluhaModalu obsluha("otevrit", [&](QWidget *dialog) {
         titulek = dialog->windowTitle();
         navrchu = dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
         seznam = Seznam(dialog);
@@ -421,7 +426,8 @@ TEST_P(RokSouboru, RozsahRoku)
     TOknoTestu okno(slozka.Adresar());
     okno.show();
 
-    testpodpora::TObsluhaModalu obsluha([&](QWidget *dialog) { Vyber(dialog, p.soubor); });
+    testpodpora::TObsluhaModalu obsluha(
+        "otevrit", [&](QWidget *dialog) { Vyber(dialog, p.soubor); });
     Spust(okno, "Akce_VybratObdobi");
     ASSERT_TRUE(obsluha.Provedeno());
     if (p.otevre) {
@@ -471,7 +477,7 @@ TEST_P(VolbaBezZmeny, ObdobiZustaneOtevrene)
     if (p.prazdnySeznam)
         fs::remove(slozka.Databaze());
 
-    testpodpora::TObsluhaModalu obsluha(p.akce);
+    testpodpora::TObsluhaModalu obsluha("otevrit", p.akce);
     Spust(okno, "Akce_VybratObdobi");
     ASSERT_TRUE(obsluha.Provedeno());
     if (p.zprava) {
@@ -510,7 +516,7 @@ TEST_F(Obdobi, DvojklikNaRadekOtevreObdobi)
     slozka.VytvorObdobi(4, 0, 2025);
     TOknoTestu okno(slozka.Adresar());
     okno.show();
-    testpodpora::TObsluhaModalu obsluha([](QWidget *dialog) {
+    testpodpora::TObsluhaModalu obsluha("otevrit", [](QWidget *dialog) {
         ASSERT_TRUE(VyberRadek(dialog, "BrevantaLux2025.sqlite"));
         auto *g = Najdi<QTableView>(*dialog, "DBGrid1");
         const QRect bunka = g->visualRect(g->currentIndex());
@@ -559,7 +565,7 @@ TEST_F(Obdobi, VybraneObdobiNeniDatabaze)
     TOknoTestu okno(slozka.Adresar());
     okno.show();
     testpodpora::TObsluhaModalu obsluha(
-        [](QWidget *dialog) { Vyber(dialog, "BrevantaLux2025.sqlite"); });
+        "otevrit", [](QWidget *dialog) { Vyber(dialog, "BrevantaLux2025.sqlite"); });
     Spust(okno, "Akce_VybratObdobi");
     ASSERT_TRUE(obsluha.Provedeno());
     ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
@@ -582,7 +588,7 @@ TEST_F(Obdobi, PocatecniStavSeZaokrouhliAZapise)
 
     QString titulek, vyzva;
     double od = -1, po = -1, predvolba = -1;
-    testpodpora::TObsluhaModalu obsluha([&](QWidget *dialog) {
+    testpodpora::TObsluhaModalu obsluha("ZadejCislo", [&](QWidget *dialog) {
         titulek = dialog->windowTitle();
         vyzva = Najdi<QLabel>(*dialog, "La_Popiska")->text();
         auto *castka = Najdi<QDoubleSpinBox>(*dialog, "Ed_Cislo");
@@ -617,7 +623,7 @@ TEST_F(Obdobi, PocatecniStavMimoRozsahSeUkazeANezmeni)
 
     QString zobrazeno;
     bool otevreny = false;
-    testpodpora::TObsluhaModalu obsluha([&](QWidget *dialog) {
+    testpodpora::TObsluhaModalu obsluha("ZadejCislo", [&](QWidget *dialog) {
         auto *castka = Najdi<QDoubleSpinBox>(*dialog, "Ed_Cislo");
         zobrazeno = castka->findChild<QLineEdit *>()->text();
         QTest::keyClick(castka, Qt::Key_Return);
@@ -646,7 +652,7 @@ TEST_F(Obdobi, PocatecniStavNeulozenyDoJednohoRadku)
     const std::string soucty = Soucty(okno);
 
     const auto zadej = [&](double castka) {
-        testpodpora::TObsluhaModalu obsluha([castka](QWidget *dialog) {
+        testpodpora::TObsluhaModalu obsluha("ZadejCislo", [castka](QWidget *dialog) {
             Najdi<QDoubleSpinBox>(*dialog, "Ed_Cislo")->setValue(castka);
             QTest::mouseClick(Najdi<QWidget>(*dialog, "Tl_Ok"), Qt::LeftButton);
         });
@@ -672,7 +678,7 @@ TEST_F(Obdobi, PocatecniStavStornoNicNemeni)
     slozka.VytvorObdobi(1, 10);
     TOknoTestu okno(slozka.Adresar());
     okno.show();
-    testpodpora::TObsluhaModalu obsluha([](QWidget *dialog) {
+    testpodpora::TObsluhaModalu obsluha("ZadejCislo", [](QWidget *dialog) {
         Najdi<QDoubleSpinBox>(*dialog, "Ed_Cislo")->setValue(99);
         QTest::mouseClick(Najdi<QWidget>(*dialog, "Tl_Storno"), Qt::LeftButton);
     });

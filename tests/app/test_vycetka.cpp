@@ -193,7 +193,7 @@ TEST_F(Vycetka, PoradiTabulatoruAOznaceniTextu)
         })) << hodnota;
         return e->selectedText();
     };
-    testpodpora::TObsluhaModalu obsluha([&](QWidget *dialog) {
+    testpodpora::TObsluhaModalu obsluha("Tvycetka", [&](QWidget *dialog) {
         oznacenoPriOtevreni = oznaceno(*dialog, "5000");
         poradi << QApplication::focusWidget()->objectName();
         for (int i = 0; i < 14; ++i) {
@@ -251,7 +251,7 @@ TEST_P(ZavreniVycetky, TiskSRozdilemSePta)
     const TZavreni &p = GetParam();
     rozhrani.Odpovedi = {p.odpoved};
     Tvycetka okno("CZK", p.prenos, Den);
-    testpodpora::TObsluhaModalu obsluha([&](QWidget *dialog) {
+    testpodpora::TObsluhaModalu obsluha("Tvycetka", [&](QWidget *dialog) {
         Spocitej(*dialog);
         Klikni(*dialog, "Tl_Tisk");
     });
@@ -283,7 +283,7 @@ TEST_F(Vycetka, OdpovedNeNechaListOtevrenyBezeZmeny)
     Tvycetka okno("CZK", 100, Den);
     bool otevreno = false;
     QString soucet;
-    testpodpora::TObsluhaModalu obsluha([&](QWidget *dialog) {
+    testpodpora::TObsluhaModalu obsluha("Tvycetka", [&](QWidget *dialog) {
         Spocitej(*dialog);
         Klikni(*dialog, "Tl_Tisk");
         otevreno = dialog->isVisible();
@@ -302,14 +302,14 @@ TEST_F(Vycetka, EnterPotvrzujeEscAZavreniNeseNeptaji)
 {
     {
         Tvycetka okno("CZK", 0, Den);
-        testpodpora::TObsluhaModalu obsluha([&](QWidget *dialog) {
+        testpodpora::TObsluhaModalu obsluha("Tvycetka", [&](QWidget *dialog) {
             QTest::keyClick(Pocet(*dialog, "5000"), Qt::Key_Return);
         });
         EXPECT_EQ(okno.exec(), QDialog::Accepted);
     }
     for (int zpusob = 0; zpusob < 3; ++zpusob) {
         Tvycetka okno("CZK", 500, Den);
-        testpodpora::TObsluhaModalu obsluha([&](QWidget *dialog) {
+        testpodpora::TObsluhaModalu obsluha("Tvycetka", [&](QWidget *dialog) {
             if (zpusob == 0)
                 Klikni(*dialog, "Tl_Storno");
             else if (zpusob == 1)
@@ -417,7 +417,7 @@ TEST_F(Vycetka, ExportDoNezapisovatelneSlozkyUkazeChybuListZustane)
     Tvycetka okno("CZK", 15207, Den);
     Propoj(okno);
     bool otevreno = false;
-    testpodpora::TObsluhaModalu obsluha([&](QWidget *dialog) {
+    testpodpora::TObsluhaModalu obsluha("Tvycetka", [&](QWidget *dialog) {
         Spocitej(*dialog);
         Klikni(*dialog, "Tl_Export");
         otevreno = dialog->isVisible();

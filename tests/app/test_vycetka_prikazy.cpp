@@ -91,9 +91,8 @@ protected:
     TList Spust(const char *akce, const std::function<void(Tvycetka &)> &naListu)
     {
         TList l;
-        testpodpora::TObsluhaModalu obsluha([&](QWidget *w) {
-            auto *list = qobject_cast<Tvycetka *>(w);
-            ASSERT_NE(list, nullptr);
+        testpodpora::TObsluhaModalu obsluha("Tvycetka", [&](QWidget *w) {
+            auto *list = static_cast<Tvycetka *>(w);
             l = {list->windowTitle(),
                  Najdi<QLabel>(*list, "La_CastkaPrenos")->text(),
                  Najdi<QLabel>(*list, "La_Rozdil")->text(),

@@ -232,12 +232,13 @@ TEST_F(Filtr, RychlaVolbaUnoraPrestupnehoRoku)
     stav.UcetniObdobi = 2024;
     Prvek<QCheckBox>("ChBox_PouzitDatumy")->setChecked(true);
     QStringList nabidka;
-    TObsluhaModalu volba([&](QWidget *dialog) {
+    TObsluhaModalu volba("VyberPolozky", [&](QWidget *dialog) {
         EXPECT_EQ(dialog->windowTitle(), U("Výběr období podle měsíce"));
         EXPECT_EQ(Najdi<QGroupBox>(*dialog, "RadioGroup1")->title(), U("Vyberte měsíc"));
         const auto tlacitka = dialog->findChildren<QRadioButton *>();
         for (QRadioButton *t : tlacitka)
             nabidka << t->text();
+        ASSERT_EQ(tlacitka.size(), 12);
         EXPECT_TRUE(tlacitka[0]->isChecked());   // January at first
         tlacitka[1]->setChecked(true);
         Najdi<QPushButton>(*dialog, "Tl_Ok")->click();
@@ -253,8 +254,10 @@ TEST_F(Filtr, RychlaVolbaUnoraPrestupnehoRoku)
 
     // The choice is remembered; cancelling changes nothing.
     bool predvybranUnor = false;
-    TObsluhaModalu zruseni([&](QWidget *dialog) {
-        predvybranUnor = dialog->findChildren<QRadioButton *>()[1]->isChecked();
+    TObsluhaModalu zruseni("VyberPolozky", [&](QWidget *dialog) {
+        const auto tlacitka = dialog->findChildren<QRadioButton *>();
+        ASSERT_EQ(tlacitka.size(), 12);
+        predvybranUnor = tlacitka[1]->isChecked();
         Najdi<QPushButton>(*dialog, "Tl_Storno")->click();
     });
     Prvek<QToolButton>("Tl_Mesic")->click();
@@ -642,7 +645,7 @@ TEST_F(Prikazy, PrehledyOtevrouFiltrSNazvemAkce)
     slozka.VytvorObdobi(2);
     TOknoTestu okno(slozka.Adresar());
     QString titulek;
-    TObsluhaModalu obsluha([&](QWidget *dialog) {
+    TObsluhaModalu obsluha("filtr", [&](QWidget *dialog) {
         titulek = dialog->windowTitle();
         EXPECT_NE(qobject_cast<Tfiltr *>(dialog), nullptr);
         Najdi<QPushButton>(*dialog, "Tl_Filtr")->click();
@@ -735,7 +738,7 @@ TEST_P(VlastniSouborExportu, ExportHoNeprepiseAOznamiProc)
     // The two records exports.
     Akce(okno, "Akce_Export")->trigger();
     {
-        TObsluhaModalu obsluha([&](QWidget *dialog) {
+        TObsluhaModalu obsluha("filtr", [&](QWidget *dialog) {
             Najdi<QPushButton>(*dialog, "TL_UlozitXML")->click();
             Najdi<QPushButton>(*dialog, "Tl_Storno")->click();
         });
@@ -745,7 +748,7 @@ TEST_P(VlastniSouborExportu, ExportHoNeprepiseAOznamiProc)
     // The cash count, its difference to the book balance confirmed.
     rozhrani.Odpovedi = {QMessageBox::Yes};
     {
-        TObsluhaModalu obsluha([&](QWidget *list) {
+        TObsluhaModalu obsluha("Tvycetka", [&](QWidget *list) {
             Najdi<QPushButton>(*list, "Tl_Export")->click();
             Najdi<QPushButton>(*list, "Tl_Storno")->click();
         });
@@ -754,7 +757,7 @@ TEST_P(VlastniSouborExportu, ExportHoNeprepiseAOznamiProc)
     }
     // The preview's PDF.
     {
-        TObsluhaModalu obsluha([&](QWidget *nahledTisku) {
+        TObsluhaModalu obsluha("Nahled", [&](QWidget *nahledTisku) {
             Najdi<QPushButton>(*nahledTisku, "Tl_ExportPdf")->click();
             Najdi<QPushButton>(*nahledTisku, "Tl_Zavrit")->click();
         });
@@ -960,7 +963,7 @@ TEST_F(Prikazy, OProgramuUkazeNazevAVerzi)
 {
     TOknoTestu okno(slozka.Adresar());
     QString titulek, nazev, cislo;
-    TObsluhaModalu obsluha([&](QWidget *dialog) {
+    TObsluhaModalu obsluha("OProgramu", [&](QWidget *dialog) {
         titulek = dialog->windowTitle();
         nazev = Najdi<QLabel>(*dialog, "La_Titul")->text();
         cislo = Najdi<QLabel>(*dialog, "La_CisloVerze")->text();
@@ -1057,7 +1060,7 @@ TEST_F(Prikazy, KontrolaNoveVerzeBezSpojeni)
 TObsluhaModalu *VyberPole(std::unique_ptr<TObsluhaModalu> &obsluha, int index, bool potvrdit,
                           QString *titulek = nullptr, QStringList *polozky = nullptr)
 {
-    obsluha = std::make_unique<TObsluhaModalu>([=](QWidget *dialog) {
+    obsluha = std::make_unique<TObsluhaModalu>("VyberPolozky", [=](QWidget *dialog) {
         if (titulek)
             *titulek = dialog->windowTitle() + " / " +
                        Najdi<QGroupBox>(*dialog, "RadioGroup1")->title();
@@ -1067,8 +1070,10 @@ TObsluhaModalu *VyberPole(std::unique_ptr<TObsluhaModalu> &obsluha, int index, b
             if (polozky)
                 *polozky << t->text();
         }
-        if (index >= 0)
+        if (index >= 0) {
+            ASSERT_LT(index, tlacitka.size());
             tlacitka[index]->setChecked(true);
+        }
         Najdi<QPushButton>(*dialog, potvrdit ? "Tl_Ok" : "Tl_Storno")->click();
     });
     return obsluha.get();

@@ -150,7 +150,7 @@ TEST_P(NovyZaznam, CisloDokladu)
     QString vDialogu;
     bool jenProCteni = false;
     QString titulek;
-    TModaly modaly({[&](QWidget *d) {
+    TModaly modaly("editace", {[&](QWidget *d) {
         titulek = d->windowTitle();
         jenProCteni = Najdi<QLineEdit>(*d, "Ed_CisloDokladu")->isReadOnly();
         Vypln(c.vstup, &vDialogu)(d);
@@ -207,7 +207,7 @@ TEST_F(Zaznamy, NovyZaznamStavovyRadekASoucty)
     Doklady({});
     auto okno = Okno();
     EXPECT_EQ(Text(*okno, "La_PocitadloZaz"), "0 (0 - 0)");
-    TModaly modaly({Vypln({nullptr, "Nájem", 1234.5, 0})});
+    TModaly modaly("editace", {Vypln({nullptr, "Nájem", 1234.5, 0})});
     Spust(*okno, "Akce_NovyZaznam");
     ASSERT_TRUE(modaly.VseProvedeno());
     EXPECT_EQ(Radek(*okno, 0).substr(Radek(*okno, 0).find('|')),
@@ -227,7 +227,7 @@ TEST_F(Zaznamy, NovyZaznamNaPlneStrance)
     slozka.VytvorObdobi(3);
     auto okno = Okno();
     ASSERT_EQ(Mrizka(*okno)->rowCount(), 3);
-    TModaly modaly({Vypln({nullptr, "Nájem", 10, 0})});
+    TModaly modaly("editace", {Vypln({nullptr, "Nájem", 10, 0})});
     Spust(*okno, "Akce_NovyZaznam");
     ASSERT_TRUE(modaly.VseProvedeno());
     EXPECT_EQ(okno->Stav.AktualniStrana, 2);
@@ -244,7 +244,7 @@ TEST_F(Zaznamy, DatumPoslednihoZaznamu)
     Doklady({});
     auto okno = Okno();
     QDate druhe;
-    TModaly modaly({[](QWidget *d) {
+    TModaly modaly("editace", {[](QWidget *d) {
                         Najdi<QDateEdit>(*d, "DT_Datum")->setDate(QDate(2026, 2, 7));
                         Vypln({nullptr, "Nájem", 10, 0})(d);
                     },
@@ -265,7 +265,7 @@ TEST_F(Zaznamy, VycerpanaRadaNeotevreDialog)
     Nastaveni(0, false);
     Doklady({{"PoD_9999", 5, 0}});
     auto okno = Okno();
-    TModaly modaly({});
+    TModaly modaly("editace", {});
     Spust(*okno, "Akce_NovyZaznam");
     EXPECT_TRUE(modaly.VseProvedeno());
     ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
@@ -281,7 +281,7 @@ TEST_F(Zaznamy, VycerpanaOddelenaRadaVratiDialog)
     Nastaveni(1, true);
     Doklady({{"PPD_9999", 5, 0}});
     auto okno = Okno();
-    TModaly modaly({Vypln({nullptr, "Nájem", 10, 0}), [](QWidget *d) {
+    TModaly modaly("editace", {Vypln({nullptr, "Nájem", 10, 0}), [](QWidget *d) {
                         EXPECT_EQ(Najdi<QLineEdit>(*d, "Ed_Popis")->text(), U("Nájem"));
                         Vypln({nullptr, nullptr, 0, 10})(d);
                     }});
@@ -298,7 +298,7 @@ TEST_F(Zaznamy, NeuspesneVlozeniNicNeztrati)
     Doklady({});
     auto okno = Okno();
     zaznamypodpora::TZamek zamek(slozka.Databaze());
-    TModaly modaly({Vypln({"RUC-000001", "Nájem haly", 0, 750}), [&zamek](QWidget *d) {
+    TModaly modaly("editace", {Vypln({"RUC-000001", "Nájem haly", 0, 750}), [&zamek](QWidget *d) {
                         EXPECT_EQ(Najdi<QLineEdit>(*d, "Ed_CisloDokladu")->text(), "RUC-000001");
                         EXPECT_EQ(Najdi<QLineEdit>(*d, "Ed_Popis")->text(), U("Nájem haly"));
                         EXPECT_EQ(Najdi<TCastkaEdit>(*d, "Ed_Vydaj")->value(), 750);
@@ -324,7 +324,7 @@ TEST_F(Zaznamy, NeuspesneVlozeniSGenerovanymCislemNicNeztrati)
     Doklady({});
     auto okno = Okno();
     std::optional<zaznamypodpora::TZamek> zamek;
-    TModaly modaly({[&](QWidget *d) {
+    TModaly modaly("editace", {[&](QWidget *d) {
                         zamek.emplace(slozka.Databaze(), true);
                         Vypln({nullptr, "Nájem haly", 0, 750})(d);
                     },
@@ -356,7 +356,7 @@ TEST_F(Zaznamy, OpravaDvojklikem)
     const QRect r = Mrizka(*okno)->visualItemRect(Mrizka(*okno)->item(0, 4));
     double prijem = 0;
     QString titulek;
-    TModaly modaly({[&](QWidget *d) {
+    TModaly modaly("editace", {[&](QWidget *d) {
         titulek = d->windowTitle();
         prijem = Najdi<TCastkaEdit>(*d, "Ed_Prijem")->value();
         EXPECT_TRUE(Najdi<QLineEdit>(*d, "Ed_CisloDokladu")->isReadOnly());
@@ -390,7 +390,7 @@ TEST_F(Zaznamy, OpravaZUlozenychHodnotVKazdemLocale)
         for (int r = 0; r < 2; ++r) {
             double prijem = -1, vydaj = -1;
             QDate datum;
-            TModaly modaly({[&](QWidget *d) {
+            TModaly modaly("editace", {[&](QWidget *d) {
                 prijem = Najdi<TCastkaEdit>(*d, "Ed_Prijem")->value();
                 vydaj = Najdi<TCastkaEdit>(*d, "Ed_Vydaj")->value();
                 datum = Najdi<QDateEdit>(*d, "DT_Datum")->date();
@@ -426,7 +426,7 @@ TEST_F(Zaznamy, OpravaUlozeneCastkyMimoRozsahNicNezmeni)
             SCOPED_TRACE(std::to_string(r) + " " + f.DecimalSeparator);
             QString zobrazeno;
             bool otevreny = false;
-            TModaly modaly({[&](QWidget *d) {
+            TModaly modaly("editace", {[&](QWidget *d) {
                 zobrazeno = Najdi<TCastkaEdit>(*d, r == 0 ? "Ed_Prijem" : "Ed_Vydaj")
                                 ->findChild<QLineEdit *>()->text();
                 Najdi<QPushButton>(*d, "Tl_Ulozit")->click();
@@ -452,7 +452,7 @@ TEST_F(Zaznamy, OpravaBezZmenyNicNezapise)
     Doklady({{"PoD_0001", 45.5, 0}});
     auto okno = Okno();
     zaznamypodpora::TZamek zamek(slozka.Databaze());
-    TModaly modaly({[](QWidget *d) { Najdi<QPushButton>(*d, "Tl_Ulozit")->click(); }});
+    TModaly modaly("editace", {[](QWidget *d) { Najdi<QPushButton>(*d, "Tl_Ulozit")->click(); }});
     Mrizka(*okno)->setCurrentCell(0, 1);
     Spust(*okno, "Akce_OpravaZaznamu");
     EXPECT_TRUE(modaly.VseProvedeno());
@@ -467,7 +467,7 @@ TEST_F(Zaznamy, OpravaRucnihoCisla)
     Doklady({{"DOK-000001", 10, 0}, {"DOK-000002", 0, 20}});
     auto okno = Okno();
     Mrizka(*okno)->setCurrentCell(1, 4);
-    TModaly modaly({[this](QWidget *d) {
+    TModaly modaly("editace", {[this](QWidget *d) {
         Vypln({"DOK-000001", nullptr, 0, 20})(d);   // taken: refused, the dialog stays open
         EXPECT_TRUE(d->isVisible());
         ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
@@ -488,7 +488,7 @@ TEST_F(Zaznamy, NeuspesnaOpravaNicNeztrati)
     Doklady({{"PoD_0001", 10, 0}});
     auto okno = Okno();
     zaznamypodpora::TZamek zamek(slozka.Databaze());
-    TModaly modaly({Vypln({nullptr, "Nový popis", 15, 0}), [&zamek](QWidget *d) {
+    TModaly modaly("editace", {Vypln({nullptr, "Nový popis", 15, 0}), [&zamek](QWidget *d) {
                         EXPECT_EQ(Najdi<QLineEdit>(*d, "Ed_Popis")->text(), U("Nový popis"));
                         zamek.Uvolni();
                         Najdi<QPushButton>(*d, "Tl_Ulozit")->click();
@@ -507,7 +507,7 @@ TEST_F(Zaznamy, DatumVMrizceNeniDatum)
     sqlitewrap::TSQLiteDatabase(slozka.Databaze()).ExecSQL("UPDATE Data SET Datum = '2026-13-45'");
     auto okno = Okno();
     EXPECT_EQ(Mrizka(*okno)->item(0, 2)->text(), "2026-13-45");
-    TModaly modaly({});
+    TModaly modaly("editace", {});
     Spust(*okno, "Akce_OpravaZaznamu");
     EXPECT_TRUE(modaly.VseProvedeno());
     ASSERT_EQ(rozhrani.Zpravy.size(), 1u);
@@ -521,7 +521,7 @@ TEST_F(Zaznamy, BezIdentifikace)
     Nastaveni(0, false);
     Doklady({});
     auto okno = Okno();
-    TModaly modaly({});
+    TModaly modaly("editace", {});
     Spust(*okno, "Akce_OpravaZaznamu");
     Spust(*okno, "Akce_SmazatZaznam");
     EXPECT_TRUE(modaly.VseProvedeno());
@@ -619,7 +619,7 @@ TEST_F(Zaznamy, SpravaCiselniku)
     Doklady({});
     auto okno = Okno();
     QString titulek;
-    TModaly modaly({[&titulek](QWidget *d) {
+    TModaly modaly("ciselnik", {[&titulek](QWidget *d) {
         titulek = d->windowTitle();
         static_cast<QDialog *>(d)->reject();
     }});

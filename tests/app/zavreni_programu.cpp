@@ -24,9 +24,15 @@ int main(int argc, char *argv[])
     if (okno.UkonceniPozadovano())
         return 3;
     QTimer::singleShot(0, &okno, [&okno] {
+        auto *konec = okno.findChild<QAction *>(QStringLiteral("Akce_Konec"));
+        if (!konec) {
+            std::fputs("no command Akce_Konec\n", stderr);
+            QCoreApplication::exit(4);
+            return;
+        }
         std::puts("zavreno");
         std::fflush(stdout);
-        okno.findChild<QAction *>(QStringLiteral("Akce_Konec"))->trigger();
+        konec->trigger();
     });
     return app.exec();
 }

@@ -2,8 +2,11 @@
 // Support of the record tests: modal windows driven one after another, the period database
 // read with SQL, and typing text that holds Czech letters.
 
+#include "modalni.h"
+
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -12,27 +15,44 @@
 
 #include <gtest/gtest.h>
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace zaznamypodpora {
 
-// Runs each action on the next modal window that opens (a window is served once, also when a
-// later window takes its address). A window beyond the actions is rejected and counted, and a
-// safety timer rejects whatever is still open after a few seconds, so no test can hang.
+// Runs each action on the next modal window of the given object name or class that opens (a
+// window is served once, also when a later window takes its address); other windows are let
+// pass. Such a window beyond the actions is rejected and counted, and a safety timer rejects
+// whatever is open after a minute without an action running, so no test can hang. An
+// exception from an action fails the test.
 class TModaly {
 public:
-    explicit TModaly(std::vector<std::function<void(QWidget *)>> akce) : akce_(std::move(akce))
+    TModaly(const char *okno, std::vector<std::function<void(QWidget *)>> akce)
+        : hledane_(okno), akce_(std::move(akce))
     {
         hledani_.setInterval(0);
         QObject::connect(&hledani_, &QTimer::timeout, [this] {
             QWidget *okno = QApplication::activeModalWidget();
-            if (!okno || okno->property("obslouzeno").toBool())
+            if (!okno || !testpodpora::JeOkno(*okno, hledane_)
+                || okno->property("obslouzeno").toBool())
                 return;
             okno->setProperty("obslouzeno", true);
             if (provedeno_ < akce_.size()) {
-                akce_[provedeno_++](okno);
+                // The action may take long on a busy machine: the safety timer waits for it.
+                pojistka_.stop();
+                const QPointer<QWidget> hlidane = okno;
+                // An exception must not cross Qt's event loop: it fails the test here instead,
+                // and the window it left open is closed.
+                try {
+                    akce_[provedeno_++](okno);
+                } catch (const std::exception &e) {
+                    ADD_FAILURE() << "modal window " << hledane_ << ": " << e.what();
+                    if (auto *d = qobject_cast<QDialog *>(hlidane.data()); d && d->isVisible())
+                        d->reject();
+                }
+                pojistka_.start();
             } else {
                 ++navic_;
                 if (auto *d = qobject_cast<QDialog *>(okno))
@@ -40,7 +60,7 @@ public:
             }
         });
         hledani_.start();
-        pojistka_.setInterval(5000);
+        pojistka_.setInterval(testpodpora::c_pojistka);
         QObject::connect(&pojistka_, &QTimer::timeout, [this] {
             vyprselo_ = true;
             pojistka_.setInterval(100);
@@ -55,6 +75,7 @@ public:
     std::size_t Provedeno() const { return provedeno_; }
 
 private:
+    const char *hledane_;
     std::vector<std::function<void(QWidget *)>> akce_;
     std::size_t provedeno_ = 0;
     int navic_ = 0;

@@ -1,5 +1,5 @@
 // The engine draws with QPainter: a QGuiApplication under the offscreen platform unless told
-// otherwise, also while the build lists the tests.
+// otherwise, also while ctest lists the tests.
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>

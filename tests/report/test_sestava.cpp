@@ -9,6 +9,7 @@
 #include "soubory.h"
 #include "obdobi_testu.h"
 #include "utf8.h"
+#include "text_radku.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testpodpora::VystupPrikazu;
+using testreport::Opakuj;
 
 std::size_t Vyskytu(const std::string &text, const std::string &co)
 {
@@ -205,28 +207,19 @@ TEST_F(Sestava, ChybejiciSablonaNicNemeni)
 
 struct TSpatnaSablona {
     const char *Nazev;
-    std::string Xml;
-    std::string Zprava;      // the message after "Šablona "…/sablona.xml", "
+    testreport::TTextRadku Xml;
+    testreport::TTextRadku Zprava;   // the message after "Šablona "…/sablona.xml", "
 };
-
-std::string Opakuj(const std::string &s, std::size_t n)
-{
-    std::string out;
-    out.reserve(s.size() * n);
-    for (std::size_t i = 0; i < n; ++i)
-        out += s;
-    return out;
-}
 
 // How a message quotes a long text: its first 100 bytes and "…".
 std::string Ukazka(const std::string &s) { return s.substr(0, 100) + "…"; }
 
 // A name, value or statement far longer than any message should quote.
-const std::string c_dlouhe = Opakuj("N", 200000);
+std::string Dlouhe() { return std::string(200000, 'N'); }
 // The same of two-byte characters, after one byte: 100 bytes would end inside a character.
-const std::string c_dlouheCeske = "N" + Opakuj("č", 100000);
+std::string DlouheCeske() { return "N" + Opakuj("č", 100000); }
 // Its excerpt: the byte and 49 characters.
-const std::string c_ukazkaCeskeho = "N" + Opakuj("č", 49) + "…";
+std::string UkazkaCeskeho() { return "N" + Opakuj("č", 49) + "…"; }
 
 // Test names show the case by its name, not as a byte dump.
 void PrintTo(const TSpatnaSablona &p, std::ostream *os) { *os << p.Nazev; }
@@ -238,12 +231,12 @@ class SpatnaSablona : public Sestava, public testing::WithParamInterface<TSpatna
 TEST_P(SpatnaSablona, HlasiChybuANicNezmeni)
 {
     const std::string pred = testpodpora::ObsahSouboru(Databaze());
-    const std::string soubor = Zapis(GetParam().Xml);
+    const std::string soubor = Zapis(GetParam().Xml());
     try {
         Text();
         FAIL() << "žádná chyba";
     } catch (const report::EChybaSestavy &e) {
-        EXPECT_EQ(std::string(e.what()), "Šablona \"" + soubor + "\", " + GetParam().Zprava);
+        EXPECT_EQ(std::string(e.what()), "Šablona \"" + soubor + "\", " + GetParam().Zprava());
         EXPECT_TRUE(testpodpora::PlatneUtf8(e.what()));
     }
     EXPECT_FALSE(fs::exists(slozka.Soubor("out.pdf")));
@@ -319,24 +312,36 @@ INSTANTIATE_TEST_SUITE_P(
                        "<sestava>\n<dotaz nazev=\"K\">SELECT 1 AS A;;</dotaz>\n</sestava>",
                        "dotaz \"K\" (řádek 2): dotaz smí být jen jeden příkaz, za prvním stojí ještě \";\"."},
         TSpatnaSablona{"SqlDlouhyDruhyPrikaz",
-                       "<sestava>\n<dotaz nazev=\"K\">SELECT 1 AS A; SELECT '" + c_dlouhe + "'</dotaz>\n</sestava>",
-                       "dotaz \"K\" (řádek 2): dotaz smí být jen jeden příkaz, za prvním stojí ještě \""
-                           + Ukazka("SELECT '" + c_dlouhe) + "\"."},
+                       [] { return "<sestava>\n<dotaz nazev=\"K\">SELECT 1 AS A; SELECT '" + Dlouhe() + "'</dotaz>\n</sestava>"; },
+                       [] {
+                           return "dotaz \"K\" (řádek 2): dotaz smí být jen jeden příkaz, za prvním stojí ještě \""
+                               + Ukazka("SELECT '" + Dlouhe()) + "\".";
+                       }},
         TSpatnaSablona{"DlouhyNazevObjektu",
-                       "<sestava>\n<titul vyska=\"5\">\n<text nazev=\"" + c_dlouhe + "\">[Obec]</text>\n</titul>\n</sestava>",
-                       "text \"" + Ukazka(c_dlouhe) + "\" v pásu titul (řádek 3), výraz \"Obec\": neznámá proměnná \"Obec\"."},
+                       [] { return "<sestava>\n<titul vyska=\"5\">\n<text nazev=\"" + Dlouhe() + "\">[Obec]</text>\n</titul>\n</sestava>"; },
+                       [] {
+                           return "text \"" + Ukazka(Dlouhe()) + "\" v pásu titul (řádek 3), výraz \"Obec\": neznámá proměnná \"Obec\".";
+                       }},
         TSpatnaSablona{"DlouhaHodnotaAtributu",
-                       "<sestava>\n<titul vyska=\"" + c_dlouhe + "\"/>\n</sestava>",
-                       "řádek 2: atribut \"vyska\" má hodnotu \"" + Ukazka(c_dlouhe) + "\", čekáno nezáporné číslo v milimetrech nebo bodech."},
+                       [] { return "<sestava>\n<titul vyska=\"" + Dlouhe() + "\"/>\n</sestava>"; },
+                       [] {
+                           return "řádek 2: atribut \"vyska\" má hodnotu \"" + Ukazka(Dlouhe()) + "\", čekáno nezáporné číslo v milimetrech nebo bodech.";
+                       }},
         TSpatnaSablona{"DlouheJmenoVeVyrazu",
-                       "<sestava>\n<titul vyska=\"5\">\n<text>[" + c_dlouhe + "]</text>\n</titul>\n</sestava>",
-                       "text č. 1 v pásu titul (řádek 3), výraz \"" + Ukazka(c_dlouhe) + "\": neznámá proměnná \"" + Ukazka(c_dlouhe) + "\"."},
+                       [] { return "<sestava>\n<titul vyska=\"5\">\n<text>[" + Dlouhe() + "]</text>\n</titul>\n</sestava>"; },
+                       [] {
+                           return "text č. 1 v pásu titul (řádek 3), výraz \"" + Ukazka(Dlouhe()) + "\": neznámá proměnná \"" + Ukazka(Dlouhe()) + "\".";
+                       }},
         TSpatnaSablona{"DlouhySymbolVeVyrazu",
-                       "<sestava>\n<titul vyska=\"5\">\n<text>[1 + 2 " + c_dlouhe + "]</text>\n</titul>\n</sestava>",
-                       "text č. 1 v pásu titul (řádek 3), výraz \"" + Ukazka("[1 + 2 " + c_dlouhe) + "\": neočekávaný symbol \"" + Ukazka(c_dlouhe) + "\" na pozici 7."},
+                       [] { return "<sestava>\n<titul vyska=\"5\">\n<text>[1 + 2 " + Dlouhe() + "]</text>\n</titul>\n</sestava>"; },
+                       [] {
+                           return "text č. 1 v pásu titul (řádek 3), výraz \"" + Ukazka("[1 + 2 " + Dlouhe()) + "\": neočekávaný symbol \"" + Ukazka(Dlouhe()) + "\" na pozici 7.";
+                       }},
         TSpatnaSablona{"DlouhyDotazSChybou",
-                       "<sestava>\n<dotaz nazev=\"K\">SELECT Nic, '" + c_dlouhe + "' FROM Data</dotaz>\n</sestava>",
-                       "dotaz \"K\" (řádek 2): Error executing SQL\r\nSQLITE_ERROR [1]: no such column: Nic\r\n" + Ukazka("SELECT Nic, '" + c_dlouhe) + "."},
+                       [] { return "<sestava>\n<dotaz nazev=\"K\">SELECT Nic, '" + Dlouhe() + "' FROM Data</dotaz>\n</sestava>"; },
+                       [] {
+                           return "dotaz \"K\" (řádek 2): Error executing SQL\r\nSQLITE_ERROR [1]: no such column: Nic\r\n" + Ukazka("SELECT Nic, '" + Dlouhe()) + ".";
+                       }},
         TSpatnaSablona{"VyskaPoleMimoRozsah",
                        "<sestava>\n<titul vyska=\"5\">\n<text vyska=\"1e300\" dlouhy-text=\"natahnout\">a</text>\n</titul>\n</sestava>",
                        "řádek 3: atribut \"vyska\" má hodnotu \"1e300\", čekáno číslo od 0 do 10000 (milimetry)."},
@@ -359,20 +364,20 @@ INSTANTIATE_TEST_SUITE_P(
                        "<sestava>\n<titul vyska=\"5\">\n<cara sirka=\"5\" tloustka=\"1e308\"/>\n</titul>\n</sestava>",
                        "řádek 3: atribut \"tloustka\" má hodnotu \"1e308\", čekáno číslo od 0 do 10000 (milimetry)."},
         TSpatnaSablona{"AtributDelsiNezCteniDovoli",
-                       "<sestava>\n<titul vyska=\"5\">\n<text nazev=\"" + Opakuj("N", 10000001) + "\">x</text>\n</titul>\n</sestava>",
+                       [] { return "<sestava>\n<titul vyska=\"5\">\n<text nazev=\"" + Opakuj("N", 10000001) + "\">x</text>\n</titul>\n</sestava>"; },
                        "řádek 3: hodnota atributu je delší, než čtení šablony dovoluje (nejvýš 10 MB)."},
         TSpatnaSablona{"VnoreniHlubsiNezCteniDovoli",
-                       "<sestava>\n" + Opakuj("<titul>", 300) + Opakuj("</titul>", 300) + "\n</sestava>",
+                       [] { return "<sestava>\n" + Opakuj("<titul>", 300) + Opakuj("</titul>", 300) + "\n</sestava>"; },
                        "řádek 2: prvky šablony jsou vnořené příliš hluboko (víc než 256 úrovní)."},
         TSpatnaSablona{"DlouhyTextMimoObjekt",
-                       "<sestava>\n" + c_dlouheCeske + "\n</sestava>",
-                       "řádek 2: text \"" + c_ukazkaCeskeho + "\" nemůže stát přímo v prvku \"sestava\"."},
+                       [] { return "<sestava>\n" + DlouheCeske() + "\n</sestava>"; },
+                       [] { return "řádek 2: text \"" + UkazkaCeskeho() + "\" nemůže stát přímo v prvku \"sestava\"."; }},
         TSpatnaSablona{"DlouhyNazevPrvkuVeZpraveCteni",
-                       "<" + Opakuj("N", 5000) + ">\n",
-                       "řádek 2: není platný soubor XML (" + Ukazka("Premature end of data in tag " + Opakuj("N", 5000)) + ")."},
+                       [] { return "<" + Opakuj("N", 5000) + ">\n"; },
+                       [] { return "řádek 2: není platný soubor XML (" + Ukazka("Premature end of data in tag " + Opakuj("N", 5000)) + ")."; }},
         TSpatnaSablona{"DlouhyCeskyNazevPrvkuVeZpraveCteni",
-                       "<" + Opakuj("č", 5000) + ">\n",
-                       "řádek 2: není platný soubor XML (Premature end of data in tag " + Opakuj("č", 35) + "…)."}),
+                       [] { return "<" + Opakuj("č", 5000) + ">\n"; },
+                       [] { return "řádek 2: není platný soubor XML (Premature end of data in tag " + Opakuj("č", 35) + "…)."; }}),
     [](const testing::TestParamInfo<TSpatnaSablona> &i) { return std::string(i.param.Nazev); });
 
 struct TTextVPoli {
@@ -805,7 +810,7 @@ TBeh Spust(const std::string &prikaz)
 
 struct TTvarVyrazuVSablone {
     const char *Nazev;
-    std::string Vyraz;
+    testreport::TTextRadku Vyraz;
     const char *Zprava;      // empty: the expression prints its value
     const char *Hodnota;
 };
@@ -820,10 +825,11 @@ class TvarVyrazuVSablone : public Sestava, public testing::WithParamInterface<TT
 // a long chain of one operator prints its value.
 TEST_P(TvarVyrazuVSablone, KonciZpravouNeboHodnotou)
 {
+    const std::string vyraz = GetParam().Vyraz();
     const std::string soubor =
         Zapis("<sestava>\n<titul vyska=\"5\">\n<text sirka=\"100\" vyska=\"5\">["
-              + GetParam().Vyraz + "]</text>\n</titul>\n</sestava>");
-    const std::string zdroj = "[" + GetParam().Vyraz + "]";
+              + vyraz + "]</text>\n</titul>\n</sestava>");
+    const std::string zdroj = "[" + vyraz + "]";
     const std::string zprava = "Šablona \"" + soubor + "\", text č. 1 v pásu titul (řádek 3), "
                                "výraz \"" + zdroj.substr(0, 100) + "…\": " + GetParam().Zprava
                                + ".";
@@ -853,16 +859,17 @@ TEST_P(TvarVyrazuVSablone, KonciZpravouNeboHodnotou)
 INSTANTIATE_TEST_SUITE_P(
     Tabulka, TvarVyrazuVSablone,
     testing::Values(
-        TTvarVyrazuVSablone{"ZavorkyOsmTisicHluboko", Opakuj("(", 8000) + "1" + Opakuj(")", 8000),
+        TTvarVyrazuVSablone{"ZavorkyOsmTisicHluboko",
+                    [] { return Opakuj("(", 8000) + "1" + Opakuj(")", 8000); },
                     "výraz je vnořený příliš hluboko (víc než 100 úrovní závorek, funkcí, not a "
                     "-) na pozici 101", ""},
-        TTvarVyrazuVSablone{"PadesatTisicMinusu", Opakuj("- ", 50000) + "1",
+        TTvarVyrazuVSablone{"PadesatTisicMinusu", [] { return Opakuj("- ", 50000) + "1"; },
                     "výraz je vnořený příliš hluboko (víc než 100 úrovní závorek, funkcí, not a "
                     "-) na pozici 201", ""},
-        TTvarVyrazuVSablone{"PadesatTisicNot", Opakuj("not ", 50000) + "1 = 1",
+        TTvarVyrazuVSablone{"PadesatTisicNot", [] { return Opakuj("not ", 50000) + "1 = 1"; },
                     "výraz je vnořený příliš hluboko (víc než 100 úrovní závorek, funkcí, not a "
                     "-) na pozici 401", ""},
-        TTvarVyrazuVSablone{"RetezDveSteTisicScitancu", "1" + Opakuj("+1", 199999), "",
+        TTvarVyrazuVSablone{"RetezDveSteTisicScitancu", [] { return "1" + Opakuj("+1", 199999); }, "",
                     "200000"}),
     [](const testing::TestParamInfo<TTvarVyrazuVSablone> &i) { return std::string(i.param.Nazev); });
 

@@ -1,6 +1,8 @@
 // The expression language: one table of results and one of every error.
 #include "report/vyraz.h"
 
+#include "text_radku.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -154,18 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
                "FormatData potřebuje text, ne číslo"}),
     [](const testing::TestParamInfo<TChyba> &i) { return std::string(i.param.Nazev); });
 
-std::string Opakuj(const std::string &s, int n)
-{
-    std::string out;
-    for (int i = 0; i < n; ++i)
-        out += s;
-    return out;
-}
+using testreport::Opakuj;
 
 struct TTvar {
     const char *Nazev;
-    std::string Vyraz;
-    std::string Vysledek;    // the value as printed, or the message of the error
+    testreport::TTextRadku Vyraz;
+    testreport::TTextRadku Vysledek;   // the value as printed, or the message of the error
 };
 
 // Test names show the case by its name, not as a byte dump.
@@ -178,37 +174,37 @@ class TvarVyrazu : public testing::TestWithParam<TTvar> {};
 TEST_P(TvarVyrazu, NevycerpaZasobnik)
 {
     const TKontext k;
+    const std::string vysledek = GetParam().Vysledek();
     try {
-        EXPECT_EQ(report::TVyraz::Preloz(GetParam().Vyraz).Vyhodnot(k).JakoText(),
-                  GetParam().Vysledek);
+        EXPECT_EQ(report::TVyraz::Preloz(GetParam().Vyraz()).Vyhodnot(k).JakoText(), vysledek);
     } catch (const report::EChybaVyrazu &e) {
-        EXPECT_EQ(std::string(e.what()), GetParam().Vysledek);
+        EXPECT_EQ(std::string(e.what()), vysledek);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tabulka, TvarVyrazu,
     testing::Values(
-        TTvar{"StoZavorek", Opakuj("(", 100) + "1" + Opakuj(")", 100), "1"},
-        TTvar{"StoFunkci", Opakuj("Kdyz(1 = 1, ", 100) + "2" + Opakuj(", 3)", 100), "2"},
-        TTvar{"ZavorkyOsmTisicHluboko", Opakuj("(", 8000) + "1" + Opakuj(")", 8000),
+        TTvar{"StoZavorek", [] { return Opakuj("(", 100) + "1" + Opakuj(")", 100); }, "1"},
+        TTvar{"StoFunkci", [] { return Opakuj("Kdyz(1 = 1, ", 100) + "2" + Opakuj(", 3)", 100); }, "2"},
+        TTvar{"ZavorkyOsmTisicHluboko", [] { return Opakuj("(", 8000) + "1" + Opakuj(")", 8000); },
               "výraz je vnořený příliš hluboko (víc než 100 úrovní závorek, funkcí, not a -) "
               "na pozici 101"},
-        TTvar{"FunkceOsmTisicHluboko", Opakuj("Kdyz(1 = 1, ", 8000) + "2" + Opakuj(", 3)", 8000),
+        TTvar{"FunkceOsmTisicHluboko", [] { return Opakuj("Kdyz(1 = 1, ", 8000) + "2" + Opakuj(", 3)", 8000); },
               "výraz je vnořený příliš hluboko (víc než 100 úrovní závorek, funkcí, not a -) "
               "na pozici 1205"},
-        TTvar{"PadesatTisicMinusu", Opakuj("- ", 50000) + "1",
+        TTvar{"PadesatTisicMinusu", [] { return Opakuj("- ", 50000) + "1"; },
               "výraz je vnořený příliš hluboko (víc než 100 úrovní závorek, funkcí, not a -) "
               "na pozici 201"},
-        TTvar{"PadesatTisicNot", Opakuj("not ", 50000) + "1 = 1",
+        TTvar{"PadesatTisicNot", [] { return Opakuj("not ", 50000) + "1 = 1"; },
               "výraz je vnořený příliš hluboko (víc než 100 úrovní závorek, funkcí, not a -) "
               "na pozici 401"},
-        TTvar{"RetezDveSteTisicScitancu", "1" + Opakuj("+1", 199999), "200000"},
-        TTvar{"RetezOdcitani", "0" + Opakuj(" - 1 + 2", 100000), "100000"},
-        TTvar{"RetezNasobeni", "1" + Opakuj(" * 2 / 2", 100000), "1"},
-        TTvar{"RetezTextu", "''" + Opakuj(" + 'ab'", 200000), Opakuj("ab", 200000)},
-        TTvar{"RetezAnd", "1 = 1" + Opakuj(" and 1 = 1", 100000), "ano"},
-        TTvar{"RetezOr", "1 = 2" + Opakuj(" or 1 = 2", 100000), "ne"}),
+        TTvar{"RetezDveSteTisicScitancu", [] { return "1" + Opakuj("+1", 199999); }, "200000"},
+        TTvar{"RetezOdcitani", [] { return "0" + Opakuj(" - 1 + 2", 100000); }, "100000"},
+        TTvar{"RetezNasobeni", [] { return "1" + Opakuj(" * 2 / 2", 100000); }, "1"},
+        TTvar{"RetezTextu", [] { return "''" + Opakuj(" + 'ab'", 200000); }, [] { return Opakuj("ab", 200000); }},
+        TTvar{"RetezAnd", [] { return "1 = 1" + Opakuj(" and 1 = 1", 100000); }, "ano"},
+        TTvar{"RetezOr", [] { return "1 = 2" + Opakuj(" or 1 = 2", 100000); }, "ne"}),
     [](const testing::TestParamInfo<TTvar> &i) { return std::string(i.param.Nazev); });
 
 // Every sum refers to its expression's one text: sixteen thousand sums in one expression hold

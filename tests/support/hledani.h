@@ -1,14 +1,15 @@
 #pragma once
-// Finds a control of a window by its object name (a missing control fails the test), and the
-// small things the widget tests do with what they find.
+// Finds a control of a window by its object name, and the small things the widget tests do
+// with what they find. A missing control throws, naming the control: the test fails with that
+// name (in a test body, and in a modal window's action, which TObsluhaModalu runs), instead
+// of using a null pointer.
 
 #include <QAction>
 #include <QLabel>
 #include <QObject>
 #include <QString>
 
-#include <gtest/gtest.h>
-
+#include <stdexcept>
 #include <string>
 
 namespace testpodpora {
@@ -17,7 +18,9 @@ template <class T>
 T *Najdi(const QObject &okno, const char *nazev)
 {
     T *o = okno.findChild<T *>(QString::fromLatin1(nazev));
-    EXPECT_NE(o, nullptr) << nazev;
+    if (!o)
+        throw std::runtime_error("control not found: " + std::string(nazev) + " (window "
+                                 + okno.objectName().toStdString() + ")");
     return o;
 }
 

@@ -17,40 +17,45 @@
 
 namespace testpodpora {
 
-// A listening socket on 127.0.0.1 with a free port, closed by its destructor.
+// A listening socket on 127.0.0.1 with a free port, closed by its destructor (also when
+// binding or listening fails).
 class TSoket {
 public:
     TSoket()
     {
-        m_fd = socket(AF_INET, SOCK_STREAM, 0);
+        if (m_fd.Fd < 0)
+            throw std::runtime_error("cannot create a socket");
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         a.sin_port = 0;
-        if (m_fd < 0 || bind(m_fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 ||
-            listen(m_fd, 16) != 0)
+        if (bind(m_fd.Fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 ||
+            listen(m_fd.Fd, 16) != 0)
             throw std::runtime_error("cannot listen on 127.0.0.1");
         socklen_t delka = sizeof a;
-        getsockname(m_fd, reinterpret_cast<sockaddr *>(&a), &delka);
+        getsockname(m_fd.Fd, reinterpret_cast<sockaddr *>(&a), &delka);
         m_port = ntohs(a.sin_port);
-    }
-    ~TSoket()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
     }
     TSoket(const TSoket &) = delete;
     TSoket &operator=(const TSoket &) = delete;
 
     // Wakes a thread blocked in accept() without touching the descriptor, which that thread
     // still reads; the descriptor is closed only by the destructor, once the thread is gone.
-    void Probud() { shutdown(m_fd, SHUT_RDWR); }
-    int Fd() const { return m_fd; }
+    void Probud() { shutdown(m_fd.Fd, SHUT_RDWR); }
+    int Fd() const { return m_fd.Fd; }
     int Port() const { return m_port; }
     std::string Adresa() const { return "http://127.0.0.1:" + std::to_string(m_port); }
 
 private:
-    int m_fd = -1;
+    // A member, so that it is closed when the constructor throws.
+    struct TDeskriptor {
+        int Fd = socket(AF_INET, SOCK_STREAM, 0);
+        ~TDeskriptor()
+        {
+            if (Fd >= 0)
+                close(Fd);
+        }
+    } m_fd;
     int m_port = 0;
 };
 

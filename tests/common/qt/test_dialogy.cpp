@@ -67,7 +67,7 @@ TEST(ZadejCeleCislo, RozvrzeniPopiskaATitulek)
     QSize velikost;
     Qt::Alignment zarovnani;
     bool pevna = false, vychozi = false;
-    TObsluhaModalu o([&](QWidget *w) {
+    TObsluhaModalu o("ZadejCislo", [&](QWidget *w) {
         titulek = w->windowTitle();
         velikost = w->size();
         pevna = w->minimumSize() == w->maximumSize();
@@ -108,7 +108,7 @@ TEST(ZadejCeleCislo, RozvrzeniPopiskaATitulek)
 TEST(ZadejCeleCislo, OkAEnterVratiCislo)
 {
     for (auto jak : {TZavreni::Ok, TZavreni::Enter}) {
-        TObsluhaModalu o([&](QWidget *w) {
+        TObsluhaModalu o("ZadejCislo", [&](QWidget *w) {
             NastavText(Najdi<QSpinBox>(*w, "Ed_Cislo"), "7");
             Zavri(w, jak);
         });
@@ -123,7 +123,7 @@ TEST(ZadejCeleCislo, PredvolenaHodnotaVRozsahu)
 {
     TZaznamRozhrani rozhrani;
     std::int32_t zobrazeno = 0;
-    TObsluhaModalu o([&](QWidget *w) {
+    TObsluhaModalu o("ZadejCislo", [&](QWidget *w) {
         zobrazeno = Najdi<QSpinBox>(*w, "Ed_Cislo")->value();
         NastavText(Najdi<QSpinBox>(*w, "Ed_Cislo"), "99");
         Zavri(w, TZavreni::Ok);
@@ -158,7 +158,7 @@ TEST(ZadejCeleCislo, MimoRozsahZustaneOtevreny)
         TZaznamRozhrani rozhrani;
         QString zobrazeno;
         bool otevreny = false;
-        TObsluhaModalu o([&](QWidget *w) {
+        TObsluhaModalu o("ZadejCislo", [&](QWidget *w) {
             auto *e = Najdi<QSpinBox>(*w, "Ed_Cislo");
             NastavText(e, QString::fromLatin1(p.text));
             zobrazeno = e->findChild<QLineEdit *>()->text();
@@ -184,7 +184,7 @@ TEST(ZadejCislo, MimoRozsahZustaneOtevreny)
         TZaznamRozhrani rozhrani;
         QString zobrazeno;
         bool otevreny = false;
-        TObsluhaModalu o([&](QWidget *w) {
+        TObsluhaModalu o("ZadejCislo", [&](QWidget *w) {
             auto *e = Najdi<QDoubleSpinBox>(*w, "Ed_Cislo");
             NastavText(e, QString::fromLatin1(text));
             zobrazeno = e->findChild<QLineEdit *>()->text();
@@ -206,7 +206,7 @@ TEST(ZadejCislo, MimoRozsahZustaneOtevreny)
 TEST(ZadejCeleCislo, StornoEscAZavreniNechajiHodnotu)
 {
     for (auto jak : {TZavreni::Storno, TZavreni::Esc, TZavreni::ZaviraciTlacitko}) {
-        TObsluhaModalu o([&](QWidget *w) {
+        TObsluhaModalu o("ZadejCislo", [&](QWidget *w) {
             NastavText(Najdi<QSpinBox>(*w, "Ed_Cislo"), "9");
             Zavri(w, jak);
         });
@@ -221,7 +221,7 @@ TEST(ZadejCeleCislo, StornoEscAZavreniNechajiHodnotu)
 TEST(ZadejCeleCislo, PsaniNahradiHodnotu)
 {
     QString vybrano;
-    TObsluhaModalu o([&](QWidget *w) {
+    TObsluhaModalu o("ZadejCislo", [&](QWidget *w) {
         auto *e = Najdi<QSpinBox>(*w, "Ed_Cislo");
         vybrano = e->findChild<QLineEdit *>()->selectedText();
         QTest::keyClicks(e, "3");
@@ -237,7 +237,7 @@ TEST(ZadejCeleCislo, PsaniNahradiHodnotu)
 TEST(ZadejCislo, PsaniNahradiHodnotu)
 {
     QString vybrano;
-    TObsluhaModalu o([&](QWidget *w) {
+    TObsluhaModalu o("ZadejCislo", [&](QWidget *w) {
         auto *e = Najdi<QDoubleSpinBox>(*w, "Ed_Cislo");
         vybrano = e->findChild<QLineEdit *>()->selectedText();
         EXPECT_EQ(vybrano, e->findChild<QLineEdit *>()->text());
@@ -259,7 +259,7 @@ TEST(ZadejCislo, CarkaITeckaAMezery)
         double hodnota;
     } pripady[] = {{"4999.99", 4999.99}, {"4999,99", 4999.99}, {"1 000", 1000}, {"12,50", 12.5}};
     for (const auto &p : pripady) {
-        TObsluhaModalu o([&](QWidget *w) {
+        TObsluhaModalu o("ZadejCislo", [&](QWidget *w) {
             auto *e = Najdi<QDoubleSpinBox>(*w, "Ed_Cislo");
             QTest::keyClicks(e, p.text);
             QTest::keyClick(e, Qt::Key_Return);
@@ -294,7 +294,7 @@ TEST(ZadejCislo, UlozenaHodnotaMimoRozsahSeUkazeJakJe)
                 TZaznamRozhrani rozhrani;
                 QString zobrazeno, poOdmitnuti;
                 bool otevreny = false;
-                TObsluhaModalu o([&](QWidget *w) {
+                TObsluhaModalu o("ZadejCislo", [&](QWidget *w) {
                     auto *e = Najdi<QDoubleSpinBox>(*w, "Ed_Cislo");
                     zobrazeno = e->findChild<QLineEdit *>()->text();
                     Zavri(w, jak);
@@ -325,7 +325,7 @@ TEST(ZadejCislo, UlozenaHodnotaMimoRozsahSeUkazeJakJe)
 TEST(ZadejCislo, UlozenaHodnotaMimoRozsahPoZmenePrijata)
 {
     TZaznamRozhrani rozhrani;
-    TObsluhaModalu o([&](QWidget *w) {
+    TObsluhaModalu o("ZadejCislo", [&](QWidget *w) {
         auto *e = Najdi<QDoubleSpinBox>(*w, "Ed_Cislo");
         QTest::keyClicks(e, "250,5");
         QTest::keyClick(e, Qt::Key_Return);
@@ -405,7 +405,7 @@ TEST(ZadejCislo, PopiskaVObecnemFormatuSDesetinnouCarkou)
     for (const auto &p : pripady) {
         QString popis;
         int desetin = 0;
-        TObsluhaModalu o([&](QWidget *w) {
+        TObsluhaModalu o("ZadejCislo", [&](QWidget *w) {
             popis = Najdi<QLabel>(*w, "La_Popiska")->text();
             desetin = Najdi<QDoubleSpinBox>(*w, "Ed_Cislo")->decimals();
             Zavri(w, TZavreni::Esc);
@@ -420,7 +420,7 @@ TEST(ZadejCislo, PopiskaVObecnemFormatuSDesetinnouCarkou)
 
 TEST(ZadejCislo, OkVratiCisloStornoHoNecha)
 {
-    TObsluhaModalu o([&](QWidget *w) {
+    TObsluhaModalu o("ZadejCislo", [&](QWidget *w) {
         Najdi<QDoubleSpinBox>(*w, "Ed_Cislo")->setValue(1234.5);
         Zavri(w, TZavreni::Ok);
     });
@@ -429,7 +429,7 @@ TEST(ZadejCislo, OkVratiCisloStornoHoNecha)
     ASSERT_TRUE(o.Provedeno());
     EXPECT_DOUBLE_EQ(hodnota, 1234.5);
 
-    TObsluhaModalu o2([&](QWidget *w) {
+    TObsluhaModalu o2("ZadejCislo", [&](QWidget *w) {
         Najdi<QDoubleSpinBox>(*w, "Ed_Cislo")->setValue(1);
         Zavri(w, TZavreni::Storno);
     });
@@ -452,7 +452,7 @@ TEST(VyberPolozku, RozvrzeniDvanactiPolozekBezVolby)
     QRect skupina, ok, storno;
     QString nadpis;
     int voleb = 0, zaskrtnuto = 0;
-    TObsluhaModalu o([&](QWidget *w) {
+    TObsluhaModalu o("VyberPolozky", [&](QWidget *w) {
         velikost = w->size();
         auto *g = Najdi<QGroupBox>(*w, "RadioGroup1");
         skupina = g->geometry();
@@ -481,7 +481,7 @@ TEST(VyberPolozku, RozvrzeniDvanactiPolozekBezVolby)
 TEST(VyberPolozku, PredvoliAVratiVolbu)
 {
     bool predvoleno = false;
-    TObsluhaModalu o([&](QWidget *w) {
+    TObsluhaModalu o("VyberPolozky", [&](QWidget *w) {
         const auto volby = Najdi<QGroupBox>(*w, "RadioGroup1")->findChildren<QRadioButton *>();
         predvoleno = volby.at(1)->isChecked();
         volby.at(3)->click();
@@ -497,7 +497,7 @@ TEST(VyberPolozku, PredvoliAVratiVolbu)
 TEST(VyberPolozku, StornoEscAZavreniNechajiIndex)
 {
     for (auto jak : {TZavreni::Storno, TZavreni::Esc, TZavreni::ZaviraciTlacitko}) {
-        TObsluhaModalu o([&](QWidget *w) {
+        TObsluhaModalu o("VyberPolozky", [&](QWidget *w) {
             Najdi<QGroupBox>(*w, "RadioGroup1")->findChildren<QRadioButton *>().at(0)->click();
             Zavri(w, jak);
         });
@@ -521,7 +521,7 @@ TEST(OProgramu, RozvrzeniARadky)
         {"La_DomovskaStranka", "Domovská stránka:", "La_URL", 144},
         {"La_PravaProgramu", "Autorská práva:", "La_Prava", 168},
     };
-    TObsluhaModalu o([&](QWidget *w) {
+    TObsluhaModalu o("OProgramu", [&](QWidget *w) {
         EXPECT_EQ(w->windowTitle(), QStringLiteral("O programu"));
         EXPECT_EQ(w->size(), QSize(550, 261));
         auto *titul = Najdi<QLabel>(*w, "La_Titul");
@@ -556,7 +556,7 @@ TEST(OProgramu, OdkazNaDomovskouStrankuPodtrzeniAKlik)
     bool podtrzeno = false, poNajeti = true, poOdjeti = false;
     QColor barva;
     Qt::CursorShape kurzor{};
-    TObsluhaModalu o([&](QWidget *w) {
+    TObsluhaModalu o("OProgramu", [&](QWidget *w) {
         auto *url = Najdi<QLabel>(*w, "La_URL");
         adresa = url->text();
         podtrzeno = url->font().underline();

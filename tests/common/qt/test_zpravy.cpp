@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 using namespace funkce;
 using testpodpora::TObsluhaModalu;
 using testpodpora::TZaznamRozhrani;
@@ -45,7 +48,16 @@ TVidenaZprava PrectiAZavri(QWidget *okno, const std::function<void(QMessageBox *
     return v;
 }
 
-void StiskniOk(QMessageBox *box) { box->button(QMessageBox::Ok)->click(); }
+// Clicks the box's button; a box without it fails the test.
+void Tlacitko(QMessageBox *box, QMessageBox::StandardButton b)
+{
+    QAbstractButton *t = box->button(b);
+    if (!t)
+        throw std::runtime_error("the box has no button " + std::to_string(int(b)));
+    t->click();
+}
+
+void StiskniOk(QMessageBox *box) { Tlacitko(box, QMessageBox::Ok); }
 
 TEST(TitulekAplikace, JeJmenoProgramuBezPripony)
 {
@@ -55,7 +67,7 @@ TEST(TitulekAplikace, JeJmenoProgramuBezPripony)
 TEST(Zpravy, ZpravaBezIkonySTitulkemAplikace)
 {
     TVidenaZprava v;
-    TObsluhaModalu o([&](QWidget *w) { v = PrectiAZavri(w, StiskniOk); });
+    TObsluhaModalu o("QMessageBox", [&](QWidget *w) { v = PrectiAZavri(w, StiskniOk); });
     Zprava(QStringLiteral("Hotovo."));
     ASSERT_TRUE(o.Provedeno());
     EXPECT_EQ(v.Titulek, TitulekTestu);
@@ -86,7 +98,7 @@ TEST(Zpravy, InformaceAUpozorneni)
     for (const auto &p : pripady) {
         SCOPED_TRACE(p.Nazev);
         TVidenaZprava v;
-        TObsluhaModalu o([&](QWidget *w) { v = PrectiAZavri(w, StiskniOk); });
+        TObsluhaModalu o("QMessageBox", [&](QWidget *w) { v = PrectiAZavri(w, StiskniOk); });
         p.Zavolej();
         ASSERT_TRUE(o.Provedeno());
         EXPECT_EQ(v.Titulek, p.Titulek);
@@ -99,7 +111,7 @@ TEST(Zpravy, InformaceAUpozorneni)
 TEST(Zpravy, PrazdnyTextUkazePrazdnyBox)
 {
     TVidenaZprava v;
-    TObsluhaModalu o([&](QWidget *w) { v = PrectiAZavri(w, StiskniOk); });
+    TObsluhaModalu o("QMessageBox", [&](QWidget *w) { v = PrectiAZavri(w, StiskniOk); });
     Upozorneni({}, {});
     ASSERT_TRUE(o.Provedeno());
     EXPECT_EQ(v.Text, QString());
@@ -113,7 +125,6 @@ struct TPripadDotazu {
 };
 
 void Klavesa(QMessageBox *box, Qt::Key k) { QTest::keyClick(box, k); }
-void Tlacitko(QMessageBox *box, QMessageBox::StandardButton b) { box->button(b)->click(); }
 
 TEST(Dotaz, OdpovedPodleDruhuATlacitka)
 {
@@ -137,7 +148,7 @@ TEST(Dotaz, OdpovedPodleDruhuATlacitka)
     for (const auto &p : pripady) {
         SCOPED_TRACE(p.Nazev);
         TVidenaZprava v;
-        TObsluhaModalu o([&](QWidget *w) { v = PrectiAZavri(w, p.Zavri); });
+        TObsluhaModalu o("QMessageBox", [&](QWidget *w) { v = PrectiAZavri(w, p.Zavri); });
         EXPECT_EQ(Dotaz(QStringLiteral("Varování"), QStringLiteral("Smazat?"), p.Druh), p.Odpoved);
         ASSERT_TRUE(o.Provedeno());
         EXPECT_EQ(v.Titulek, QStringLiteral("Varování"));
@@ -164,7 +175,7 @@ TEST(Dotaz, IkonyTlacitkaAVychoziNe)
     for (const auto &p : pripady) {
         SCOPED_TRACE(int(p.Druh));
         TVidenaZprava v;
-        TObsluhaModalu o([&](QWidget *w) {
+        TObsluhaModalu o("QMessageBox", [&](QWidget *w) {
             v = PrectiAZavri(w, [](QMessageBox *b) { Tlacitko(b, QMessageBox::No); });
         });
         Dotaz({}, QStringLiteral("?"), p.Druh);
@@ -218,7 +229,7 @@ TVideneOkno ZobrazText(const QString &titulek, const QString &text, bool zalamov
                        std::uint8_t druh, bool neproporcionalni, bool jenCteni)
 {
     TVideneOkno v;
-    TObsluhaModalu o([&](QWidget *w) {
+    TObsluhaModalu o("TextoveOkno", [&](QWidget *w) {
         auto *edit = w->findChild<QPlainTextEdit *>();
         if (!edit) {
             ADD_FAILURE() << "no text control";

@@ -1,4 +1,4 @@
-// Widget tests run under the offscreen platform unless told otherwise, also while the build
+// Widget tests run under the offscreen platform unless told otherwise, also while ctest
 // lists the tests. No test may leave a window open.
 #include "kontrola_oken.h"
 

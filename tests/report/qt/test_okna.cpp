@@ -10,6 +10,7 @@
 #include "obdobi_testu.h"
 #include "plny_disk.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -22,7 +23,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -44,30 +44,20 @@ namespace fs = std::filesystem;
 using testpodpora::VystupPrikazu;
 using namespace report::qt;
 
-// Closes every modal window, the innermost first.
-void ZavriModalniOkna()
-{
-    while (QWidget *w = QApplication::activeModalWidget())
-        w->close();
-}
+// Runs `krok` on the engine's window of the object name ("Nahled", "Navrhar") once it is
+// shown; other windows, the progress window that shows while the window is being prepared or
+// drawn, are let pass. A safety timer closes a window left open, so a broken test cannot hang.
+class TOvladani {
+public:
+    TOvladani(const char *okno, std::function<void(QDialog &)> krok)
+        : obsluha_(okno, [krok](QWidget *w) { krok(static_cast<QDialog &>(*w)); })
+    {
+    }
+    bool Provedeno() const { return obsluha_.Provedeno(); }
 
-// Runs `krok` on the modal window once it is shown; a safety timer closes whatever modal
-// window is left, so that a broken test cannot hang. The safety timer goes with the window,
-// so that it never closes a window of a later test. A progress window that shows while the
-// window is being drawn ends by itself and is waited for.
-void Ovladej(std::function<void(QDialog &)> krok)
-{
-    QTimer::singleShot(0, [krok] {
-        auto *okno = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-        if (qobject_cast<QProgressDialog *>(okno)) {
-            QTimer::singleShot(10, [krok] { Ovladej(krok); });
-            return;
-        }
-        ASSERT_NE(okno, nullptr);
-        QTimer::singleShot(5000, okno, ZavriModalniOkna);
-        krok(*okno);
-    });
-}
+private:
+    testpodpora::TObsluhaModalu obsluha_;
+};
 
 template <typename T>
 T &Prvek(QWidget &okno, const char *nazev)
@@ -79,7 +69,7 @@ T &Prvek(QWidget &okno, const char *nazev)
 }
 
 // Answers the message boxes as they come up, in order, and keeps their texts; boxes that come
-// after the answers ran out are left to the safety timer.
+// after the answers ran out are left to the safety timer of the window they stand over.
 class TOdpovedi {
 public:
     explicit TOdpovedi(std::deque<QMessageBox::StandardButton> odpovedi)
@@ -92,7 +82,13 @@ public:
             Texty << box->text();
             const auto odpoved = odpovedi_.front();
             odpovedi_.pop_front();
-            box->button(odpoved)->click();
+            if (QAbstractButton *tlacitko = box->button(odpoved)) {
+                tlacitko->click();
+            } else {
+                ADD_FAILURE() << "the box has no button " << odpoved << ": "
+                              << box->text().toStdString();
+                box->reject();
+            }
         });
         casovac_.start(10);
     }
@@ -205,7 +201,7 @@ TEST_F(Okna, NahledListujeZvetsujeExportujeATiskne)
     zaznam.vybranySoubor = QString::fromStdString(slozka.Soubor("vystup.pdf"));
     zaznam.tiskovySoubor = QString::fromStdString(slozka.Soubor("tisk.pdf"));
     std::string stranka;
-    Ovladej([&](QDialog &okno) {
+    TOvladani nahled("Nahled", [&](QDialog &okno) {
         EXPECT_EQ(Prvek<QLabel>(okno, "La_PocetStran").text(), "z 3");
         EXPECT_FALSE(Prvek<QPushButton>(okno, "Tl_Predchozi").isEnabled());
         const int sirka100 = Prvek<QLabel>(okno, "La_Obraz").pixmap().width();
@@ -219,6 +215,7 @@ TEST_F(Okna, NahledListujeZvetsujeExportujeATiskne)
         Prvek<QPushButton>(okno, "Tl_Zavrit").click();
     });
     ZobrazSestavu(sestava, exportPdf, lokalizace);
+    EXPECT_TRUE(nahled.Provedeno());
 
     EXPECT_EQ(zaznam.dialogUlozeni.Soubor, "nový soubor.pdf");
     EXPECT_EQ(zaznam.dialogUlozeni.Pripona, "pdf");
@@ -234,12 +231,13 @@ TEST_F(Okna, NahledListujeZvetsujeExportujeATiskne)
     const std::string ini = testpodpora::ObsahSouboru(slozka.Soubor("FastReport.ini"));
     EXPECT_NE(ini.find("Zvetseni=200 %"), std::string::npos);
     EXPECT_NE(ini.find("Slozka=" + slozka.Cesta().string()), std::string::npos);
-    Ovladej([&](QDialog &okno) {
+    TOvladani nahledZnovu("Nahled", [&](QDialog &okno) {
         EXPECT_EQ(Prvek<QComboBox>(okno, "CBox_Zvetseni").currentText(), "200 %");
         Prvek<QPushButton>(okno, "Tl_ExportPdf").click();
         okno.reject();
     });
     ZobrazSestavu(sestava, exportPdf, lokalizace);
+    EXPECT_TRUE(nahledZnovu.Provedeno());
     EXPECT_EQ(zaznam.dialogUlozeni.Soubor,
               QString::fromStdString(slozka.Cesta().string() + "/nový soubor.pdf"));
 }
@@ -253,28 +251,29 @@ TEST_F(Okna, ExportPdfSePtaNaSouborSPriponou)
     const std::string kniha = slozka.Soubor("kniha.pdf");
     std::ofstream(kniha, std::ios::binary) << "předchozí kniha";
     TOdpovedi odpovedi({QMessageBox::No, QMessageBox::Yes});
-    // Types the name in the dialog's folder and saves; a dialog still open is cancelled.
-    const auto ulozJakoKniha = [&] {
-        QTimer::singleShot(0, [&] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(Prvek<QLineEdit>(*dialog, "fileNameEdit").text(), "nový soubor.pdf");
-            dialog->setDirectory(QString::fromStdString(slozka.Cesta().string()));
-            Prvek<QLineEdit>(*dialog, "fileNameEdit").setText("kniha");
-            static_cast<QDialog *>(dialog)->accept();   // what "Uložit" does
-            if (dialog->isVisible())
-                dialog->reject();
+    // Exports, typing the name in the save dialog's folder and saving; a dialog still open is
+    // cancelled.
+    const auto exportujJakoKniha = [&](QDialog &okno) {
+        testpodpora::TObsluhaModalu ulozeni("QFileDialog", [&](QWidget *w) {
+            auto &dialog = static_cast<QFileDialog &>(*w);
+            EXPECT_EQ(Prvek<QLineEdit>(dialog, "fileNameEdit").text(), "nový soubor.pdf");
+            dialog.setDirectory(QString::fromStdString(slozka.Cesta().string()));
+            Prvek<QLineEdit>(dialog, "fileNameEdit").setText("kniha");
+            static_cast<QDialog &>(dialog).accept();   // what "Uložit" does
+            if (dialog.isVisible())
+                dialog.reject();
         });
+        Prvek<QPushButton>(okno, "Tl_ExportPdf").click();
+        EXPECT_TRUE(ulozeni.Provedeno());
     };
-    Ovladej([&](QDialog &okno) {
-        ulozJakoKniha();
-        Prvek<QPushButton>(okno, "Tl_ExportPdf").click();
+    TOvladani nahled("Nahled", [&](QDialog &okno) {
+        exportujJakoKniha(okno);
         EXPECT_EQ(testpodpora::ObsahSouboru(kniha), "předchozí kniha");
-        ulozJakoKniha();
-        Prvek<QPushButton>(okno, "Tl_ExportPdf").click();
+        exportujJakoKniha(okno);
         okno.accept();
     });
     ZobrazSestavu(sestava, exportPdf, lokalizace);
+    EXPECT_TRUE(nahled.Provedeno());
 
     ASSERT_EQ(odpovedi.Texty.size(), 2);
     for (const QString &otazka : odpovedi.Texty)
@@ -288,7 +287,7 @@ TEST_F(Okna, EnterVPoliStranyPrejdeNaStranu)
 {
     zaznam.skutecnyNahled = true;
     bool otevreny = false;
-    Ovladej([&](QDialog &okno) {
+    TOvladani nahled("Nahled", [&](QDialog &okno) {
         okno.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&okno));
         auto &strana = Prvek<QSpinBox>(okno, "SE_Strana");
@@ -310,6 +309,7 @@ TEST_F(Okna, EnterVPoliStranyPrejdeNaStranu)
         okno.reject();
     });
     ZobrazSestavu(sestava, exportPdf, lokalizace);
+    EXPECT_TRUE(nahled.Provedeno());
     EXPECT_TRUE(otevreny);
 }
 
@@ -331,7 +331,7 @@ TEST_F(Okna, NavrharDaVyskuZdrojiANahleduACelouSirkuStrany)
                                      "Pohyb", "Platce_prijemce", "Pzn_kod", "Pzn_kod_pouzit",
                                      "Ulice", "PSC", "Mesto"})
             sestava.NastavPromennou(promenna, "''");
-        Ovladej([&](QDialog &okno) {
+        TOvladani navrhar("Navrhar", [&](QDialog &okno) {
             for (const QSize velikost : {QSize(1100, 750), QSize(1500, 1000), QSize(800, 560)}) {
                 SCOPED_TRACE(velikost.width());
                 okno.resize(velikost);
@@ -364,6 +364,7 @@ TEST_F(Okna, NavrharDaVyskuZdrojiANahleduACelouSirkuStrany)
             okno.reject();
         });
         OtevriNavrhar(sestava, lokalizace);
+        EXPECT_TRUE(navrhar.Provedeno());
     }
 }
 
@@ -371,7 +372,7 @@ TEST_F(Okna, NavrharUkazeChybuAUlozi)
 {
     zaznam.skutecnyNavrhar = true;
     const std::string puvodni = testpodpora::ObsahSouboru(Sablona());
-    Ovladej([&](QDialog &okno) {
+    TOvladani navrhar("Navrhar", [&](QDialog &okno) {
         auto &zdroj = Prvek<QPlainTextEdit>(okno, "Ed_Zdroj");
         auto &chyba = Prvek<QLabel>(okno, "La_Chyba");
         EXPECT_EQ(zdroj.toPlainText().toStdString(), puvodni);
@@ -395,6 +396,7 @@ TEST_F(Okna, NavrharUkazeChybuAUlozi)
         Prvek<QPushButton>(okno, "Tl_Zavrit").click();
     });
     OtevriNavrhar(sestava, lokalizace);
+    EXPECT_TRUE(navrhar.Provedeno());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_NE(testpodpora::ObsahSouboru(Sablona()).find("Kniha [UcetniObdobi]"), std::string::npos);
     EXPECT_NE(sestava.Zdroj().find("Kniha [UcetniObdobi]"), std::string::npos);
@@ -404,17 +406,14 @@ TEST_F(Okna, NavrharSeNaNeulozeneZmenyZepta)
 {
     zaznam.skutecnyNavrhar = true;
     const std::string puvodni = testpodpora::ObsahSouboru(Sablona());
-    Ovladej([&](QDialog &okno) {
+    TOvladani navrhar("Navrhar", [&](QDialog &okno) {
         Prvek<QPlainTextEdit>(okno, "Ed_Zdroj").appendPlainText("<!-- změna -->");
-        QTimer::singleShot(0, [] {
-            auto *dotaz = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            ASSERT_NE(dotaz, nullptr);
-            EXPECT_EQ(dotaz->text(), "Šablona byla změněna. Uložit změny?");
-            dotaz->button(QMessageBox::No)->click();
-        });
+        TOdpovedi odpovedi({QMessageBox::No});
         okno.reject();
+        EXPECT_EQ(odpovedi.Texty, QStringList{"Šablona byla změněna. Uložit změny?"});
     });
     OtevriNavrhar(sestava, lokalizace);
+    EXPECT_TRUE(navrhar.Provedeno());
     EXPECT_EQ(testpodpora::ObsahSouboru(Sablona()), puvodni);
 }
 
@@ -424,7 +423,7 @@ TEST_F(Okna, NavrharPriPlnemDiskuNechaSablonuAOznamiChybu)
     const std::string puvodni = testpodpora::ObsahSouboru(Sablona());
     QStringList texty;
     QString stav;
-    Ovladej([&](QDialog &okno) {
+    TOvladani navrhar("Navrhar", [&](QDialog &okno) {
         auto &zdroj = Prvek<QPlainTextEdit>(okno, "Ed_Zdroj");
         zdroj.setPlainText(zdroj.toPlainText().replace("Pokladní kniha", "Kniha"));
         {
@@ -438,6 +437,7 @@ TEST_F(Okna, NavrharPriPlnemDiskuNechaSablonuAOznamiChybu)
         okno.reject();
     });
     OtevriNavrhar(sestava, lokalizace);
+    EXPECT_TRUE(navrhar.Provedeno());
     EXPECT_EQ(testpodpora::ObsahSouboru(Sablona()), puvodni);
     ASSERT_EQ(texty.size(), 1);
     EXPECT_TRUE(texty[0].startsWith("Šablonu nelze uložit: ")) << texty[0].toStdString();
@@ -451,7 +451,7 @@ TEST_F(Okna, NavrharNeplatnouSablonuUloziJenPoPotvrzeni)
     const QString neplatna = "<sablona>\n  <stranka>\n</sablona>\n";
     std::string poOdmitnuti;
     std::vector<QStringList> texty;
-    Ovladej([&](QDialog &okno) {
+    TOvladani navrhar("Navrhar", [&](QDialog &okno) {
         Prvek<QPlainTextEdit>(okno, "Ed_Zdroj").setPlainText(neplatna);
         {
             // "Uložit", then "Ne" to the question about the invalid template.
@@ -475,6 +475,7 @@ TEST_F(Okna, NavrharNeplatnouSablonuUloziJenPoPotvrzeni)
         okno.reject();
     });
     OtevriNavrhar(sestava, lokalizace);
+    EXPECT_TRUE(navrhar.Provedeno());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(poOdmitnuti, puvodni);
     EXPECT_EQ(testpodpora::ObsahSouboru(Sablona()), neplatna.toStdString());
@@ -548,7 +549,7 @@ TEST_F(Okna, StornoZastaviPripravuNahledu)
             std::ofstream(Sablona(), std::ios::binary | std::ios::trunc) << p.Xml;
             ASSERT_TRUE(sestava.NactiZeSouboru(Sablona()));
             QString text;
-            testpodpora::TObsluhaModalu obsluha([&](QWidget *okno) {
+            testpodpora::TObsluhaModalu obsluha("QProgressDialog", [&](QWidget *okno) {
                 if (const auto *popis = okno->findChild<QLabel *>())
                     text = popis->text();
                 EXPECT_EQ(okno->windowTitle(), "Náhled sestavy");
@@ -601,32 +602,21 @@ TEST_F(Okna, StornoZastaviKresleni)
         QTimer zastaveni;
         zastaveni.callOnTimeout([&] {
             QWidget *okno = QApplication::activeModalWidget();
-            if (okno && okno->findChild<QPushButton *>("Tl_Storno")) {
+            if (okno && testpodpora::JeOkno(*okno, "QProgressDialog")
+                && okno->findChild<QPushButton *>("Tl_Storno")) {
                 ++zastaveno;
                 z.Zastav(*okno);
             }
         });
         zastaveni.start(10);
-        bool ovladano = false;
-        QTimer nahled;
-        nahled.callOnTimeout([&] {
-            QWidget *okno = QApplication::activeModalWidget();
-            if (!okno || okno->objectName() != "Nahled")
-                return;
-            nahled.stop();
-            ovladano = true;
-            EXPECT_TRUE(Prvek<QLabel>(*okno, "La_Obraz").pixmap().isNull());
-            Prvek<QPushButton>(*okno, "Tl_ExportPdf").click();
-            Prvek<QPushButton>(*okno, "Tl_Tisk").click();
-            okno->close();
+        TOvladani nahled("Nahled", [&](QDialog &okno) {
+            EXPECT_TRUE(Prvek<QLabel>(okno, "La_Obraz").pixmap().isNull());
+            Prvek<QPushButton>(okno, "Tl_ExportPdf").click();
+            Prvek<QPushButton>(okno, "Tl_Tisk").click();
+            okno.close();
         });
-        nahled.start(10);
-        QTimer pojistka;
-        pojistka.setSingleShot(true);
-        pojistka.callOnTimeout(ZavriModalniOkna);
-        pojistka.start(20000);
         zaznam.Nahled(pripravena, sestava, exportPdf, lokalizace, nullptr);
-        EXPECT_TRUE(ovladano);
+        EXPECT_TRUE(nahled.Provedeno());
         EXPECT_EQ(zastaveno, 3);
         EXPECT_FALSE(fs::exists(slozka.Soubor("vystup.pdf")));
         if (fs::exists(slozka.Soubor("tisk.pdf"))) {
@@ -647,9 +637,7 @@ TEST_F(Okna, NavrharZastaviDlouhouPripravu)
         SCOPED_TRACE(p.Nazev);
         std::ofstream(Sablona(), std::ios::binary | std::ios::trunc) << p.Xml;
         ASSERT_TRUE(sestava.NactiZeSouboru(Sablona()));
-        bool provedeno = false;
-        Ovladej([&](QDialog &okno) {
-            provedeno = true;
+        TOvladani navrhar("Navrhar", [&](QDialog &okno) {
             EXPECT_EQ(Prvek<QLabel>(okno, "La_Chyba").text(),
                       "Náhled byl zastaven: příprava sestavy trvala déle než 2 s. Zkontrolujte "
                       "dotazy šablony.");
@@ -658,7 +646,7 @@ TEST_F(Okna, NavrharZastaviDlouhouPripravu)
             okno.reject();
         });
         OtevriNavrhar(sestava, lokalizace);
-        EXPECT_TRUE(provedeno);
+        EXPECT_TRUE(navrhar.Provedeno());
     }
 }
 
@@ -670,13 +658,14 @@ TEST_F(Okna, NavrharOtevreSablonuSPrilisVnorenymVyrazem)
     const std::string zdroj = "<sestava>\n<titul vyska=\"5\">\n<text>[" + std::string(8000, '(')
                               + "1" + std::string(8000, ')') + "]</text>\n</titul>\n</sestava>";
     sestava.NactiZTextu(zdroj, Sablona());
-    Ovladej([&](QDialog &okno) {
+    TOvladani navrhar("Navrhar", [&](QDialog &okno) {
         EXPECT_EQ(Prvek<QPlainTextEdit>(okno, "Ed_Zdroj").toPlainText().toStdString(), zdroj);
         const QString chyba = Prvek<QLabel>(okno, "La_Chyba").text();
         EXPECT_TRUE(chyba.contains("výraz je vnořený příliš hluboko")) << chyba.toStdString();
         okno.reject();
     });
     OtevriNavrhar(sestava, lokalizace);
+    EXPECT_TRUE(navrhar.Provedeno());
 }
 
 TEST_F(Okna, SlovenskeTextyObrazovek)
@@ -697,12 +686,13 @@ TEST_F(Okna, SlovenskeTextyObrazovek)
     EXPECT_EQ(lokalizace.Jazyk(), "Slovak");
 
     zaznam.skutecnyNahled = true;
-    Ovladej([&](QDialog &okno) {
+    TOvladani nahled("Nahled", [&](QDialog &okno) {
         EXPECT_TRUE(okno.windowTitle().startsWith("Náhľad zostavy"));
         EXPECT_EQ(Prvek<QPushButton>(okno, "Tl_Tisk").text(), "Tlač...");
         okno.accept();
     });
     ZobrazSestavu(sestava, exportPdf, lokalizace);
+    EXPECT_TRUE(nahled.Provedeno());
 }
 
 } // namespace
