@@ -2,7 +2,7 @@
 // that runs the same statement over a fresh connection. Pages go into the real record grid on
 // both sides: the program's page loader through the main window's grid, the bare loop straight
 // into a table widget of its own. Before timing, both sides must show the same cells and give
-// the same totals, count and next document number; the runs checked are the runs timed.
+// the same totals, count and next document number; the calls checked are the calls timed.
 //     bench_databaze [--check] [RECORDS]
 
 #include "obdobi.h"

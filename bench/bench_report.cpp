@@ -2,8 +2,8 @@
 // command's preparation for the preview, every page kept (report::qt::ZobrazSestavu), then the
 // preview's "Export do PDF…" (report::UlozPdf). Beside it a bare QPainter/QPdfWriter program
 // that runs the template's query and lays out and draws the same pages as it reads the rows:
-// the same fonts, frames, lines, colours, carry-overs and "Strana X z Y". Both PDFs' text must
-// agree before anything is timed.
+// the same fonts, frames, lines, colours, carry-overs and "Strana X z Y". Before anything is
+// timed, both PDFs must have the same text and draw their first and last pages alike.
 // Goal: a 10,000-record book to PDF below 1.2 times the bare program's time. Beside it, the
 // peak memory of each side making a 100,000-record book, each in a process of its own; no goal
 // there, since the program keeps every page for its preview and the bare program none.
@@ -103,6 +103,7 @@ QImage Obraz(const std::string &pdf, int strana)
 // frame that is missing, or drawn elsewhere, does not.
 int BezProtejsku(const QImage &a, const QImage &b)
 {
+    // Dark: the black of the book and the grey of its page footers, not the edges of glyphs.
     const auto tmavy = [](const QImage &obraz, int x, int y) {
         return x >= 0 && y >= 0 && x < obraz.width() && y < obraz.height()
                && obraz.constScanLine(y)[x] < 160;
