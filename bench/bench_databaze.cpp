@@ -2,7 +2,7 @@
 // that runs the same statement over a fresh connection. Pages go into the real record grid on
 // both sides: the program's page loader through the main window's grid, the bare loop straight
 // into a table widget of its own. Before timing, both sides must show the same cells and give
-// the same totals, count and next document number.
+// the same totals, count and next document number; the calls checked are the calls timed.
 //     bench_databaze [--check] [RECORDS]
 
 #include "obdobi.h"
@@ -20,6 +20,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,29 @@ std::string NaseSoucty(const std::string &soubor)
     return Soucty(p, v);
 }
 
+// One side of a query: its run, and what the last run gave, for the check.
+struct TStranaDotazu {
+    std::function<void()> Beh;
+    std::function<std::string()> Odpoved;
+};
+
+// A side whose run gives its answer as a value; the value is kept for the check.
+TStranaDotazu Hodnota(std::function<std::string()> dotaz)
+{
+    auto odpoved = std::make_shared<std::string>();
+    return {[dotaz = std::move(dotaz), odpoved] { *odpoved = dotaz(); },
+            [odpoved] { return *odpoved; }};
+}
+
+// A query of the comparison. Its sides' runs are both the ones checked and the ones timed, so
+// what is timed is the very work whose answers agreed.
+struct TDotaz {
+    std::string Nazev;
+    TStranaDotazu Nase;
+    TStranaDotazu Hola;
+    double Cil;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -170,39 +195,42 @@ int main(int argc, char **argv)
     QTableWidget nase(0, 10);
     QTableWidget hola(0, 10);
     TMrizkaSGrid mrizka(&nase);
-    for (int strana : {1, posledni}) {
-        databaze::NactiStranku(obdobi, strana, velikostStrany, mrizka);
-        HolaStranka(obdobi, strana, hola);
-        srovnani::Over(hola.rowCount() > 0, "the page is empty");
-        srovnani::Shoda(Bunky(nase), Bunky(hola), "the cells of page " + std::to_string(strana));
-    }
-    srovnani::Shoda(NaseSoucty(obdobi), HoleSoucty(obdobi), "the totals");
-    srovnani::Shoda(databaze::DalsiCisloDokladu(obdobi).value_or("(none)"), HoleDalsiCislo(obdobi),
-                    "the next document number");
-    srovnani::Shoda(std::to_string(databaze::SpoctiZaznamy(obdobi)),
-                    std::to_string(HolaHodnota(obdobi, "SELECT Count(*) FROM Data")), "the count");
-
     const auto stranka = [&](const char *nazev, int strana) {
-        return srovnani::TPripad{
+        return TDotaz{
             nazev,
-            {{}, [&, strana] { databaze::NactiStranku(obdobi, strana, velikostStrany, mrizka); }},
-            {{}, [&, strana] { HolaStranka(obdobi, strana, hola); }},
+            {[&, strana] { databaze::NactiStranku(obdobi, strana, velikostStrany, mrizka); },
+             [&] { return Bunky(nase); }},
+            {[&, strana] { HolaStranka(obdobi, strana, hola); },
+             [&] {
+                 srovnani::Over(hola.rowCount() > 0, "the page is empty");
+                 return Bunky(hola);
+             }},
             1.3};
     };
-    const int neuspechu = srovnani::Porovnej(
-        {
-            stranka("NactiStranku first", 1),
-            stranka("NactiStranku last", posledni),
-            {"SoucetPrijmuVydaju", {{}, [&] { NaseSoucty(obdobi); }}, {{}, [&] { HoleSoucty(obdobi); }}, 1.5},
-            {"DalsiCisloDokladu",
-             {{}, [&] { databaze::DalsiCisloDokladu(obdobi); }},
-             {{}, [&] { HoleDalsiCislo(obdobi); }},
-             1.5},
-            {"SpoctiZaznamy",
-             {{}, [&] { databaze::SpoctiZaznamy(obdobi); }},
-             {{}, [&] { HolaHodnota(obdobi, "SELECT Count(*) FROM Data"); }},
-             1.5},
-        },
-        beh);
+    const std::vector<TDotaz> dotazy = {
+        stranka("NactiStranku first", 1),
+        stranka("NactiStranku last", posledni),
+        {"SoucetPrijmuVydaju",
+         Hodnota([&] { return NaseSoucty(obdobi); }),
+         Hodnota([&] { return HoleSoucty(obdobi); }),
+         1.5},
+        {"DalsiCisloDokladu",
+         Hodnota([&] { return databaze::DalsiCisloDokladu(obdobi).value_or("(none)"); }),
+         Hodnota([&] { return HoleDalsiCislo(obdobi); }),
+         1.5},
+        {"SpoctiZaznamy",
+         Hodnota([&] { return std::to_string(databaze::SpoctiZaznamy(obdobi)); }),
+         Hodnota([&] { return std::to_string(HolaHodnota(obdobi, "SELECT Count(*) FROM Data")); }),
+         1.5},
+    };
+
+    std::vector<srovnani::TPripad> pripady;
+    for (const TDotaz &d : dotazy) {
+        d.Nase.Beh();
+        d.Hola.Beh();
+        srovnani::Shoda(d.Nase.Odpoved(), d.Hola.Odpoved(), d.Nazev);
+        pripady.push_back({d.Nazev, {{}, d.Nase.Beh}, {{}, d.Hola.Beh}, d.Cil});
+    }
+    const int neuspechu = srovnani::Porovnej(pripady, beh);
     return neuspechu == 0 ? 0 : 1;
 }

@@ -2,8 +2,8 @@
 // command's preparation for the preview, every page kept (report::qt::ZobrazSestavu), then the
 // preview's "Export do PDF…" (report::UlozPdf). Beside it a bare QPainter/QPdfWriter program
 // that runs the template's query and lays out and draws the same pages as it reads the rows:
-// the same fonts, frames, lines, colours, carry-overs and "Strana X z Y". Both PDFs' text must
-// agree before anything is timed.
+// the same fonts, frames, lines, colours, carry-overs and "Strana X z Y". Before anything is
+// timed, both PDFs must have the same text and draw their first and last pages alike.
 // Goal: a 10,000-record book to PDF below 1.2 times the bare program's time. Beside it, the
 // peak memory of each side making a 100,000-record book, each in a process of its own; no goal
 // there, since the program keeps every page for its preview and the bare program none.
@@ -22,21 +22,28 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <cmath>
 #include <malloc.h>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 
 namespace {
+
+// Dark pixels of a drawn page that may lack a counterpart on the other side's page, for edges
+// of glyphs placed a little apart. At 50 dpi the shortest line of the book (26 mm) has 51.
+constexpr int TolerancePixelu = 20;
 
 // The report variables as the application hands them over, and their values for the bare side.
 struct TPromenna {
@@ -58,17 +65,87 @@ const TPromenna c_promenne[] = {
     {"SpravceRozpoctu", "'Karel Dvořák'", "Karel Dvořák"},
 };
 
-// The text of a PDF as pdftotext reads it.
-std::string TextPdf(const std::string &pdf)
+// What a command prints; a command that fails stops the benchmark.
+std::string Vystup(const std::string &prikaz)
 {
-    std::string text;
-    FILE *p = popen(("pdftotext '" + pdf + "' -").c_str(), "r");
-    srovnani::Over(p != nullptr, "pdftotext cannot be run");
+    std::string vystup;
+    FILE *p = popen(prikaz.c_str(), "r");
+    srovnani::Over(p != nullptr, "cannot run: " + prikaz);
     char buf[4096];
     for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
-        text.append(buf, n);
-    srovnani::Over(pclose(p) == 0, "pdftotext failed on " + pdf);
-    return text;
+        vystup.append(buf, n);
+    srovnani::Over(pclose(p) == 0, "failed: " + prikaz);
+    return vystup;
+}
+
+// The text of a PDF as pdftotext reads it, each page ended by a form feed.
+std::string TextPdf(const std::string &pdf)
+{
+    return Vystup("pdftotext '" + pdf + "' -");
+}
+
+// A page of a PDF as pdftoppm draws it: grey, at 50 dpi, where a pixel is half a millimetre.
+// Lines thinner than a pixel are drawn a pixel wide, so that the thinnest line shows too.
+QImage Obraz(const std::string &pdf, int strana)
+{
+    const std::string cislo = std::to_string(strana);
+    const std::string ppm = Vystup("pdftoppm -gray -r 50 -thinlinemode solid -singlefile -f "
+                                   + cislo + " -l " + cislo + " '" + pdf + "'");
+    QImage obraz;
+    srovnani::Over(obraz.loadFromData(reinterpret_cast<const uchar *>(ppm.data()),
+                                      int(ppm.size()), "PGM"),
+                   "pdftoppm drew no page " + cislo + " of " + pdf);
+    return obraz.convertToFormat(QImage::Format_Grayscale8);
+}
+
+// The dark pixels of one page with no dark pixel of the other within a pixel of them. Text
+// that the two sides set a fraction of a pixel apart still has its counterpart; a line or a
+// frame that is missing, or drawn elsewhere, does not.
+int BezProtejsku(const QImage &a, const QImage &b)
+{
+    // Dark: the black of the book and the grey of its page footers, not the edges of glyphs.
+    const auto tmavy = [](const QImage &obraz, int x, int y) {
+        return x >= 0 && y >= 0 && x < obraz.width() && y < obraz.height()
+               && obraz.constScanLine(y)[x] < 160;
+    };
+    int pocet = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            if (!tmavy(a, x, y))
+                continue;
+            bool protejsek = false;
+            for (int dy = -1; dy <= 1 && !protejsek; ++dy)
+                for (int dx = -1; dx <= 1 && !protejsek; ++dx)
+                    protejsek = tmavy(b, x + dx, y + dy);
+            pocet += !protejsek;
+        }
+    return pocet;
+}
+
+// Both PDFs must have the same text, and their first two and last two pages must be drawn the
+// same: the same text, lines and frames in the same places, within a pixel.
+void ShodaPdf(const std::string &nase, const std::string &hola, const std::string &co)
+{
+    const std::string text = TextPdf(nase);
+    srovnani::Over(!text.empty(), "the program's PDF has no text");
+    srovnani::Shoda(text, TextPdf(hola), "the text of " + co);
+    const int stran = int(std::count(text.begin(), text.end(), '\f'));
+    std::set<int> strany;
+    for (int strana : {1, 2, stran - 1, stran})
+        if (strana >= 1 && strana <= stran)
+            strany.insert(strana);
+    for (int strana : strany) {
+        const QImage a = Obraz(nase, strana);
+        const QImage b = Obraz(hola, strana);
+        srovnani::Over(a.size() == b.size(), "the pages of " + co + " differ in size");
+        const int chybiHole = BezProtejsku(a, b);
+        const int chybiNase = BezProtejsku(b, a);
+        srovnani::Over(chybiHole + chybiNase <= TolerancePixelu,
+                       "the two sides draw page " + std::to_string(strana) + " of " + co
+                           + " differently: " + std::to_string(chybiHole)
+                           + " dark pixels of ours have none of bare's beside them, and "
+                           + std::to_string(chybiNase) + " of bare's none of ours");
+    }
 }
 
 QString Hodnota(const char *nazev)
@@ -520,9 +597,7 @@ int main(int argc, char **argv)
     // Both sides must print the same book.
     NasePdf(cesta, slozka.Soubor("nase.pdf"));
     hola::Pdf(cesta, slozka.Soubor("hola.pdf"));
-    const std::string text = TextPdf(slozka.Soubor("nase.pdf"));
-    srovnani::Over(!text.empty(), "the program's PDF has no text");
-    srovnani::Shoda(text, TextPdf(slozka.Soubor("hola.pdf")), "the text of the PDFs");
+    ShodaPdf(slozka.Soubor("nase.pdf"), slozka.Soubor("hola.pdf"), "the PDFs");
 
     srovnani::TPripad kniha{
         "kniha " + std::to_string(zaznamu) + " do PDF",
@@ -545,7 +620,7 @@ int main(int argc, char **argv)
                                            strana("ours"), strana("bare"), std::nullopt,
                                            opakovaniPameti}},
                                          beh);
-    srovnani::Shoda(TextPdf(velka.Soubor("kniha-ours.pdf")), TextPdf(velka.Soubor("kniha-bare.pdf")),
-                    "the text of the PDFs of the memory case");
+    ShodaPdf(velka.Soubor("kniha-ours.pdf"), velka.Soubor("kniha-bare.pdf"),
+             "the PDFs of the memory case");
     return neuspechu == 0 ? 0 : 1;
 }

@@ -44,11 +44,25 @@ struct TPripad {
     double MinDavka = 0.05; // seconds that one side's runs of a repetition take at least
 };
 
+namespace detail {
+
+// The folders of the running benchmark (TSlozka), which a benchmark that stops early removes too.
+inline std::vector<std::filesystem::path> &Slozky()
+{
+    static std::vector<std::filesystem::path> slozky;
+    return slozky;
+}
+
+} // namespace detail
+
 // Stops the benchmark when a precondition of a fair comparison does not hold.
 inline void Over(bool podminka, const std::string &co)
 {
     if (!podminka) {
         std::fprintf(stderr, "benchmark not valid: %s\n", co.c_str());
+        std::error_code e;
+        for (const std::filesystem::path &slozka : detail::Slozky())
+            std::filesystem::remove_all(slozka, e);
         std::exit(2);
     }
 }
@@ -268,7 +282,7 @@ inline long PametProcesu(std::vector<std::string> argumenty)
         || posix_spawn_file_actions_addclose(&akce, roura[0]) != 0
         || posix_spawn(&pid, argv[0], &akce, nullptr, argv.data(), environ) != 0) {
         std::perror("posix_spawn");
-        std::exit(2);
+        Over(false, std::string(argv[0]) + " cannot be started");
     }
     posix_spawn_file_actions_destroy(&akce);
     close(roura[1]);
@@ -278,10 +292,8 @@ inline long PametProcesu(std::vector<std::string> argumenty)
         vystup.append(buf, std::size_t(n));
     close(roura[0]);
     int stav = 0;
-    if (waitpid(pid, &stav, 0) != pid || !WIFEXITED(stav) || WEXITSTATUS(stav) != 0) {
-        std::fprintf(stderr, "benchmark not valid: %s failed\n", argv[0]);
-        std::exit(2);
-    }
+    Over(waitpid(pid, &stav, 0) == pid && WIFEXITED(stav) && WEXITSTATUS(stav) == 0,
+         std::string(argv[0]) + " failed");
     const long kb = std::atol(vystup.c_str() + (vystup.find_last_of(' ') == std::string::npos
                                                      ? 0
                                                      : vystup.find_last_of(' ') + 1));
@@ -306,11 +318,14 @@ public:
             std::exit(2);
         }
         cesta_ = vzor;
+        detail::Slozky().push_back(cesta_);
     }
     ~TSlozka()
     {
         std::error_code e;
         std::filesystem::remove_all(cesta_, e);
+        auto &slozky = detail::Slozky();
+        slozky.erase(std::find(slozky.begin(), slozky.end(), cesta_));
     }
     TSlozka(const TSlozka &) = delete;
     TSlozka &operator=(const TSlozka &) = delete;
