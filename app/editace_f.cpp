@@ -164,9 +164,8 @@ bool Teditace::FormCloseQuery()
     if (ui_->Ed_Popis->text().isEmpty())
         return odmitni("Musí být vyplněná kolonka popis!", ui_->Ed_Popis);
     // A stored amount that the edit could not take stays refused until the user changes it.
-    for (TCastkaEdit *castka : {ui_->Ed_Prijem, ui_->Ed_Vydaj})
-        if (!castka->hasAcceptableInput())
-            return odmitni(castka->ZpravaORozsahu(), castka);
+    if (TCastkaEdit *castka = NeprijataCastka())
+        return odmitni(castka->ZpravaORozsahu(), castka);
     const double prijem = ui_->Ed_Prijem->value();
     const double vydaj = ui_->Ed_Vydaj->value();
     if (prijem == 0 && vydaj == 0)
@@ -242,8 +241,22 @@ void Teditace::VyberZCiselniku(int cislo)
         omezenidelky::VlozText(*editySCiselnikem_[std::size_t(cislo)], *polozka);
 }
 
+TCastkaEdit *Teditace::NeprijataCastka() const
+{
+    for (TCastkaEdit *castka : {ui_->Ed_Prijem, ui_->Ed_Vydaj})
+        if (!castka->hasAcceptableInput())
+            return castka;
+    return nullptr;
+}
+
 void Teditace::SB_UctovaciPredpisClick()
 {
+    // The breakdown splits the amount shown, never the last one the edit took.
+    if (TCastkaEdit *castka = NeprijataCastka()) {
+        funkce::Informace(castka->ZpravaORozsahu());
+        castka->setFocus();
+        return;
+    }
     const double celkem = ui_->Ed_Prijem->value() + ui_->Ed_Vydaj->value();
     if (celkem == 0) {
         funkce::Informace(

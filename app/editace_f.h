@@ -17,6 +17,7 @@ namespace stav {
 class TStav;
 }
 class QLineEdit;
+class TCastkaEdit;
 
 class Teditace : public QDialog {
     Q_OBJECT
@@ -47,6 +48,8 @@ protected:
 private:
     void FormCreate();
     bool FormCloseQuery();
+    // The first amount edit whose text is no amount it can take; nullptr when both are.
+    TCastkaEdit *NeprijataCastka() const;
     void Akce_CiselnikExecute();
     void Akce_DialogUPExecute();
     void SB_UctovaciPredpisClick();

@@ -1089,6 +1089,27 @@ TEST_F(Editace, TitulekRozpisu)
     EXPECT_EQ(Zprava(), "Pro Účtovací rozpis musí být vyplněná částka (příjem nebo výdaj).");
 }
 
+// The breakdown splits the amount the field shows: one it cannot take yet ("12 5") is refused
+// as on saving, instead of opening the breakdown over the last number it took.
+TEST_F(Editace, RozpisNedopsaneCastkyOdmitne)
+{
+    stav.PouzivatUctovaciPredpis = true;
+    databaze::TZazn z;
+    z.Vydaj = 1250;
+    auto e = Otevri(z);
+    auto *vydaj = Najdi<TCastkaEdit>(*e, "Ed_Vydaj");
+    vydaj->setFocus();
+    vydaj->selectAll();
+    zaznamypodpora::Napis(vydaj, U("12 5"));
+    testpodpora::TObsluhaModalu rozpis("updialog", [](QWidget *okno) { okno->close(); });
+    Najdi<QToolButton>(*e, "SB_UctovaciPredpis")->click();
+    EXPECT_TRUE(Zprava().starts_with("Zadaný text není číslo v rozsahu od 0 do 99999999,99."))
+        << Zprava();
+    EXPECT_FALSE(rozpis.Provedeno());
+    EXPECT_EQ(vydaj->findChild<QLineEdit *>()->text(), "12 5");
+    EXPECT_EQ(Edit(*e, "Ed_UctovaciPredpis")->text(), "");
+}
+
 TEST_F(Editace, Pozice)
 {
     stav.EditaceZleva = 210;
